@@ -6,11 +6,18 @@ find_package(box2d REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
+# velor_package(<name> <modules>...): PkgConfig::<name>, less its compiler options. Those only restate defaults
+# (-pthread, -D_REENTRANT), and would make the shared precompiled headers unusable.
+function(velor_package name)
+    pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${ARGN})
+    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "")
+endfunction()
+
+velor_package(sdl sdl2 SDL2_image SDL2_mixer)
+velor_package(gles glesv2)
+velor_package(curl libcurl)
+velor_package(crypto libcrypto)
+velor_package(zlib zlib)
 
 # Header-only, and on the compiler's own search path.
 find_path(GLM_HEADERS glm/vec2.hpp REQUIRED)

@@ -1,0 +1,91 @@
+#include "bake/pipeline/table.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bake/pipeline/words.h"
+
+namespace velor {
+
+const std::string* TableRow::find(std::string_view column) const {
+    const auto found = std::ranges::find(header_->columns, column);
+    return found == header_->columns.end() ? nullptr : &cells_[static_cast<size_t>(found - header_->columns.begin())];
+}
+
+bool TableRow::has(std::string_view column) const {
+    const std::string* cell = find(column);
+    return cell && !cell->empty();
+}
+
+const std::string& TableRow::text(std::string_view column) const {
+    static const std::string kNothing;
+    if (const std::string* cell = find(column)) return *cell;
+    header_->diagnostics->error(header_->place, fmt::format("no column \"{}\"", column));
+    return kNothing;
+}
+
+int TableRow::integer(std::string_view column, int fallback) const {
+    const std::string& cell = text(column);
+    const auto value = wordToInteger(cell);
+    if (!value && !cell.empty()) fail(fmt::format("{} is \"{}\", not a whole number", column, cell));
+    return value.value_or(fallback);
+}
+
+float TableRow::number(std::string_view column, float fallback) const {
+    const std::string& cell = text(column);
+    const auto value = wordToNumber(cell);
+    if (!value && !cell.empty()) fail(fmt::format("{} is \"{}\", not a number", column, cell));
+    return value.value_or(fallback);
+}
+
+std::vector<int> TableRow::integers(std::string_view column) const {
+    std::vector<int> values;
+    for (const std::string& word : splitWithRanges(text(column))) {
+        if (const auto value = wordToInteger(word)) {
+            values.push_back(*value);
+        } else {
+            fail(fmt::format("{} holds \"{}\", not a whole number", column, word));
+        }
+    }
+    return values;
+}
+
+void TableRow::fail(std::string reason) const {
+    header_->diagnostics->error(place(), std::move(reason));
+}
+
+Table::Table(std::string_view text, const std::string& file, Diagnostics& diagnostics) {
+    std::shared_ptr<const TableRow::Header> header;
+    int lineNumber = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (stripBlanks(line).empty() || line.starts_with('#')) continue;
+
+        auto cells = splitFields(line, '\t');
+        while (cells.back().empty()) cells.pop_back();
+        if (!header) {
+            columns_ = cells;
+            header = std::make_shared<TableRow::Header>(TableRow::Header{{file, lineNumber}, cells, &diagnostics});
+            continue;
+        }
+        if (cells.size() > columns_.size()) {
+            diagnostics.error({file, lineNumber},
+                              fmt::format("{} cells for {} columns", cells.size(), columns_.size()));
+        }
+        cells.resize(columns_.size());
+        TableRow& row = rows_.emplace_back();
+        row.header_ = header;
+        row.cells_ = std::move(cells);
+        row.line_ = lineNumber;
+    }
+}
+
+bool Table::hasColumn(std::string_view column) const {
+    return std::ranges::find(columns_, column) != columns_.end();
+}
+
+}  // namespace velor

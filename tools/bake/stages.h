@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/pipeline/job.h"
+
+namespace velor {
+
+/// Everything that the bake makes.
+std::vector<Stage> allStages();
+
+}  // namespace velor
