@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/nodes/node.h"
+
+namespace velor {
+
+struct Texture;
+
+struct TileLayer {
+    std::string name;
+    int columns = 0;
+    int rows = 0;
+    bool visible = true;
+    std::vector<std::uint32_t> cells;  ///< row by row from the top, with their flip bits
+
+    /// The tile's global id, without flip bits. 0 for an empty cell, and outside the layer.
+    int gidAt(int column, int row) const;
+};
+
+/// An orthogonal TMX map with embedded tilesets (margin and spacing are honoured) and layers in CSV or base64, plain
+/// or zlib. Its size is the map's. A layer with `visible="0"` is not drawn. A missing or damaged file gives an empty
+/// map.
+class TileMap : public Node {
+public:
+    explicit TileMap(std::string_view path);
+
+    /// Null if there is none of that name.
+    const TileLayer* layer(std::string_view name) const;
+    Vec2 tileSize() const { return tileSize_; }
+
+    struct Tile {
+        Texture* texture = nullptr;
+        Rect uv;
+    };
+
+protected:
+    void draw(Renderer& renderer, const Paint& paint) override;
+
+private:
+    bool load(std::string_view path);
+
+    Vec2 tileSize_{0, 0};
+    std::vector<TileLayer> layers_;
+    std::vector<Tile> tiles_;  ///< by global id
+};
+
+}  // namespace velor
