@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velor {
+
+class World;
+
+/// One step of the world: physics, the hero and the camera, everyone's next move, then all that flies. A step in which
+/// the map changes or the world is left ends there.
+void updateFrame(World& world, float seconds);
+
+/// Centres the view on the hero, along each axis on which that keeps the screen inside the map.
+void followHeroWithCamera(World& world);
+
+}  // namespace velor

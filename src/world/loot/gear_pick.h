@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ids/items.h"
+
+namespace velor {
+
+class Random;
+struct PlayerClass;
+
+/// The plain gear of one item level, within a range of kinds.
+struct GearPick {
+    int level;
+    ItemKind firstKind = ItemKind::Weapon;
+    ItemKind lastKind = ItemKind::Trousers;
+};
+
+/// Draws one definition from the whole item table, never twice: its id if it is such gear, else 0.
+int pickGear(const PlayerClass& player, Random& random, const GearPick& wanted);
+
+}  // namespace velor

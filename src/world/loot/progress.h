@@ -1,0 +1,20 @@
+// What grows as the hero fights, besides the hero.
+#pragma once
+
+namespace velor {
+
+class World;
+
+/// Counts a won assault ("chiếm thành") on the campaign node under attack.
+void updateChiemthanh(World& world);
+
+/// Adds points to the bag's score token of an event, or starts one. False when the bag has no room for it.
+bool addScoreTo666(World& world, int eventCode, int amount);
+
+/// Experience for the worn pet; `guard` is guard::petExp(amount).
+void updatePetE(World& world, int amount, int guard);
+
+/// Practice for the worn manual ("mật tịch"), when its own skill has hit.
+void updateSkillMattich(World& world, int skillId);
+
+}  // namespace velor
