@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/sprite.h"
+
+namespace velor {
+
+/// What stands on a map and is no actor: an obstacle, a portal, an NPC or a map chest.
+class MapObject : public Sprite {
+public:
+    explicit MapObject(int kind) : kind(kind) {}
+
+    int kind;           ///< An obstacle's tile, the map that a portal leads to, or an NPC's id.
+    std::string title;  ///< The name of that map or NPC.
+    Watch<> miniIcon;
+    Watch<> miniLabel;
+};
+
+}  // namespace velor
