@@ -24,6 +24,8 @@
 
 namespace velor {
 
+enum class Text : int;  // core/ids/texts.h
+
 /// The whole state of the running game. The root controller owns the one instance; screens, windows and rules read
 /// and write its fields directly.
 struct PlayerClass {
@@ -152,6 +154,13 @@ struct PlayerClass {
     std::vector<std::string> effectSkeletons;  ///< The same for effects.
 
     bool isVietnamese() const { return languageCode == kVietnamese; }
+
+    /// Empty for an id outside the table.
+    const std::string& getText(int id) const {
+        static const std::string kNone;
+        return id >= 0 && static_cast<std::size_t>(id) < texts.size() ? texts[static_cast<std::size_t>(id)] : kNone;
+    }
+    const std::string& getText(Text id) const { return getText(static_cast<int>(id)); }
 
     /// Chooses between the two wordings of a built-in text.
     const char* inLanguage(const char* vietnamese, const char* english) const {

@@ -14,7 +14,7 @@ namespace velor {
 ///
 /// Many fields are covered by the check values: reseal() the character after changing it (save/check_values.h).
 struct CharObject {
-    static constexpr std::size_t kMaxNameBytes = 59;
+    static constexpr std::size_t kMaxNameBytes = 60;
     static constexpr int kCurrentDataVersion = 36069;
     static constexpr int kCahPerClaim = 3;  ///< What claiming an achievement adds to `cah`.
     static constexpr int kCqtPerQuest = 4;  ///< What completing a quest adds to `cqt`.

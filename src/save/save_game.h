@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include "save/character_files.h"
+#include "save/save_store.h"
+
+namespace velor {
+
+struct Services;
+
+/// Carries the player state to and from the device. Each save is durable and whole when it returns, or, when the
+/// device refuses it, leaves the old files and goes along with the next one.
+class SaveGame {
+public:
+    /// Also gives the player state its save key.
+    SaveGame(PlayerClass& player, Services& services);
+
+    // Reading
+
+    /// At start: reads the key-value slots, the settings, the three characters and all static data. False when the
+    /// game cannot go on.
+    bool iniPlayer();
+    /// Whether iniPlayer has read the settings. Until then saveConfig writes nothing.
+    bool hasReadSettings() const { return hasReadSettings_; }
+
+    /// Reads and verifies the five files of the current character. resetProgress and clearBelongings come first.
+    FileVerdict loadCharacter(const TakeBagCells& takeCells);
+    /// The items of one of the current character's chests; none when it has no file.
+    ChestContents loadChest(Location chest) const;
+
+    // Writing
+
+    void saveIni();
+    void saveConfig();
+    void saveData();
+    void saveItemOpen();
+    void saveSkillOpen();
+    void saveArchiOpen();
+    void saveQuestOpen();
+    /// The full save of the character in play; see GameplayDelegate::saveAll.
+    void saveAll();
+    /// Writes a chest, advances its counter and makes the full save that carries the counter, all as one.
+    void saveChest(Location chest, const ItemList& items);
+    /// Gives a new character its three empty chests, and removes what earlier versions left under its slot.
+    void saveEmptyChests();
+    /// Removes every file of the character in that slot. The shared chest stays.
+    void removeCharacterFiles(int slotId);
+
+    /// Runs `saves` and commits all that it saved or removed as one. False when the device refused.
+    bool together(const std::function<void()>& saves);
+
+    // Files as they are stored, for the cloud copy; save/file_names.h has the names.
+
+    /// Empty when there is no such file.
+    std::string readFile(const std::string& name) const;
+    /// An empty text removes the file.
+    void writeFile(const std::string& name, std::string stored);
+
+private:
+    void readSlots();
+    void readSettings();
+    bool readCharacters();
+    void drawInstallNumber();
+
+    SaveForm readForm(const std::string& name) const;
+    void writeForm(const std::string& name, const SaveForm& form);
+    void saveCharacter();
+    void raiseSaveCounter(CharObject& character);
+    void restoreSaveCounter();
+
+    PlayerClass& player_;
+    Services& services_;
+    SaveStore store_;
+    bool hasReadSettings_ = false;
+    bool isGathering_ = false;
+    /// The character's save counter as the files on the device have it, once the running commit has raised it.
+    std::optional<int> counterBefore_;
+};
+
+}  // namespace velor
