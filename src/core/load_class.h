@@ -19,15 +19,15 @@ struct DataFile {
 };
 
 inline constexpr std::array kDataFiles{
-    DataFile{DataKind::Text, "datastatic/text10202021.bin", "text_key"},
-    DataFile{DataKind::Hero, "datastatic/hero10202021.bin", "hero_key"},
-    DataFile{DataKind::Item, "datastatic/item10202021.bin", "item_key"},
-    DataFile{DataKind::Skill, "datastatic/skill10202021.bin", "skill_key"},
-    DataFile{DataKind::Monster, "datastatic/monter10202021.bin", "monster_key"},
-    DataFile{DataKind::Npc, "datastatic/npc10202021.bin", "npc_key"},
-    DataFile{DataKind::Quest, "datastatic/quest10202021.bin", "quest_key"},
-    DataFile{DataKind::Achievement, "datastatic/archi10202021.bin", "achievement_key"},
-    DataFile{DataKind::World, "datastatic/world10202021.bin", "world_key"},
+    DataFile{DataKind::Text, "datastatic/text10202021.bin", "textKey"},
+    DataFile{DataKind::Hero, "datastatic/hero10202021.bin", "heroKey"},
+    DataFile{DataKind::Item, "datastatic/item10202021.bin", "itemKey"},
+    DataFile{DataKind::Skill, "datastatic/skill10202021.bin", "skillKey"},
+    DataFile{DataKind::Monster, "datastatic/monter10202021.bin", "monsterKey"},
+    DataFile{DataKind::Npc, "datastatic/npc10202021.bin", "npcKey"},
+    DataFile{DataKind::Quest, "datastatic/quest10202021.bin", "questKey"},
+    DataFile{DataKind::Achievement, "datastatic/archi10202021.bin", "achievementKey"},
+    DataFile{DataKind::World, "datastatic/world10202021.bin", "worldKey"},
 };
 
 /// The asset that holds, in decimal, what the records of the data files add up to (see LoadClass::readRecords).

@@ -170,6 +170,7 @@ SaveForm defaultCharactersFile() {
     for (CharObject& slot : slots) {
         slot.slotId = ++slotId;
         slot.dataVersion = CharObject::kCurrentDataVersion;
+        slot.hero.level = 1;
         resealCheckValues(slot);
     }
     return writeCharactersFile(slots);

@@ -22,8 +22,6 @@ public:
     /// At start: reads the key-value slots, the settings, the three characters and all static data. False when the
     /// game cannot go on.
     bool iniPlayer();
-    /// Whether iniPlayer has read the settings. Until then saveConfig writes nothing.
-    bool hasReadSettings() const { return hasReadSettings_; }
 
     /// Reads and verifies the five files of the current character. resetProgress and clearBelongings come first.
     FileVerdict loadCharacter(const TakeBagCells& takeCells);
@@ -33,7 +31,10 @@ public:
     // Writing
 
     void saveIni();
+    /// Writes nothing before iniPlayer has read the settings, which it would replace with blanks.
     void saveConfig();
+    /// Stores and saves the host's `act` value; one that comes before the settings are read is applied after.
+    void setAct(int act);
     void saveData();
     void saveItemOpen();
     void saveSkillOpen();
@@ -59,13 +60,16 @@ public:
     void writeFile(const std::string& name, std::string stored);
 
 private:
-    void readSlots();
-    void readSettings();
+    using FileName = std::string (*)(int slotId);
+
+    bool readAccountAndCharacters();
     bool readCharacters();
     void drawInstallNumber();
 
     SaveForm readForm(const std::string& name) const;
+    SaveForm readFormOr(const std::string& name, const char* defaultAsset) const;
     void writeForm(const std::string& name, const SaveForm& form);
+    void writeOwnFile(FileName name, SaveForm (*write)(const PlayerClass&));
     void saveCharacter();
     void raiseSaveCounter(CharObject& character);
     void restoreSaveCounter();
@@ -74,6 +78,7 @@ private:
     Services& services_;
     SaveStore store_;
     bool hasReadSettings_ = false;
+    std::optional<int> earlyAct_;
     bool isGathering_ = false;
     /// The character's save counter as the files on the device have it, once the running commit has raised it.
     std::optional<int> counterBefore_;

@@ -8,12 +8,12 @@
 
 #include "core/guards.h"
 #include "core/records/char_object.h"
+#include "engine/numbers.h"
 #include "save/check_values.h"
 
 namespace velor {
 namespace {
 
-constexpr int kLowest = std::numeric_limits<int>::min();
 constexpr int kHighest = std::numeric_limits<int>::max();
 
 struct Allowance {
@@ -92,7 +92,7 @@ bool x7m21g42(CharObject& character, WalletKind kind, int amount, int guard, Wal
 
     const bool wasSealed = isSealed(character);
     // A fortune stops at the top instead of turning into a debt.
-    *balance = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{*balance} + amount, kLowest, kHighest));
+    *balance = saturate(std::int64_t{*balance} + amount);
     sealWallet(character);
     updateGuardSums(character);
     if (wasSealed) resealCheckValues(character);

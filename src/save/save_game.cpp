@@ -1,0 +1,262 @@
+#include "save/save_game.h"
+
+#include <cstdint>
+#include <utility>
+#include "core/load_class.h"
+#include "core/player_class.h"
+#include "core/save_form.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "save/characters_file.h"
+#include "save/check_values.h"
+#include "save/config_file.h"
+#include "save/file_names.h"
+
+namespace velor {
+namespace {
+
+// A character from before records carried a version.
+constexpr int kFirstDataVersion = 2002;
+constexpr int kFirstLevelCap = 100;
+
+constexpr int kSaveCounterStep = 19;
+constexpr int kSaveCounterLimit = 10'000;
+constexpr int kChestCounterLimit = 1'000'000;
+/// Counters move by a draw from this many values, so that the next one cannot be foretold.
+constexpr int kCounterSpread = 9;
+
+/// Null for the shared chest, which has none.
+int* chestCounter(PlayerClass& player, Location chest) {
+    switch (chest) {
+        case Location::FirstChest: return &player.chestCounter2;
+        case Location::SecondChest: return &player.chestCounter22;
+        case Location::ThirdChest: return &player.chestCounter22222;
+        default: return nullptr;
+    }
+}
+
+int nextChestCounter(int counter, Random& random) {
+    const int step = 1 + random.below(kCounterSpread);
+    return counter < 0 || counter >= kChestCounterLimit - step ? step : counter + step;
+}
+
+}  // namespace
+
+SaveGame::SaveGame(PlayerClass& player, Services& services)
+    : player_(player), services_(services), store_(services.files) {
+    player_.saveKey = services.settings.get("saveKey");
+}
+
+bool SaveGame::iniPlayer() {
+    const bool hasSavedGame = store_.recover() && readAccountAndCharacters();
+    if (!hasSavedGame) logText("the saved game in %s cannot be read", services_.files.writablePath());
+    // Loaded in any case: the failure's own message is among the texts.
+    return LoadClass(services_.files, services_.settings).setPlayer(player_) && hasSavedGame;
+}
+
+bool SaveGame::readAccountAndCharacters() {
+    readAccountSlots(services_.store, player_);
+    readConfigFile(readFormOr(save_file::kConfig, save_file::kDefaultConfigAsset), player_, services_.clock);
+    hasReadSettings_ = true;
+    if (earlyAct_) player_.act = *std::exchange(earlyAct_, std::nullopt);
+
+    const bool areCharactersSound = readCharacters();
+    saveConfig();
+    if (player_.gaId == 0) {
+        drawInstallNumber();
+        saveIni();
+    }
+    return areCharactersSound;
+}
+
+bool SaveGame::readCharacters() {
+    player_.playerLoaded = false;
+    player_.currentChar = nullptr;
+    player_.characters.clear();
+    bool recordsValid = true;
+    for (CharacterRecord& record :
+         readCharactersFile(readFormOr(save_file::kCharacters, save_file::kDefaultCharactersAsset))) {
+        if (!record.hasVersion) record.character.dataVersion = kFirstDataVersion;
+        const bool hasPossibleLevel = record.hasVersion || record.character.hero.level <= kFirstLevelCap;
+        recordsValid = recordsValid && record.hasSoundClass && hasPossibleLevel;
+        player_.characters.push_back(std::move(record.character));
+    }
+    return recordsValid && player_.characters.size() == PlayerClass::kCharacterSlots;
+}
+
+void SaveGame::drawInstallNumber() {
+    for (const CharObject& c : player_.characters) {
+        const std::int64_t span = std::int64_t{1000} * c.slotId + c.idrd + c.money + c.gold + raw(c.hero.heroClass);
+        const float draw = services_.random.unit();
+        player_.gaId = toInt(static_cast<float>(player_.gaId) + 1 + draw * static_cast<float>(span));
+    }
+}
+
+FileVerdict SaveGame::loadCharacter(const TakeBagCells& takeCells) {
+    const int slotId = player_.currentChar->slotId;
+    if (FileVerdict refusal = readBagFile(readForm(save_file::bag(slotId)), player_, takeCells)) return refusal;
+    if (FileVerdict refusal = readWornFile(readForm(save_file::worn(slotId)), player_)) return refusal;
+    if (FileVerdict refusal = readSkillFile(readForm(save_file::skills(slotId)), player_)) return refusal;
+    if (FileVerdict refusal = readAchievementFile(readForm(save_file::achievements(slotId)), player_)) return refusal;
+    return readQuestFile(readForm(save_file::quests(slotId)), player_);
+}
+
+ChestContents SaveGame::loadChest(Location chest) const {
+    const std::optional<std::string> stored = store_.read(save_file::chest(player_.currentChar->slotId, chest));
+    if (!stored) return ItemList{};
+    const int* counter = chestCounter(player_, chest);
+    return readChestFile(SaveForm::decode(*stored, player_.saveKey), player_, counter ? *counter : 0);
+}
+
+void SaveGame::saveIni() {
+    writeAccountSlots(services_.store, player_);
+}
+
+void SaveGame::saveConfig() {
+    if (hasReadSettings_) writeForm(save_file::kConfig, writeConfigFile(player_));
+}
+
+void SaveGame::setAct(int act) {
+    player_.act = act;
+    if (!hasReadSettings_) earlyAct_ = act;
+    saveConfig();
+}
+
+void SaveGame::saveData() {
+    writeForm(save_file::kCharacters, writeCharactersFile(player_.characters));
+}
+
+void SaveGame::saveItemOpen() {
+    together([this] {
+        writeOwnFile(save_file::bag, writeBagFile);
+        writeOwnFile(save_file::worn, writeWornFile);
+    });
+}
+
+void SaveGame::saveSkillOpen() {
+    writeOwnFile(save_file::skills, writeSkillFile);
+}
+
+void SaveGame::saveArchiOpen() {
+    writeOwnFile(save_file::achievements, writeAchievementFile);
+}
+
+void SaveGame::saveQuestOpen() {
+    writeOwnFile(save_file::quests, writeQuestFile);
+}
+
+void SaveGame::saveAll() {
+    if (!player_.playerLoaded || !player_.currentChar) return;
+    together([this] {
+        if (isSealed(*player_.currentChar)) raiseSaveCounter(*player_.currentChar);
+        saveCharacter();
+    });
+}
+
+void SaveGame::saveChest(Location chest, const ItemList& items) {
+    // Without the full save the chest's counter, and the bag that its items came from, would stay behind.
+    if (!player_.playerLoaded || !player_.currentChar) return;
+    int* counter = chestCounter(player_, chest);
+    if (counter) *counter = nextChestCounter(*counter, services_.random);
+    together([&] {
+        writeForm(save_file::chest(player_.currentChar->slotId, chest), writeChestFile(player_, items, counter ? *counter : 0));
+        saveAll();
+    });
+}
+
+void SaveGame::saveEmptyChests() {
+    const int slotId = player_.currentChar->slotId;
+    together([&] {
+        for (const std::string& name : save_file::formerContainers(slotId)) store_.remove(name);
+        for (const Location chest : save_file::kOwnChests) {
+            writeForm(save_file::chest(slotId, chest), writeChestFile(player_, {}, 0));
+        }
+    });
+}
+
+void SaveGame::removeCharacterFiles(int slotId) {
+    using namespace save_file;
+    together([&] {
+        for (const FileName name : {bag, worn, skills, achievements, quests, formerWorld}) store_.remove(name(slotId));
+        for (const Location ownChest : kOwnChests) store_.remove(chest(slotId, ownChest));
+    });
+}
+
+bool SaveGame::together(const std::function<void()>& saves) {
+    const bool isOutermost = !std::exchange(isGathering_, true);
+    saves();
+    if (!isOutermost) return true;
+
+    const bool isCommitted = store_.commit();
+    if (!isCommitted) restoreSaveCounter();
+    counterBefore_.reset();
+    isGathering_ = false;
+    return isCommitted;
+}
+
+std::string SaveGame::readFile(const std::string& name) const {
+    return store_.read(name).value_or("");
+}
+
+void SaveGame::writeFile(const std::string& name, std::string stored) {
+    together([&] {
+        if (stored.empty()) {
+            store_.remove(name);
+        } else {
+            store_.write(name, std::move(stored));
+        }
+    });
+}
+
+SaveForm SaveGame::readForm(const std::string& name) const {
+    return SaveForm::decode(readFile(name), player_.saveKey);
+}
+
+SaveForm SaveGame::readFormOr(const std::string& name, const char* defaultAsset) const {
+    std::optional<std::string> stored = store_.read(name);
+    if (!stored) stored = services_.files.readAsset(defaultAsset);
+    if (!stored) logMissing("data file", defaultAsset);
+    return SaveForm::decode(stored.value_or(""), player_.saveKey);
+}
+
+void SaveGame::writeForm(const std::string& name, const SaveForm& form) {
+    writeFile(name, form.encode(player_.saveKey));
+}
+
+void SaveGame::writeOwnFile(FileName name, SaveForm (*write)(const PlayerClass&)) {
+    if (player_.currentChar) writeForm(name(player_.currentChar->slotId), write(player_));
+}
+
+void SaveGame::saveCharacter() {
+    saveData();
+    saveItemOpen();
+    saveArchiOpen();
+    saveSkillOpen();
+    saveQuestOpen();
+}
+
+void SaveGame::raiseSaveCounter(CharObject& character) {
+    const int before = character.saveCounter;
+    const float draw = services_.random.unit();
+    character.saveCounter = toInt(static_cast<float>(wrappingAdd(before, kSaveCounterStep)) + kCounterSpread * draw);
+    if (std::int64_t{character.saveCounter} - before < kSaveCounterStep) {
+        voidSeal(character);  // No save makes a counter so high that it fails to rise.
+        return;
+    }
+    if (character.saveCounter >= kSaveCounterLimit) character.saveCounter = 1 + services_.random.below(kCounterSpread);
+    reseal(character);
+    if (!counterBefore_) counterBefore_ = before;
+}
+
+void SaveGame::restoreSaveCounter() {
+    if (!counterBefore_ || !player_.currentChar) return;
+    player_.currentChar->saveCounter = *counterBefore_;
+    resealCheckValues(*player_.currentChar);
+    saveCharacter();  // What waits for the next commit has to carry the same counter.
+}
+
+}  // namespace velor
