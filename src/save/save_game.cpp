@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+
 #include "core/load_class.h"
 #include "core/player_class.h"
 #include "core/save_form.h"
@@ -163,7 +164,8 @@ void SaveGame::saveChest(Location chest, const ItemList& items) {
     int* counter = chestCounter(player_, chest);
     if (counter) *counter = nextChestCounter(*counter, services_.random);
     together([&] {
-        writeForm(save_file::chest(player_.currentChar->slotId, chest), writeChestFile(player_, items, counter ? *counter : 0));
+        writeForm(save_file::chest(player_.currentChar->slotId, chest),
+                  writeChestFile(player_, items, counter ? *counter : 0));
         saveAll();
     });
 }
@@ -179,10 +181,12 @@ void SaveGame::saveEmptyChests() {
 }
 
 void SaveGame::removeCharacterFiles(int slotId) {
-    using namespace save_file;
     together([&] {
-        for (const FileName name : {bag, worn, skills, achievements, quests, formerWorld}) store_.remove(name(slotId));
-        for (const Location ownChest : kOwnChests) store_.remove(chest(slotId, ownChest));
+        for (const FileName name : {save_file::bag, save_file::worn, save_file::skills, save_file::achievements,
+                                    save_file::quests, save_file::formerWorld}) {
+            store_.remove(name(slotId));
+        }
+        for (const Location chest : save_file::kOwnChests) store_.remove(save_file::chest(slotId, chest));
     });
 }
 

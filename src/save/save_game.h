@@ -3,11 +3,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+
 #include "save/character_files.h"
 #include "save/save_store.h"
 
 namespace velor {
 
+struct CharObject;
 struct Services;
 
 /// Carries the player state to and from the device. Each save is durable and whole when it returns, or, when the
