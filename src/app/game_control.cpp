@@ -1,0 +1,88 @@
+#include "app/game_control.h"
+
+#include <algorithm>
+#include <utility>
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+
+namespace velor {
+namespace {
+
+const Vec2 kDesignSize{800, 480};
+constexpr float kLeastUiScale = 0.7f;
+
+constexpr int kToastTag = 234;
+constexpr int kToastZ = 1000;
+constexpr float kToastSeconds = 5;
+constexpr float kToastTextWidth = 580;
+
+}  // namespace
+
+GameControl::GameControl(Services& services, Bridge& bridge)
+    : services_(services), bridge_(bridge), saves_(player_, services_), designScale_(size() / kDesignSize) {
+    setScale(designScale_);
+    player_.uiScale = std::clamp(designScale_.x / designScale_.y, kLeastUiScale, 1.0f);
+    bridge_.setListener(this);
+    addModel(ScreenType::Loading);
+}
+
+GameControl::~GameControl() {
+    bridge_.setListener(nullptr);
+    saves_.saveAll();
+    services_.audio.end();
+}
+
+void GameControl::addModel(ScreenType type) {
+    modelType_ = type;
+    std::shared_ptr<Node> built = buildScreen(type);
+    // A screen may give up while it is being built, and has then named its successor already.
+    if (!built || modelType_ != type) return;
+    built->setPosition(fromDesign({0, 0}));
+    addChild(std::move(built), 0, type);
+}
+
+std::shared_ptr<Node> GameControl::buildScreen(ScreenType type) {
+    switch (type) {
+        case ScreenType::Loading:            // PENDING(loading): return std::make_shared<loading>(*this, player_);
+        case ScreenType::Title:              // PENDING(menu): the same
+        case ScreenType::World:              // PENDING(city): the same
+        case ScreenType::CharacterList:      // PENDING(mychar): the same
+        case ScreenType::CharacterCreation:  // PENDING(createchar): the same
+            break;
+    }
+    return nullptr;
+}
+
+Vec2 GameControl::fromDesign(Vec2 point) const {
+    // The controller scales about the window's centre, which is where the design's centre has to lie.
+    return point + (size() - kDesignSize) / 2.0f;
+}
+
+const std::string& GameControl::getText(int id) const {
+    return player_.getText(id);
+}
+
+void GameControl::openSound(std::string_view path) {
+    if (player_.effectsOn) services_.audio.playEffect(path);
+}
+
+void GameControl::openMessage(std::string_view message) {
+    toast_.remove();
+    auto& toast = add<Sprite>({.at = fromDesign({400, 434}), .z = kToastZ, .tag = kToastTag}, "bgmessage.png");
+    toast.add<Label>({.at = {300, 15}, .z = 100, .scale = 0.6f, .color = Color{255, 186, 0}}, "fnt_char.fnt", message)
+        .shrinkToWidth(kToastTextWidth);
+    toast.run(act::sequence(act::delay(kToastSeconds), act::removeSelf()));
+    toast_ = toast;
+}
+
+void GameControl::setLanguge(int /*language*/) {
+    // PENDING(loading): if screen<loading>() takes the answer (only while it waits for it), saveConfig().
+}
+
+void GameControl::updateFacebook(int value) {
+    logText("vl facebook = %d", value);
+}
+
+}  // namespace velor
