@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
@@ -10,7 +11,7 @@
 namespace velor {
 namespace {
 
-const Vec2 kDesignSize{800, 480};
+constexpr Vec2 kDesignSize{800, 480};
 constexpr float kLeastUiScale = 0.7f;
 
 constexpr int kToastTag = 234;
