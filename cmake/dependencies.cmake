@@ -22,3 +22,6 @@ velor_package(zlib zlib)
 # Header-only, and on the compiler's own search path.
 find_path(GLM_HEADERS glm/vec2.hpp REQUIRED)
 find_path(RAPIDJSON_HEADERS rapidjson/document.h REQUIRED)
+
+# A JDK is optional: only the Java side of the bridge and its test need one. The desktop game runs without a Java VM.
+find_path(JNI_HEADERS jni.h HINTS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include)
