@@ -145,7 +145,7 @@ public:
 
     // The hero's figure. The world screen dresses it.
 
-    Watch<Armature> mountArmature;  ///< Plays the hero's walking and standing: the mount, or else the hero's own.
+    Armature* mountArmature = nullptr;  ///< Walks and stands in the hero's place; null on foot.
     Watch<> wingNode;
     /// Keeps the wing on the hero's back after a turn, a start or a stop.
     void reWing();
@@ -170,6 +170,7 @@ private:
     MonterObject& placeActor(const ActorStats& stats, Side side, Vec2 where, float figureScale, Armature& figure);
     MonterObject* addNewActor(ActorStats stats, Side side, Vec2 where);
     float speedOf(const MonterObject& actor) const;
+    Armature& walkerOf(MonterObject& actor) const;
 
     void mark(MonterObject& actor);
     void markPortal(MapObject& portal);

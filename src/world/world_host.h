@@ -101,6 +101,7 @@ public:
 
     // Windows
     virtual void openPotionShop() = 0;
+    virtual bool isDragging(const ItemObject& item) const = 0;
     /// Forgets a press on an item that has not become a drag yet.
     virtual void cancelItemPress() = 0;
     /// Lowers an open progress bar by a second, and ends it at 0.

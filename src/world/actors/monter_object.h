@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/figures/figures.h"
 #include "engine/nodes/sprite.h"
 #include "world/actors/actor_stats.h"
 
@@ -10,15 +11,7 @@ class b2Body;
 
 namespace velor {
 
-class Armature;
 class RuneClass;
-
-/// The movements that every figure has.
-namespace movement {
-constexpr std::string_view kStand = "stand01";
-constexpr std::string_view kMove = "move";
-constexpr std::string_view kAttack = "attack";
-}  // namespace movement
 
 /// Plays a movement from its start.
 void changeAnimationEp(Armature& armature, std::string_view movement, bool loop);

@@ -13,8 +13,6 @@ public:
     void reset();
     /// Starts the countdown of the first quest that hunts on this map, if there is one.
     void armQuest();
-    /// Ends that quest's spawns.
-    void disarmQuest();
 
     // Once a second
     void spawnForQuest();

@@ -9,6 +9,8 @@ namespace velor {
 /// What stands on a map and is no actor: an obstacle, a portal, an NPC or a map chest.
 class MapObject : public Sprite {
 public:
+    static constexpr Color kPortalColor{255, 255, 0};  ///< Of a portal's name.
+
     explicit MapObject(int kind) : kind(kind) {}
 
     int kind;           ///< An obstacle's tile, the map that a portal leads to, or an NPC's id.
