@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace velor {
 
@@ -40,6 +41,9 @@ char32_t takeCodePoint(std::string_view& text);
 
 /// `text` without the white space at its ends.
 std::string_view trimmed(std::string_view text);
+
+/// The pieces between separators, empty ones too.
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 /// The number that is the whole of `text`.
 std::optional<int> parseInt(std::string_view text);

@@ -1,0 +1,130 @@
+#include "engine/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags)
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    ~Descriptor() {
+        if (isOpen()) ::close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+std::string withSlash(std::string folder) {
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::optional<std::string> DiskFileSystem::read(const std::string& path) const {
+    const Descriptor file(path, O_RDONLY);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::read(file.number(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(count);
+    }
+    return bytes;
+}
+
+bool DiskFileSystem::exists(const std::string& path) const {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+std::vector<std::string> DiskFileSystem::list(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) names.push_back(entry->path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool DiskFileSystem::write(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) return false;
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file.number(), bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return sync_ == Sync::Skip || ::fsync(file.number()) == 0;
+}
+
+bool DiskFileSystem::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DiskFileSystem::remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool DiskFileSystem::makeFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
+}
+
+bool DiskFileSystem::removeFolder(const std::string& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    return !error;
+}
+
+bool DiskFileSystem::syncFolder(const std::string& folder) {
+    if (sync_ == Sync::Skip) return true;
+    const Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
+    return descriptor.isOpen() && ::fsync(descriptor.number()) == 0;
+}
+
+Files::Files(FileSystem& disk, std::string assetFolder, std::string writableFolder)
+    : disk_(disk),
+      assetFolder_(withSlash(std::move(assetFolder))),
+      writableFolder_(withSlash(std::move(writableFolder))) {}
+
+bool Files::replace(std::string_view name, std::string_view bytes) {
+    const std::string draft = std::string(name) + ".draft";
+    if (write(draft, bytes) && rename(draft, name)) return true;
+    remove(draft);
+    return false;
+}
+
+std::string programFolder() {
+    std::error_code error;
+    return withSlash(fs::read_symlink("/proc/self/exe", error).parent_path());
+}
+
+std::string defaultAssetFolder() {
+    const char* chosen = std::getenv("VELOR_ASSETS");
+    return chosen && *chosen ? chosen : programFolder() + "assets";
+}
+
+}  // namespace velor

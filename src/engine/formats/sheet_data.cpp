@@ -1,0 +1,104 @@
+#include "engine/formats/sheet_data.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "engine/strings.h"
+
+namespace velor {
+namespace {
+
+/// Appends a key to a dictionary, and returns the element of its value.
+pugi::xml_node addEntry(pugi::xml_node dictionary, const std::string& key, const char* type) {
+    dictionary.append_child("key").text() = key.c_str();
+    return dictionary.append_child(type);
+}
+
+void addNumbers(pugi::xml_node dictionary, const char* key, std::initializer_list<float> numbers) {
+    addEntry(dictionary, key, "string").text() = fmt::format("{}", fmt::join(numbers, ",")).c_str();
+}
+
+void addRect(pugi::xml_node dictionary, const char* key, const Rect& rect) {
+    addNumbers(dictionary, key, {rect.origin.x, rect.origin.y, rect.size.x, rect.size.y});
+}
+
+pugi::xml_node entry(pugi::xml_node dictionary, std::string_view key) {
+    for (const pugi::xml_node candidate : dictionary.children("key")) {
+        if (candidate.child_value() == key) return candidate.next_sibling();
+    }
+    return {};
+}
+
+/// Fills `numbers` from a list that has just as many.
+bool readNumbers(pugi::xml_node value, std::initializer_list<float*> numbers) {
+    std::string_view text = value.child_value();
+    for (float* number : numbers) {
+        const std::string_view piece = text.substr(0, text.find(','));
+        const std::optional<float> parsed = parseFloat(piece);
+        if (!parsed || !std::isfinite(*parsed)) return false;
+        *number = *parsed;
+        text.remove_prefix(std::min(text.size(), piece.size() + 1));
+    }
+    return text.empty();
+}
+
+bool readRect(pugi::xml_node value, Rect& rect) {
+    return readNumbers(value, {&rect.origin.x, &rect.origin.y, &rect.size.x, &rect.size.y});
+}
+
+bool readFrame(pugi::xml_node dictionary, FrameData& frame) {
+    Borders& rim = frame.borders;
+    const pugi::xml_node borders = entry(dictionary, "borders");
+    frame.opaque = std::string_view(entry(dictionary, "opaque").name()) == "true";
+    return readRect(entry(dictionary, "pixels"), frame.pixels) && readRect(entry(dictionary, "drawn"), frame.drawn) &&
+           readNumbers(entry(dictionary, "size"), {&frame.size.x, &frame.size.y}) &&
+           (!borders || readNumbers(borders, {&rim.left, &rim.bottom, &rim.right, &rim.top}));
+}
+
+}  // namespace
+
+std::string encodeSheet(const SheetData& sheet) {
+    pugi::xml_document document;
+    pugi::xml_node list = document.append_child("plist");
+    list.append_attribute("version") = "1.0";
+    const pugi::xml_node root = list.append_child("dict");
+    addEntry(root, "image", "string").text() = sheet.image.c_str();
+    addNumbers(root, "imageSize", {sheet.imageSize.x, sheet.imageSize.y});
+
+    const pugi::xml_node frames = addEntry(root, "frames", "dict");
+    for (const FrameData& frame : sheet.frames) {
+        const pugi::xml_node dictionary = addEntry(frames, frame.name, "dict");
+        addRect(dictionary, "pixels", frame.pixels);
+        addNumbers(dictionary, "size", {frame.size.x, frame.size.y});
+        addRect(dictionary, "drawn", frame.drawn);
+        const Borders& rim = frame.borders;
+        if (rim.any()) addNumbers(dictionary, "borders", {rim.left, rim.bottom, rim.right, rim.top});
+        if (frame.opaque) addEntry(dictionary, "opaque", "true");
+    }
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+}
+
+std::optional<SheetData> decodeSheet(std::string_view text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
+    const pugi::xml_node root = document.child("plist").child("dict");
+
+    SheetData sheet;
+    sheet.image = entry(root, "image").child_value();
+    if (!readNumbers(entry(root, "imageSize"), {&sheet.imageSize.x, &sheet.imageSize.y})) return std::nullopt;
+    for (const pugi::xml_node key : entry(root, "frames").children("key")) {
+        FrameData& frame = sheet.frames.emplace_back();
+        frame.name = key.child_value();
+        if (!readFrame(key.next_sibling(), frame)) return std::nullopt;
+    }
+    if (!sheet.frames.empty() && (sheet.imageSize.x <= 0 || sheet.imageSize.y <= 0)) return std::nullopt;
+    return sheet;
+}
+
+}  // namespace velor

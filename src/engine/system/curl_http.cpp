@@ -1,0 +1,137 @@
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+#include "engine/http.h"
+#include "engine/log.h"
+#include "engine/mailbox.h"
+
+namespace velor {
+namespace {
+
+constexpr long kConnectSeconds = 10;
+constexpr long kTransferSeconds = 60;
+constexpr std::size_t kLargestAnswer = 32 << 20;
+
+struct Request {
+    std::string url;
+    std::string form;
+    std::weak_ptr<const void> receiver;
+    Http::Completion done;
+};
+
+std::size_t collect(char* bytes, std::size_t, std::size_t count, void* body) {
+    auto& text = *static_cast<std::string*>(body);
+    if (text.size() + count > kLargestAnswer) return 0;
+    text.append(bytes, count);
+    return count;
+}
+
+int abortIfClosing(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(closing)->load();
+}
+
+class CurlHttp final : public Http {
+public:
+    explicit CurlHttp(Mailbox& mailbox) : mailbox_(mailbox) {}
+
+    ~CurlHttp() override {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+
+    void post(std::string url, std::string form, std::weak_ptr<const void> receiver, Completion done) override {
+        Request request{std::move(url), std::move(form), std::move(receiver), std::move(done)};
+        if (request.url.empty()) return answer(std::move(request), {});
+        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(request));
+        ++unanswered_;
+        changed_.notify_all();
+    }
+
+    void settle() override {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return unanswered_ == 0; });
+    }
+
+private:
+    void work() {
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> connection(curl_easy_init(), curl_easy_cleanup);
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (closing_) return;
+            Request request = std::move(queue_.front());
+            queue_.pop_front();
+
+            lock.unlock();
+            HttpResponse response = connection ? send(connection.get(), request) : HttpResponse{};
+            answer(std::move(request), std::move(response));
+            lock.lock();
+
+            --unanswered_;
+            changed_.notify_all();
+        }
+    }
+
+    HttpResponse send(CURL* connection, const Request& request) {
+        // Without the empty header a large form first waits for the server's leave to be sent.
+        const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(curl_slist_append(nullptr, "Expect:"),
+                                                                                  curl_slist_free_all);
+        HttpResponse response;
+        curl_easy_setopt(connection, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(connection, CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(connection, CURLOPT_POSTFIELDS, request.form.data());
+        curl_easy_setopt(connection, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.form.size()));
+        curl_easy_setopt(connection, CURLOPT_WRITEFUNCTION, collect);
+        curl_easy_setopt(connection, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(connection, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(connection, CURLOPT_XFERINFOFUNCTION, abortIfClosing);
+        curl_easy_setopt(connection, CURLOPT_XFERINFODATA, &closing_);
+        curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(connection, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        curl_easy_setopt(connection, CURLOPT_TIMEOUT, kTransferSeconds);
+
+        if (const CURLcode result = curl_easy_perform(connection); result != CURLE_OK) {
+            logText("request failed: %s", curl_easy_strerror(result));
+            return {};
+        }
+        long status = 0;
+        curl_easy_getinfo(connection, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        return response;
+    }
+
+    void answer(Request request, HttpResponse response) {
+        mailbox_.post(
+            [receiver = std::move(request.receiver), done = std::move(request.done), response = std::move(response)] {
+                if (const auto alive = receiver.lock()) done(response);
+            });
+    }
+
+    Mailbox& mailbox_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Request> queue_;
+    int unanswered_ = 0;
+    std::atomic<bool> closing_ = false;
+    std::thread worker_;
+};
+
+}  // namespace
+
+std::unique_ptr<Http> openHttp(Mailbox& mailbox) {
+    return std::make_unique<CurlHttp>(mailbox);
+}
+
+}  // namespace velor
