@@ -94,6 +94,7 @@ private:
 
     void pose();
     void measure();
+    bool mayBeSeen(const Renderer& renderer, const Paint& paint) const;
     void removeBone(Bone& bone);
 
     std::shared_ptr<const Rig> rig_;

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool load(std::string_view path);
+    void drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place, const Paint& paint) const;
 
     Vec2 tileSize_{0, 0};
     std::vector<TileLayer> layers_;

@@ -1,0 +1,85 @@
+#include "engine/nodes/menu.h"
+
+#include "engine/render/paint.h"
+
+namespace velor {
+namespace {
+
+constexpr Tint kPressedShade{190, 190, 190, 255};
+
+}  // namespace
+
+MenuItem::MenuItem() : normal_(addPicture()), selected_(addPicture()), disabled_(addPicture()) {
+    setAnchor(anchor::kCentre);
+}
+
+MenuItem::MenuItem(std::string_view normalFrame, Callback callback) : MenuItem(normalFrame, "", std::move(callback)) {}
+
+MenuItem::MenuItem(std::string_view normalFrame, std::string_view disabledFrame, Callback callback) : MenuItem() {
+    setNormalFrame(normalFrame);
+    setDisabledFrame(disabledFrame);
+    setCallback(std::move(callback));
+}
+
+Sprite* MenuItem::addPicture() {
+    const auto picture = std::make_shared<Sprite>();
+    picture->setAnchor(anchor::kBottomLeft);
+    addPart(picture);
+    return picture.get();
+}
+
+void MenuItem::setNormalFrame(std::string_view frameName) {
+    normal_->setFrame(frameName);
+    setSize(normal_->size());
+}
+
+Sprite& MenuItem::shownPicture() const {
+    if (!enabled_) return disabled_->frame() ? *disabled_ : *normal_;
+    return pressed_ && selected_->frame() ? *selected_ : *normal_;
+}
+
+void MenuItem::activate() {
+    // A copy, since the callback may replace itself.
+    if (const Callback callback = callback_) callback();
+}
+
+void MenuItem::draw(Renderer& renderer, const Paint& paint) {
+    const bool shaded = pressed_ && enabled_ && !selected_->frame();
+    shownPicture().visit(renderer, {paint.transform, shaded ? paint.tint * kPressedShade : paint.tint});
+}
+
+Menu::Menu() {
+    setPosition(size() * 0.5f);
+}
+
+TouchClaim Menu::claimTouch(const Touch& touch) {
+    MenuItem* item = enabled_ ? itemAt(touch.location) : nullptr;
+    if (!item) return TouchClaim::None;
+    press(item);
+    return TouchClaim::Swallow;
+}
+
+void Menu::followTouch(TouchPhase phase, const Touch& touch) {
+    MenuItem* item = enabled_ ? itemAt(touch.location) : nullptr;
+    press(phase == TouchPhase::Moved ? item : nullptr);
+    if (phase == TouchPhase::Ended && item) item->activate();
+}
+
+MenuItem* Menu::itemAt(Vec2 inWindow) const {
+    for (const Node* above = this; above; above = above->parent()) {
+        if (!above->visible() || !above->admitsTouchAt(inWindow)) return nullptr;
+    }
+    for (Node* node : childrenInDrawOrder()) {
+        auto* item = dynamic_cast<MenuItem*>(node);
+        if (item && item->enabled() && item->visible() && item->covers(inWindow)) return item;
+    }
+    return nullptr;
+}
+
+void Menu::press(MenuItem* item) {
+    if (pressed_) pressed_->pressed_ = false;
+    pressed_ = item;
+    if (item) item->pressed_ = true;
+}
+
+}  // namespace velor

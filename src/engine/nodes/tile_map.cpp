@@ -1,0 +1,174 @@
+#include "engine/nodes/tile_map.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include "engine/assets.h"
+#include "engine/codec.h"
+#include "engine/files.h"
+#include "engine/numbers.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_coordinates.h"
+#include "engine/stage.h"
+#include "engine/strings.h"
+
+namespace velor {
+namespace {
+
+constexpr std::uint32_t kFlippedAcross = 0x80000000;
+constexpr std::uint32_t kFlippedUpDown = 0x40000000;
+constexpr std::uint32_t kFlippedDiagonally = 0x20000000;
+constexpr std::uint32_t kGidBits = 0x0FFFFFFF;
+
+/// Bounds what a damaged file can make us allocate.
+constexpr int kLongestSide = 1024;
+constexpr int kMostTiles = 1 << 16;
+
+using Cells = std::vector<std::uint32_t>;
+
+Cells readCsv(std::string_view text) {
+    Cells cells;
+    for (std::string_view piece : split(text, ',')) {
+        piece = trimmed(piece);
+        if (std::from_chars(piece.data(), piece.data() + piece.size(), cells.emplace_back()).ec != std::errc{})
+            return {};
+    }
+    return cells;
+}
+
+Cells readBase64(std::string_view text, std::string_view compression, std::size_t count) {
+    const std::string bytes = base64Decode(text);
+    Cells cells(count);
+    const uLongf wanted = count * sizeof(std::uint32_t);
+    if (compression.empty() && bytes.size() == wanted) {
+        std::memcpy(cells.data(), bytes.data(), wanted);
+        return cells;
+    }
+    uLongf length = wanted;
+    const int result = uncompress(reinterpret_cast<Bytef*>(cells.data()), &length,
+                                  reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return result == Z_OK && length == wanted ? cells : Cells{};
+}
+
+std::optional<TileLayer> readLayer(pugi::xml_node element) {
+    TileLayer layer{element.attribute("name").value(),
+                    element.attribute("width").as_int(),
+                    element.attribute("height").as_int(),
+                    element.attribute("visible").as_bool(true),
+                    {}};
+    if (!isBetween(layer.columns, 1, kLongestSide) || !isBetween(layer.rows, 1, kLongestSide)) return std::nullopt;
+
+    const auto count = static_cast<std::size_t>(layer.columns * layer.rows);
+    const pugi::xml_node data = element.child("data");
+    layer.cells = data.attribute("encoding").value() == std::string_view("csv")
+                      ? readCsv(data.child_value())
+                      : readBase64(data.child_value(), data.attribute("compression").value(), count);
+    return layer.cells.size() == count ? std::optional(std::move(layer)) : std::nullopt;
+}
+
+bool readTileset(pugi::xml_node element, std::string_view mapPath, std::vector<TileMap::Tile>& tiles) {
+    const auto pair = [](pugi::xml_node node, const char* x, const char* y) {
+        return Vec2{node.attribute(x).as_float(), node.attribute(y).as_float()};
+    };
+    const pugi::xml_node image = element.child("image");
+    const Vec2 imageSize = pair(image, "width", "height");
+    const Vec2 tileSize = pair(element, "tilewidth", "tileheight");
+    const float margin = element.attribute("margin").as_float();
+    const float spacing = element.attribute("spacing").as_float();
+    const Vec2 grid = (imageSize - 2 * margin + spacing) / (tileSize + spacing);
+    const int columns = toInt(grid.x);
+    const int rows = toInt(grid.y);
+    const int firstGid = element.attribute("firstgid").as_int();
+    if (!isBetween(columns, 1, kLongestSide) || !isBetween(rows, 1, kLongestSide) ||
+        !isBetween(firstGid, 1, kMostTiles)) {
+        return false;
+    }
+
+    Texture& texture = Stage::current().assets().texture(mapPath, image.attribute("source").value());
+    tiles.resize(std::max(tiles.size(), static_cast<std::size_t>(firstGid + columns * rows)));
+    for (int i = 0; i < columns * rows; ++i) {
+        const Vec2 corner = margin + Vec2{i % columns, i / columns} * (tileSize + spacing);
+        tiles[firstGid + i] = {&texture, textureCoordinates({corner, tileSize}, imageSize)};
+    }
+    return true;
+}
+
+/// How a cell's flip bits turn a tile that is centred on the origin.
+Affine flipOf(std::uint32_t cell) {
+    const Affine mirror{{cell & kFlippedAcross ? -1 : 1, 0}, {0, cell & kFlippedUpDown ? -1 : 1}};
+    return cell & kFlippedDiagonally ? mirror * Affine{{0, -1}, {-1, 0}} : mirror;
+}
+
+}  // namespace
+
+int TileLayer::gidAt(int column, int row) const {
+    if (!isBetween(column, 0, columns - 1) || !isBetween(row, 0, rows - 1)) return 0;
+    return static_cast<int>(cells[row * columns + column] & kGidBits);
+}
+
+TileMap::TileMap(std::string_view path) {
+    if (load(path)) return;
+    layers_.clear();
+    Stage::current().assets().reportMissing("map", path);
+}
+
+bool TileMap::load(std::string_view path) {
+    std::string text = Stage::current().assets().files().readAsset(path).value_or("");
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(text.data(), text.size())) return false;
+
+    const pugi::xml_node map = document.child("map");
+    tileSize_ = {map.attribute("tilewidth").as_int(), map.attribute("tileheight").as_int()};
+    if (tileSize_.x <= 0 || tileSize_.y <= 0) return false;
+    for (const pugi::xml_node element : map.children("tileset")) {
+        if (!readTileset(element, path, tiles_)) return false;
+    }
+    for (const pugi::xml_node element : map.children("layer")) {
+        std::optional<TileLayer> layer = readLayer(element);
+        if (!layer) return false;
+        layers_.push_back(std::move(*layer));
+    }
+    setSize(Vec2{map.attribute("width").as_int(), map.attribute("height").as_int()} * tileSize_);
+    return true;
+}
+
+const TileLayer* TileMap::layer(std::string_view name) const {
+    const auto found = std::ranges::find(layers_, name, &TileLayer::name);
+    return found == layers_.end() ? nullptr : &*found;
+}
+
+void TileMap::draw(Renderer& renderer, const Paint& paint) {
+    const Rect seen = paint.transform.inverse().bounds(renderer.visibleArea());
+    const int firstColumn = std::max(toInt(seen.left() / tileSize_.x), 0);
+    const int firstLevel = std::max(toInt(seen.bottom() / tileSize_.y), 0);
+    for (const TileLayer& layer : layers_) {
+        if (!layer.visible) continue;
+        const int lastColumn = std::min(toInt(seen.right() / tileSize_.x), layer.columns - 1);
+        const int lastLevel = std::min(toInt(seen.top() / tileSize_.y), layer.rows - 1);
+        // Rows run from the top, levels from the bottom.
+        for (int level = firstLevel; level <= lastLevel; ++level) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const std::uint32_t cell = layer.cells[(layer.rows - 1 - level) * layer.columns + column];
+                drawCell(renderer, cell, {Vec2{column, level} * tileSize_, tileSize_}, paint);
+            }
+        }
+    }
+}
+
+void TileMap::drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place, const Paint& paint) const {
+    const std::uint32_t gid = cell & kGidBits;
+    if (gid >= tiles_.size() || !tiles_[gid].texture) return;
+    const Tile& tile = tiles_[gid];
+    if (cell == gid) return renderer.quad(*tile.texture, place, tile.uv, paint);
+
+    Affine flip = flipOf(cell);
+    flip.origin = place.centre();
+    renderer.quad(*tile.texture, Rect::around({0, 0}, place.size), tile.uv, {paint.transform * flip, paint.tint});
+}
+
+}  // namespace velor

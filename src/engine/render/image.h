@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/paint.h"
+
+namespace velor {
+
+/// Pixels with straight alpha, row by row from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Tint> pixels;
+
+    /// From the bottom left, as nodes measure.
+    Color colorAt(int x, int y) const {
+        const Tint& pixel = pixels[static_cast<std::size_t>((height - 1 - y) * width + x)];
+        return {pixel.r, pixel.g, pixel.b};
+    }
+};
+
+std::optional<Image> decodeImage(std::string_view bytes);
+bool savePng(const Image& image, const std::string& path);
+
+}  // namespace velor

@@ -1,0 +1,286 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+
+#include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace velor {
+namespace {
+
+constexpr std::size_t kQuadsPerBatch = 4096;
+constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+enum Attribute : GLuint { kPosition, kUv, kTint };
+
+constexpr const char* kVertexShader = R"(
+    uniform vec2 windowSize;
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 tint;
+    varying vec2 texel;
+    varying vec4 factor;
+    void main() {
+        texel = uv;
+        factor = tint;
+        gl_Position = vec4(position / windowSize * 2.0 - 1.0, 0.0, 1.0);
+    })";
+
+constexpr const char* kFragmentHead = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 texel;
+    varying vec4 factor;
+)";
+
+constexpr const char* kColorMain = "void main() { gl_FragColor = texture2D(picture, texel) * factor; }";
+constexpr const char* kStencilMain = R"(
+    void main() {
+        if (texture2D(picture, texel).a * factor.a <= 0.0) discard;
+        gl_FragColor = vec4(1.0);
+    })";
+
+void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+/// 0 if it does not build.
+GLuint buildProgram(const char* fragmentMain) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+    attachShader(program, GL_FRAGMENT_SHADER, {kFragmentHead, fragmentMain});
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kTint, "tint");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+GLuint makeTexture(const Image& premultiplied) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.pixels.data());
+    return texture;
+}
+
+GLuint makeQuadIndices() {
+    std::vector<GLushort> indices;
+    for (std::size_t first = 0; first < kQuadsPerBatch * 4; first += 4) {
+        for (const std::size_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(first + corner));
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
+    return buffer;
+}
+
+void describeAttribute(Attribute attribute, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+/// Left, bottom, width and height in whole pixels.
+std::array<GLint, 4> rounded(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    const GLint left = round(rect.left());
+    const GLint bottom = round(rect.bottom());
+    return {left, bottom, round(rect.right()) - left, round(rect.top()) - bottom};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin) && outer.contains(inner.origin + inner.size);
+}
+
+}  // namespace
+
+Renderer::Renderer(Assets& assets)
+    : assets_(assets),
+      program_(buildProgram(kColorMain)),
+      stencilProgram_(buildProgram(kStencilMain)),
+      indexBuffer_(makeQuadIndices()),
+      white_(makeTexture({1, 1, {Tint{}}})) {
+    glGenBuffers(1, &vertexBuffer_);
+    batch_.reserve(kQuadsPerBatch * 4);
+}
+
+Renderer::~Renderer() {
+    for (const auto& texture : assets_.textures()) {
+        glDeleteTextures(1, &texture->handle);
+        *texture = {texture->path};
+    }
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteProgram(program_);
+    glDeleteProgram(stencilProgram_);
+}
+
+void Renderer::uploadNewTextures() {
+    for (; texturesSeen_ < assets_.textures().size(); ++texturesSeen_) upload(*assets_.textures()[texturesSeen_]);
+}
+
+void Renderer::upload(Texture& texture) {
+    if (std::exchange(texture.tried, true)) return;
+    std::optional<Image> image = decodeImage(assets_.files().readAsset(texture.path).value_or(""));
+    if (!image) return assets_.reportMissing("image", texture.path);
+    for (Tint& pixel : image->pixels) pixel = pixel.premultiplied();
+    texture.handle = makeTexture(*image);
+}
+
+void Renderer::begin(Vec2 windowSize) {
+    windowSize_ = windowSize;
+    clips_.assign(1, {{0, 0}, windowSize});
+    totals_ = {};
+
+    const auto [left, bottom, width, height] = rounded(viewport_);
+    glViewport(left, bottom, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(kTint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    useProgram(program_);
+}
+
+void Renderer::end() {
+    flush();
+}
+
+void Renderer::useProgram(unsigned program) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
+}
+
+void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+    if (!texture.tried) upload(texture);
+    if (texture.handle != 0) add(texture.handle, rect, uv, paint);
+}
+
+void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
+    if (frame.drawn.size.x <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;
+    const Vec2 stretch = rect.size / frame.size;
+    quad(*frame.texture, {rect.origin + frame.drawn.origin * stretch, frame.drawn.size * stretch}, frame.uv, paint);
+}
+
+void Renderer::fill(const Rect& rect, const Paint& paint) {
+    add(white_, rect, kWholeTexture, paint);
+}
+
+void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+    const Rect& area = visibleArea();
+    const Rect bounds = paint.transform.bounds(rect);
+    if (!area.intersects(bounds) || bounds.size.x <= 0 || bounds.size.y <= 0 || paint.tint.a == 0) return;
+    if (clips_.size() == 1 || holds(area, bounds)) return append(texture, rect, uv, paint);
+    if (paint.transform.isUpright()) return addTrimmed(texture, rect, uv, paint);
+
+    // A turned quad on the clip's edge is rare enough to have a draw call of its own.
+    flush();
+    const Vec2 pixelsPerPoint = viewport_.size / windowSize_;
+    const auto [left, bottom, width, height] =
+        rounded({viewport_.origin + area.origin * pixelsPerPoint, area.size * pixelsPerPoint});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, width, height);
+    append(texture, rect, uv, paint);
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+    const Rect kept = rect.intersection(paint.transform.inverse().bounds(visibleArea()));
+    if (kept.size.x <= 0 || kept.size.y <= 0) return;
+    const Vec2 uvPerPoint = uv.size / rect.size;
+    append(texture, kept, {uv.origin + (kept.origin - rect.origin) * uvPerPoint, kept.size * uvPerPoint}, paint);
+}
+
+void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+    if (texture != batchTexture_ || batch_.size() == kQuadsPerBatch * 4) flush();
+    batchTexture_ = texture;
+
+    const Vec2 corner = paint.transform.apply(rect.origin);
+    const Vec2 across = paint.transform.x * rect.size.x;
+    const Vec2 up = paint.transform.y * rect.size.y;
+    const Tint tint = paint.tint.premultiplied();
+    batch_.insert(batch_.end(), {{corner, {uv.left(), uv.bottom()}, tint},
+                                 {corner + across, {uv.right(), uv.bottom()}, tint},
+                                 {corner + up, {uv.left(), uv.top()}, tint},
+                                 {corner + across + up, {uv.right(), uv.top()}, tint}});
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) return;
+    if (observer_) observer_(batchTexture_, batch_);
+    const auto quads = static_cast<int>(batch_.size() / 4);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++totals_.drawCalls;
+    totals_.quads += quads;
+    batch_.clear();
+}
+
+// The stencil buffer counts how many nested shapes cover a pixel; drawing shows where all of them do.
+
+void Renderer::writeStencil(int change) {
+    flush();
+    useProgram(stencilProgram_);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, change > 0 ? GL_INCR : GL_DECR);
+}
+
+void Renderer::obeyStencil(int change) {
+    flush();
+    stencilDepth_ += change;
+    useProgram(program_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (stencilDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
+Image Renderer::capture() const {
+    const auto [left, bottom, width, height] = rounded(viewport_);
+    std::vector<Tint> upward(static_cast<std::size_t>(width * height));
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upward.data());
+
+    Image image{width, height, {}};
+    for (auto rowEnd = upward.end(); rowEnd != upward.begin(); rowEnd -= width) {
+        image.pixels.insert(image.pixels.end(), rowEnd - width, rowEnd);
+    }
+    return image;
+}
+
+}  // namespace velor

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/paint.h"
+
+namespace velor {
+
+class Assets;
+struct Frame;
+struct Texture;
+
+/// Draws textured quads with OpenGL ES 2. Consecutive quads of one texture are one draw call, and what cannot be seen
+/// is dropped. It needs a current GL context for as long as it lives, and must end before the assets do.
+class Renderer {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Tint tint;  ///< premultiplied
+    };
+
+    /// Of the last frame.
+    struct Totals {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    /// Sees each draw call's vertices, four to a quad, just before it is made.
+    using Observer = std::function<void(unsigned texture, const std::vector<Vertex>&)>;
+
+    explicit Renderer(Assets& assets);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// False if the shaders did not compile.
+    bool works() const { return program_ != 0; }
+
+    /// The pixels of the framebuffer that show the window.
+    void setViewport(const Rect& pixels) { viewport_ = pixels; }
+    /// Uploads textures that were loaded since the last call, so that none has to be when it is first drawn.
+    void uploadNewTextures();
+
+    void begin(Vec2 windowSize);
+    void end();
+
+    /// `rect` is in the space of `paint`; `uv` is the part of the texture, from the rect's lower left.
+    void quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint);
+    /// The frame's picture, with its untrimmed box stretched over `rect`.
+    void frame(const Frame& frame, const Rect& rect, const Paint& paint);
+    void fill(const Rect& rect, const Paint& paint);
+
+    /// The part of the window that can be drawn to now.
+    const Rect& visibleArea() const { return clips_.back(); }
+    /// Until the matching pop, drawing stays inside `area` of the window. This does not break a draw call.
+    void pushClip(const Rect& area) { clips_.push_back(visibleArea().intersection(area)); }
+    void popClip() { clips_.pop_back(); }
+
+    /// Runs `drawInside`, letting it show only where `drawShape` leaves an alpha above 0.
+    template <class Shape, class Inside>
+    void withStencil(const Shape& drawShape, const Inside& drawInside) {
+        writeStencil(+1);
+        drawShape();
+        obeyStencil(+1);
+        drawInside();
+        writeStencil(-1);
+        drawShape();
+        obeyStencil(-1);
+    }
+
+    const Totals& totals() const { return totals_; }
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+    /// What the viewport shows.
+    Image capture() const;
+
+private:
+    void upload(Texture& texture);
+    void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
+    void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
+    void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
+    void flush();
+    void useProgram(unsigned program);
+    void writeStencil(int change);
+    void obeyStencil(int change);
+
+    Assets& assets_;
+    unsigned program_ = 0;
+    unsigned stencilProgram_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    unsigned white_ = 0;
+    std::size_t texturesSeen_ = 0;
+
+    Rect viewport_;
+    Vec2 windowSize_{1, 1};
+    std::vector<Rect> clips_;
+    int stencilDepth_ = 0;
+    unsigned batchTexture_ = 0;
+    std::vector<Vertex> batch_;
+    Totals totals_;
+    Observer observer_;
+};
+
+}  // namespace velor

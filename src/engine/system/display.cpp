@@ -1,0 +1,91 @@
+#include "engine/system/display.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/log.h"
+
+namespace velor {
+namespace {
+
+constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_ALPHA_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 24},
+    {SDL_GL_STENCIL_SIZE, 8},
+};
+
+/// With no display server SDL quietly takes a driver that shows nothing, and the game would run unseen.
+bool fellBackToNoScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+std::nullptr_t giveUp(std::string_view what, std::string_view why) {
+    logText("cannot open %s: %s", what, why);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind kind) {
+    const bool shown = kind == Kind::Window;
+    if (!shown) {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return giveUp("a window", SDL_GetError());
+    if (shown && fellBackToNoScreen()) return giveUp("a window", "there is no display");
+
+    for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.x), static_cast<int>(size.y), flags);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) return giveUp("an OpenGL ES 2 window", SDL_GetError());
+
+    SDL_GL_SetSwapInterval(shown ? 1 : 0);
+    SDL_StopTextInput();
+    return std::make_unique<Display>(window, context);
+}
+
+Display::~Display() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Display::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+}
+
+Vec2 Display::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+void Display::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+Rect letterbox(Vec2 picture, Vec2 area) {
+    return Rect::around(area * 0.5f, picture * std::min(area.x / picture.x, area.y / picture.y));
+}
+
+}  // namespace velor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+struct SDL_Window;
+
+namespace velor {
+
+/// A window with a current OpenGL ES 2 context: RGBA 8888, depth 24, stencil 8.
+class Display {
+public:
+    enum class Kind {
+        Window,
+        OffScreen,  ///< needs no display server, and has exactly the size asked for
+    };
+
+    /// Logs the reason, in one line, and gives null if there is no display or no GL.
+    static std::unique_ptr<Display> open(const std::string& title, Vec2 size, Kind kind);
+
+    Display(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// In the units of mouse events, and in pixels: they differ on a high-density screen.
+    Vec2 size() const;
+    Vec2 pixelSize() const;
+    void present();
+
+private:
+    SDL_Window* window_;
+    void* context_;
+};
+
+/// The largest rectangle of the shape of `picture` that fits in `area`, centred.
+Rect letterbox(Vec2 picture, Vec2 area);
+
+}  // namespace velor
