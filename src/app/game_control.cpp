@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/loading.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "screens/createchar.h"
+#include "screens/menu.h"
+#include "screens/mychar.h"
 
 namespace velor {
 namespace {
 
-constexpr Vec2 kDesignSize{800, 480};
 constexpr float kLeastUiScale = 0.7f;
 
 constexpr int kToastTag = 234;
@@ -46,12 +49,11 @@ void GameControl::addModel(ScreenType type) {
 
 std::shared_ptr<Node> GameControl::buildScreen(ScreenType type) {
     switch (type) {
-        case ScreenType::Loading:            // PENDING(loading): return std::make_shared<loading>(*this, player_);
-        case ScreenType::Title:              // PENDING(menu): the same
-        case ScreenType::World:              // PENDING(city): the same
-        case ScreenType::CharacterList:      // PENDING(mychar): the same
-        case ScreenType::CharacterCreation:  // PENDING(createchar): the same
-            break;
+        case ScreenType::Loading: return std::make_shared<loading>(*this, player_);
+        case ScreenType::Title: return std::make_shared<menu>(*this, *this, player_);
+        case ScreenType::CharacterList: return std::make_shared<mychar>(*this, *this, player_);
+        case ScreenType::CharacterCreation: return std::make_shared<createchar>(*this, player_);
+        case ScreenType::World: break;  // PENDING(city): return std::make_shared<city>(*this, *this, player_);
     }
     return nullptr;
 }
@@ -78,8 +80,9 @@ void GameControl::openMessage(std::string_view message) {
     toast_ = toast;
 }
 
-void GameControl::setLanguge(int /*language*/) {
-    // PENDING(loading): if screen<loading>() takes the answer (only while it waits for it), saveConfig().
+void GameControl::setLanguge(int language) {
+    auto* launch = screen<loading>();
+    if (launch && launch->setLanguge(language)) saveConfig();
 }
 
 void GameControl::updateFacebook(int value) {

@@ -112,4 +112,12 @@ private:
     Watch<Menu> menu_;
 };
 
+/// Makes a window and adds it. Unlike `Node::add`, this leaves it where it has placed itself.
+template <class Window, class... Arguments>
+Window& addPopup(Node& parent, int z, Tag tag, Arguments&&... arguments) {
+    const auto window = std::make_shared<Window>(std::forward<Arguments>(arguments)...);
+    parent.addChild(window, z, tag);
+    return *window;
+}
+
 }  // namespace velor

@@ -20,9 +20,7 @@ OpenDialog& OpenDialog::open(Node& screen, GameplayDelegate& game, PlayerClass& 
                              const DialogRequest& request) {
     game.openSound(sound::kClick);
     screen.removeChild(WindowTag::Dialog);
-    const auto dialog = std::make_shared<OpenDialog>(game, player, owner, request);
-    screen.addChild(dialog, 2000, WindowTag::Dialog);
-    return *dialog;
+    return addPopup<OpenDialog>(screen, 2000, WindowTag::Dialog, game, player, owner, request);
 }
 
 OpenDialog::OpenDialog(GameplayDelegate& game, PlayerClass& player, DialogDelegate& owner, const DialogRequest& request)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/game_layer.h"
+
+namespace velor {
+
+class RuneClass;
+
+/// The first screen. It loads the game one step at a time, growing its bar after each, and then opens the title.
+class loading final : public GameLayer {
+public:
+    loading(GameplayDelegate& game, PlayerClass& player);
+
+    /// The host's answer, which lets the loading go on. False, and ignored, unless the screen is waiting for it.
+    bool setLanguge(int language);
+
+private:
+    enum class Step {
+        Auras,
+        Language,
+        SavedGame,
+        Icons,
+        Interface,
+        Sounds,
+        Heroes,
+        Monsters,
+        Npcs,
+        Gear,
+        Effects,
+        Done,
+    };
+
+    void stepLoading(Step step);
+    /// False when the next step must not follow by itself.
+    bool work(Step step);
+    void openTip();
+    void updatefinish();
+
+    RuneClass* bar_;
+    Watch<> tip_;
+    bool awaitsLanguage_ = false;
+};
+
+}  // namespace velor
