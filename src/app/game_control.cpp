@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/loading.h"
+#include "core/game_layer.h"
+#include "core/widgets/controls.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
@@ -74,8 +76,7 @@ void GameControl::openSound(std::string_view path) {
 void GameControl::openMessage(std::string_view message) {
     toast_.remove();
     auto& toast = add<Sprite>({.at = fromDesign({400, 434}), .z = kToastZ, .tag = kToastTag}, "bgmessage.png");
-    toast.add<Label>({.at = {300, 15}, .z = 100, .scale = 0.6f, .color = Color{255, 186, 0}}, "fnt_char.fnt", message)
-        .shrinkToWidth(kToastTextWidth);
+    addLabel(toast, {.at = {300, 15}, .z = 100, .color = Color{255, 186, 0}}, message).shrinkToWidth(kToastTextWidth);
     toast.run(act::sequence(act::delay(kToastSeconds), act::removeSelf()));
     toast_ = toast;
 }

@@ -10,8 +10,6 @@ enum class ItemKind : int;  // core/ids/items.h
 
 /// An item, as the data files define it.
 struct ItemObjectOpen {
-    static constexpr int kOffHandMarker = 10002;  ///< The `marker` of a weapon that also fits the off hand.
-
     int id = 0;
     int icon = 0;
     ItemKind kind{};

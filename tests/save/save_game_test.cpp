@@ -1,0 +1,129 @@
+#include "save/save_game.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "save/characters_file.h"
+#include "save/date_window.h"
+#include "save/saved_game_fixture.h"
+
+namespace velor {
+namespace {
+
+struct FirstStart : testing::Test {
+    FirstStart() { installSampleAssets(disk); }
+
+    MemoryFileSystem disk;
+    SampleSession game{disk};
+};
+
+TEST_F(FirstStart, OffersThreeEmptySlotsAndNeedsNoServer) {
+    game.player.languageCode = PlayerClass::kVietnamese;
+    ASSERT_TRUE(game.saves.iniPlayer());
+
+    EXPECT_EQ(game.player.getText(1), "chữ 1");
+    ASSERT_EQ(game.player.characters.size(), 3u);
+    for (const CharObject& slot : game.player.characters) EXPECT_TRUE(slot.isEmpty() && isSealed(slot));
+    EXPECT_TRUE(isLastDaySealed(game.player) && isFirstDaySealed(game.player));
+    EXPECT_TRUE(isInDateWindow(game.player, {2060, 6, 1}));
+    EXPECT_FALSE(game.files.exists(save_file::kCharacters));
+    EXPECT_GT(game.player.gaId, 0);
+
+    SampleSession next(disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    EXPECT_TRUE(next.player.isVietnamese());
+    EXPECT_EQ(next.player.gaId, 328829);
+    EXPECT_EQ(next.player.accountId, 0);
+    EXPECT_EQ(next.player.password, "");
+}
+
+using SavedGame = SavedGameFixture;
+
+TEST_F(SavedGame, AnActValueThatComesEarlyLeavesTheAccountAlone) {
+    player.accountId = 57;
+    player.password = "open sesame";
+    game.saves.saveConfig();
+
+    SampleSession next(disk);
+    next.saves.setAct(99);
+    ASSERT_TRUE(next.saves.iniPlayer());
+
+    SampleSession third(disk);
+    ASSERT_TRUE(third.saves.iniPlayer());
+    EXPECT_EQ(third.player.act, 99);
+    EXPECT_EQ(third.player.accountId, 57);
+    EXPECT_EQ(third.player.password, "open sesame");
+}
+
+TEST_F(SavedGame, SettingsWithoutDatesGetAProvisionalWindow) {
+    edit(save_file::kConfig, [](SaveForm& file) { file.last("a").remove_attributes(); });
+    SampleSession next(disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    EXPECT_TRUE(isLastDaySealed(next.player) && isFirstDaySealed(next.player));
+    EXPECT_TRUE(isInDateWindow(next.player, Day::of(next.clock.localNow())));
+    EXPECT_TRUE(next.player.firstGame);
+}
+
+TEST_F(SavedGame, DoesNotStartOnAnUnsoundCharactersFileNorOverwriteIt) {
+    const std::function<void(SaveForm&)> edits[]{
+        [](SaveForm& file) { file.root().append_copy(file.last("a")); },
+        [](SaveForm& file) { file.root().remove_child("a"); },
+        [](SaveForm& file) { file.last("a").attribute("hoid") = 500; },
+        [](SaveForm& file) {
+            file.last("a").remove_attribute("cver");
+            file.last("a").attribute("lv") = 101;
+        },
+        [](SaveForm& file) { file.root().set_name("other"); },
+    };
+    for (const auto& change : edits) {
+        edit(save_file::kCharacters, change);
+        const auto edited = game.files.read(save_file::kCharacters);
+
+        SampleSession next(disk);
+        EXPECT_FALSE(next.saves.iniPlayer()) << "edit " << &change - edits;
+        EXPECT_EQ(next.player.getText(322), "text 322");
+        EXPECT_EQ(game.files.read(save_file::kCharacters), edited);
+        game.saves.saveData();
+    }
+}
+
+TEST_F(SavedGame, TheSaveCounterRisesBy19To27AndStartsOverAtFiveDigits) {
+    CharObject& character = *player.currentChar;
+    std::set<int> steps;
+    bool startedOver = false;
+    while (!startedOver) {
+        const int before = character.saveCounter;
+        game.saves.saveAll();
+        startedOver = character.saveCounter < before;
+        if (!startedOver) steps.insert(character.saveCounter - before);
+        ASSERT_LT(character.saveCounter, 10'000);
+    }
+    EXPECT_THAT(steps, testing::ElementsAre(19, 20, 21, 22, 23, 24, 25, 26, 27));
+    EXPECT_THAT(character.saveCounter, testing::AllOf(testing::Ge(1), testing::Le(9)));
+    EXPECT_EQ(verdictAfterRestart(), "accepted");
+}
+
+TEST_F(SavedGame, SavingDoesNotMendAnEditedCharacter) {
+    player.currentChar->hero.level = 300;
+    game.saves.saveAll();
+
+    SampleSession next(disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    EXPECT_EQ(next.player.characters[0].hero.level, 300);
+    EXPECT_FALSE(isSealed(next.player.characters[0]));
+}
+
+TEST_F(SavedGame, RemovingACharacterLeavesOnlyWhatAllShare) {
+    game.saves.saveEmptyChests();
+    game.saves.saveChest(Location::SharedChest, {});
+    game.saves.removeCharacterFiles(1);
+
+    std::vector<std::string> left = game.files.list();
+    std::erase_if(left, [](const std::string& name) { return !name.starts_with('\\'); });
+    EXPECT_THAT(left, testing::UnorderedElementsAre(save_file::kConfig, save_file::kCharacters,
+                                                    "\\key_veloritemin_0_2222.xml"));
+}
+
+}  // namespace
+}  // namespace velor
