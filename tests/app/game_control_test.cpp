@@ -1,0 +1,102 @@
+#include "app/game_control.h"
+
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "core/ids/sounds.h"
+#include "engine/log.h"
+#include "engine/nodes/label.h"
+#include "support/memory_file_system.h"
+#include "support/sample_device.h"
+
+namespace velor {
+namespace {
+
+/// A host that never answers, so that the loading screen waits for ever.
+struct SilentHost final : Bridge {
+    SilentHost() : Bridge([](const std::function<void()>&) {}) {}
+    void call(const HostCall&) override {}
+};
+
+struct Launch {
+    explicit Launch(Vec2 window = {800, 480}) : stage(device.files, window) { installSampleAssets(disk); }
+
+    void startCharacter() {
+        ASSERT_TRUE(control.saves().iniPlayer());
+        startSampleCharacter(control.player());
+        control.saveAll();
+    }
+
+    int goldAfterRestart() {
+        SampleSession next(disk);
+        return next.saves.iniPlayer() && !next.play() ? next.player.currentChar->gold : -1;
+    }
+
+    void wait(float seconds) {
+        for (int step = 0; step < static_cast<int>(seconds * Stage::kStepsPerSecond); ++step) stage.step();
+    }
+
+    LogCapture quiet{[](std::string_view, bool) {}};
+    MemoryFileSystem disk;
+    SampleDevice device{disk};
+    Stage stage;
+    SilentHost host;
+    std::optional<Application> application{std::in_place, stage, device.services, host};
+    GameControl& control = application->control();
+};
+
+constexpr int kToastTag = 234;
+
+TEST(GameControl, StretchesTheDesignSpaceOverAnyWindow) {
+    for (const auto& [window, uiScale] : {std::pair{Vec2{1600, 960}, 1.0f}, std::pair{Vec2{2400, 1080}, 1.0f},
+                                          std::pair{Vec2{800, 600}, 0.8f}, std::pair{Vec2{800, 800}, 0.7f}}) {
+        Launch launch(window);
+        EXPECT_FLOAT_EQ(launch.control.player().uiScale, uiScale);
+
+        launch.control.openMessage("Hello");
+        const Vec2 toast = launch.control.toWindow(launch.control.child(kToastTag)->position());
+        EXPECT_LT(glm::distance(launch.control.getPointScale(toast), Vec2{400, 434}), 0.01f);
+    }
+}
+
+TEST(GameControl, ANewToastReplacesTheOldAndStaysItsOwnFiveSeconds) {
+    Launch launch;
+    launch.control.openMessage("First");
+    launch.wait(3);
+    launch.control.openMessage("Second");
+    launch.wait(4.9f);
+    const Node* toast = launch.control.child(kToastTag);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(dynamic_cast<Label&>(*toast->children().front()).text(), "Second");
+    launch.wait(0.2f);
+    EXPECT_EQ(launch.control.child(kToastTag), nullptr);
+}
+
+TEST(GameControl, PlaysEffectsOnlyWhileTheyAreOn) {
+    Launch launch;
+    launch.control.openSound(sound::kClick);
+    EXPECT_EQ(launch.device.audio.lastEffect, "");
+    launch.control.player().effectsOn = true;
+    launch.control.openSound(sound::kClick);
+    EXPECT_EQ(launch.device.audio.lastEffect, sound::kClick);
+}
+
+TEST(GameControl, ClosingTheGameSavesTheCharacterInPlay) {
+    Launch launch;
+    launch.startCharacter();
+    ASSERT_TRUE(launch.control.earn(WalletKind::Gold, 7));
+    launch.application.reset();
+    EXPECT_EQ(launch.goldAfterRestart(), 5007);
+}
+
+TEST(GameControl, NothingIsSavedAfterARefusedWalletChange) {
+    Launch launch;
+    launch.startCharacter();
+    ASSERT_TRUE(launch.control.earn(WalletKind::Gold, 7));
+    EXPECT_FALSE(launch.control.earn(WalletKind::Honour, 21));
+    launch.application.reset();
+    EXPECT_EQ(launch.goldAfterRestart(), 5000);
+}
+
+}  // namespace
+}  // namespace velor
