@@ -102,8 +102,18 @@ FileVerdict SaveGame::loadCharacter(const TakeBagCells& takeCells) {
     if (FileVerdict refusal = readBagFile(readForm(save_file::bag(slotId)), player_, takeCells)) return refusal;
     if (FileVerdict refusal = readWornFile(readForm(save_file::worn(slotId)), player_)) return refusal;
     if (FileVerdict refusal = readSkillFile(readForm(save_file::skills(slotId)), player_)) return refusal;
-    if (FileVerdict refusal = readAchievementFile(readForm(save_file::achievements(slotId)), player_)) return refusal;
-    return readQuestFile(readForm(save_file::quests(slotId)), player_);
+
+    // A refused file's records must not stay in the definitions: their broken seals would outlast resetProgress, and
+    // be saved with the next new character.
+    const auto achievements = player_.archiOpens;
+    const auto quests = player_.questOpens;
+    FileVerdict refusal = readAchievementFile(readForm(save_file::achievements(slotId)), player_);
+    if (!refusal) refusal = readQuestFile(readForm(save_file::quests(slotId)), player_);
+    if (refusal) {
+        player_.archiOpens = achievements;
+        player_.questOpens = quests;
+    }
+    return refusal;
 }
 
 ChestContents SaveGame::loadChest(Location chest) const {

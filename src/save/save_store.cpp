@@ -2,6 +2,8 @@
 
 #include <sstream>
 #include <string_view>
+#include <utility>
+
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -81,7 +83,8 @@ bool SaveStore::writeTemporaries() {
 bool SaveStore::placeMarker(const Changes& changes) {
     std::string marker;
     for (const auto& [name, isWritten] : changes) marker += (isWritten ? kWritten : kRemoved) + name + '\n';
-    return files_.write(temporary(kMarker), marker) && files_.syncFolder() && files_.rename(temporary(kMarker), kMarker);
+    return files_.write(temporary(kMarker), marker) && files_.syncFolder() &&
+           files_.rename(temporary(kMarker), kMarker);
 }
 
 bool SaveStore::finishMarked() {
@@ -99,7 +102,8 @@ bool SaveStore::finishMarked() {
 
 void SaveStore::dropTemporaries() {
     for (const std::string& name : files_.list()) {
-        if ((isSaveFileName(name) && name.ends_with(kTemporarySuffix)) || name == temporary(kMarker)) files_.remove(name);
+        if ((isSaveFileName(name) && name.ends_with(kTemporarySuffix)) || name == temporary(kMarker))
+            files_.remove(name);
     }
 }
 

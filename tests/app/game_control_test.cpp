@@ -81,6 +81,17 @@ TEST(GameControl, PlaysEffectsOnlyWhileTheyAreOn) {
     EXPECT_EQ(launch.device.audio.lastEffect, sound::kClick);
 }
 
+TEST(GameControl, TakesTheLanguageOnlyWhileTheLoadingScreenWaitsForIt) {
+    Launch launch;
+    launch.wait(1);
+    launch.control.setLanguge(PlayerClass::kVietnamese);
+    launch.control.setLanguge(PlayerClass::kEnglish);
+    launch.wait(5);
+    EXPECT_EQ(launch.control.modelType(), ScreenType::Title);
+    EXPECT_EQ(launch.control.getText(1), "chữ 1");
+    EXPECT_EQ(launch.control.player().characters.size(), 3u);
+}
+
 TEST(GameControl, ClosingTheGameSavesTheCharacterInPlay) {
     Launch launch;
     launch.startCharacter();

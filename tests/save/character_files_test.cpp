@@ -148,6 +148,14 @@ TEST_F(CharacterFiles, SayWhichTestAnEditFailed) {
     }
 }
 
+TEST_F(CharacterFiles, OfARefusedCharacterDoNotSpoilTheNextNewOne) {
+    edit(save_file::quests(1), [](SaveForm& file) { file.last("a").attribute("cmq") = 30; });
+    ASSERT_TRUE(game.play());
+    startSampleCharacter(player);
+    game.saves.saveAll();
+    EXPECT_EQ(verdictAfterRestart(), "accepted");
+}
+
 TEST_F(CharacterFiles, RefuseWhatNoHeroCouldWear) {
     constexpr const char* kTooMany = "text 322 - text 10 text 78";
     const struct {
