@@ -27,5 +27,6 @@ endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=mold VELOR_HAS_MOLD)
 if(VELOR_HAS_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Left to itself mold returns before it has closed its output, and a tool that is run at once fails as "busy".
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()

@@ -1,7 +1,13 @@
 #include "bake/stages.h"
 
+#include "bake/interface/interface_stages.h"
+
 namespace velor {
 namespace {
+
+// Code that several stages share.
+constexpr const char* kDrawing = "tools/bake/draw";
+constexpr const char* kFormats = "src/engine/formats";
 
 std::vector<Job> planSettings(ContentReader& content) {
     const std::string file = "settings.conf";
@@ -14,6 +20,10 @@ std::vector<Job> planSettings(ContentReader& content) {
 std::vector<Stage> allStages() {
     // Jobs start in this order, so the slow stages come first.
     return {
+        {"icons", {"tools/bake/interface/icons.cpp", kDrawing, kFormats}, planIcons},
+        {"scenes", {"tools/bake/interface/scenes.cpp", kDrawing, kFormats}, planScenes},
+        {"interface", {"tools/bake/interface/sheets.cpp", kDrawing, kFormats}, planInterfaceSheets},
+        {"fonts", {"tools/bake/interface/fonts.cpp", kDrawing, kFormats}, planFonts},
         {"settings", {}, planSettings},
     };
 }

@@ -1,0 +1,118 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "bake/draw/art_reader.h"
+#include "bake/draw/sheet.h"
+#include "bake/interface/interface_stages.h"
+#include "bake/pipeline/words.h"
+#include "engine/formats/rig_data.h"
+
+namespace velor {
+namespace {
+
+const std::string kFolder = "art/scenes";
+const std::string kKit = "art/scenes/kit.svg";
+
+/// Builds a rig with one looping movement from the entries that the kit's <scene>, <bone> and <key> make.
+/// They measure as the drawings do, with y downward from the scene's top; the rig's y points up.
+class SceneBuilder {
+public:
+    SceneBuilder(JobContext& job, const std::vector<Drawing>& drawings) : job_(job), drawings_(drawings) {}
+
+    void add(ArtEntry entry) {
+        entry_ = std::move(entry);
+        const std::string& kind = entry_.attributes["kind"];
+        if (kind == "scene") {
+            top_ = number("height");
+            loop_.duration = number("duration");
+        } else if (kind == "bone") {
+            addBone();
+        } else if (kind == "key" && !rig_.bones.empty()) {
+            addKey();
+        } else {
+            job_.error(entry_.place, "expected a scene, a bone, or a key of a bone");
+        }
+    }
+
+    RigData finish(const std::string& name) {
+        rig_.name = name;
+        rig_.movements = {loop_};
+        return rig_;
+    }
+
+private:
+    float number(const std::string& name) {
+        const auto value = wordToNumber(entry_.attributes[name]);
+        if (!value) job_.error(entry_.place, fmt::format("{} is not a number", name));
+        return value.value_or(0);
+    }
+
+    BonePose pose(float top) {
+        return {{number("x"), top - number("y")}, number("turn"), {number("sx"), number("sy")}, number("opacity")};
+    }
+
+    void addBone() {
+        const std::string& frame = entry_.attributes["frame"];
+        const auto drawing = std::ranges::find(drawings_, frame, &Drawing::name);
+        if (drawing == drawings_.end()) return job_.error(entry_.place, fmt::format("no frame \"{}\"", frame));
+        const int index = static_cast<int>(rig_.bones.size());
+        const Vec2 pivot = drawing->origin / drawing->size;
+        rig_.bones.push_back({.name = fmt::format("bone{}", index),
+                              .z = index,
+                              .rest = pose(top_),
+                              .pictures = {{frame, {pivot.x, 1 - pivot.y}}}});
+    }
+
+    void addKey() {
+        const int bone = static_cast<int>(rig_.bones.size()) - 1;
+        if (loop_.tracks.empty() || loop_.tracks.back().bone != bone) loop_.tracks.push_back({.bone = bone});
+        const Easing easing = entry_.attributes["easing"] == "linear" ? Easing::Linear : Easing::InOut;
+        loop_.tracks.back().keys.push_back(
+            {.time = number("at") * loop_.duration, .change = pose(0), .easing = easing});
+    }
+
+    JobContext& job_;
+    const std::vector<Drawing>& drawings_;
+    ArtEntry entry_;
+    float top_ = 0;
+    RigData rig_;
+    MovementData loop_{.name = "loop"};
+};
+
+void bakeScene(JobContext& job, const std::string& file, const std::string& name) {
+    ArtReader art(job);
+    art.read(kKit);
+    const std::vector<Drawing> drawings = art.read(file);
+    const std::string folder = fmt::format("spine/ui/{}/", name);
+
+    // A frame goes to the sheet that it names, or else to the armature's own.
+    std::map<std::string, std::vector<Drawing>> sheets;
+    for (Drawing drawing : drawings) {
+        const std::string sheet = drawing.attributes["sheet"];
+        sheets[sheet.empty() ? name + "0" : sheet].push_back(std::move(drawing));
+    }
+    for (const auto& [sheet, members] : sheets) {
+        writeSheet(job, folder + sheet + ".plist", renderFrames(members, job.diagnostics()));
+    }
+
+    SceneBuilder builder(job, drawings);
+    for (ArtEntry& entry : art.takeEntries()) builder.add(std::move(entry));
+    job.write(folder + name + ".ExportJson", encodeRig(builder.finish(name)));
+}
+
+}  // namespace
+
+std::vector<Job> planScenes(ContentReader& content) {
+    std::vector<Job> jobs;
+    for (const std::string& file : content.list(kFolder, ".svg")) {
+        if (file == kKit) continue;
+        const std::string name = std::filesystem::path(file).stem().string();
+        jobs.push_back({.name = name, .inputs = withSharedArt({kKit, file}), .run = [file, name](JobContext& job) {
+                            bakeScene(job, file, name);
+                        }});
+    }
+    return jobs;
+}
+
+}  // namespace velor

@@ -1,0 +1,33 @@
+#include "bake/draw/art_reader.h"
+#include "bake/draw/sheet.h"
+#include "bake/interface/interface_stages.h"
+#include "bake/pipeline/words.h"
+
+namespace velor {
+namespace {
+
+const std::string kFolder = "art/interface/";
+
+void bakeSheet(JobContext& job, const std::string& sheet, const std::vector<std::string>& files) {
+    ArtReader art(job);
+    std::vector<Drawing> drawings;
+    for (const std::string& file : files) std::ranges::move(art.read(file), std::back_inserter(drawings));
+    writeSheet(job, sheet, renderFrames(drawings, job.diagnostics()));
+}
+
+}  // namespace
+
+std::vector<Job> planInterfaceSheets(ContentReader& content) {
+    std::vector<Job> jobs;
+    for (const TableRow& row : content.table(kFolder + "sheets.tsv")) {
+        std::vector<std::string> files{kFolder + "kit.svg"};
+        for (const std::string& name : splitWords(row.text("files"))) files.push_back(kFolder + name + ".svg");
+        const std::string& sheet = row.text("sheet");
+        jobs.push_back({.name = sheet, .inputs = withSharedArt(files), .run = [sheet, files](JobContext& job) {
+                            bakeSheet(job, sheet, files);
+                        }});
+    }
+    return jobs;
+}
+
+}  // namespace velor
