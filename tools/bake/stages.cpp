@@ -1,6 +1,7 @@
 #include "bake/stages.h"
 
 #include "bake/interface/interface_stages.h"
+#include "bake/data/data_stage.h"
 
 namespace velor {
 namespace {
@@ -24,6 +25,7 @@ std::vector<Stage> allStages() {
         {"scenes", {"tools/bake/interface/scenes.cpp", kDrawing, kFormats}, planScenes},
         {"interface", {"tools/bake/interface/sheets.cpp", kDrawing, kFormats}, planInterfaceSheets},
         {"fonts", {"tools/bake/interface/fonts.cpp", kDrawing, kFormats}, planFonts},
+        dataStage(),
         {"settings", {}, planSettings},
     };
 }

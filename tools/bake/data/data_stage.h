@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/pipeline/job.h"
+
+namespace velor {
+
+/// The data files with their sum, from the tables, and the two default saves.
+Stage dataStage();
+
+}  // namespace velor
