@@ -43,6 +43,11 @@ constexpr int vitals(Kind kind, int amount, Base guardBase) {
     return derive(7591, kind, amount, guardBase);
 }
 
+/// For the HP and MP bars' own change, which updateTHMP asks for.
+constexpr int barChange(int delta, int base) {
+    return derive(7649, delta, base);
+}
+
 /// For updatePetE.
 constexpr int petExp(int amount) {
     return derive(7703, amount);

@@ -146,6 +146,7 @@ struct PlayerClass {
     bool combatFlag3 = false;    ///< A hit left the hero below a quarter.
     int bonusDamageTotal = 0;    ///< A copy of the damage formula's result, which its caller compares.
     int thmpValue = 0;           ///< The HP or MP bar's value just before a guarded change.
+    int killsSinceLaunch = 0;    ///< Rewarded kills of any character; never saved.
     int videoRewardKind = 0;     ///< What the running video will reward; 0 none.
 
     // Shared resources

@@ -1,6 +1,7 @@
 // What the world needs of the screen that shows it. The world screen and its HUD pieces implement these.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,9 @@ public:
     virtual HeroBars& bars() = 0;
     virtual ChatLog& chat() = 0;
     virtual SkillRing& ring() = 0;
+
+    /// Where the joystick points (radians, clockwise from the right), while a finger holds it.
+    virtual std::optional<float> stickHeading() const = 0;
 
     /// Leaves the world: saves, calls World::close and switches screens. A second call does nothing.
     virtual void cityCloseCallback() = 0;

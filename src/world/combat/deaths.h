@@ -10,4 +10,7 @@ class World;
 /// hero's work. Afterwards the actor may be out of its list, and the map may have changed.
 void settleDeath(World& world, MonterObject& victim, int killerUid);
 
+/// The same for an attacker who fell to its own reflected blow, which earns nobody a reward.
+void settleUnrewardedDeath(World& world, MonterObject& victim, int killerUid);
+
 }  // namespace velor

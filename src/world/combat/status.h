@@ -9,9 +9,6 @@ class MonterObject;
 class World;
 struct Blow;
 
-/// Whether the actor can neither move nor attack.
-bool isHeld(const MonterObject& actor);
-
 /// Tests a blow that has landed on a monster or an ally for its status, which then lasts `extraFrames` longer.
 void updateHieuung2(World& world, MonterObject& actor, const Blow& blow, int extraFrames);
 
