@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/ids/heroes.h"
 
 namespace velor {
@@ -209,6 +211,11 @@ constexpr int kFactionOrbit = 523;
 constexpr int kFactionSwarm = 524;
 constexpr int kMountPhysical = 525;
 constexpr int kMountMagic = 526;
+
+/// What a skill charm may raise.
+inline constexpr std::array kSkillCharmSkills{311, 312, 313, 314, 315, 316, 317, 318, 320, 329, 330};
+/// The attacks that a pet's skill token may name.
+inline constexpr std::array kPetTokenAttacks{332, 333, 8, 14, 211, 153, 21, 34, 44, 158, 173, 72, 89, 93, 163};
 
 constexpr int kPlainAttackBase = 1000;
 constexpr int kPetFallbackAttack = 10008;

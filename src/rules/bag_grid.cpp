@@ -1,0 +1,68 @@
+#include "rules/bag_grid.h"
+
+#include <algorithm>
+
+#include "core/player_class.h"
+
+namespace velor {
+namespace {
+
+constexpr Grid kBag{bag::kColumns, bag::kRows};
+
+}  // namespace
+
+bool Grid::fits(std::span<const bool> taken, int cell, const ItemObjectOpen& definition) const {
+    if (cell < 0 || definition.width > columns - cell % columns || definition.height > rows - cell / columns) {
+        return false;
+    }
+    for (int row = 0; row < definition.height; ++row) {
+        for (int column = 0; column < definition.width; ++column) {
+            if (taken[static_cast<std::size_t>(cell + row * columns + column)]) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<int> Grid::firstFit(std::span<const bool> taken, const ItemObjectOpen& definition) const {
+    for (int cell = 0; cell < columns * rows; ++cell) {
+        if (fits(taken, cell, definition)) return cell;
+    }
+    return std::nullopt;
+}
+
+void Grid::mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const {
+    if (cell < 0 || cell >= columns * rows) return;
+    for (int row = 0; row < definition.height; ++row) {
+        for (int column = 0; column < definition.width; ++column) {
+            const int covered = cell + row * columns + column;
+            if (covered < columns * rows) taken[static_cast<std::size_t>(covered)] = occupy;
+        }
+    }
+}
+
+void updateBox(PlayerClass& player, const ItemObject& item, bool occupy) {
+    if (const ItemObjectOpen* definition = player.itemOpens.find(item.itemId)) {
+        kBag.mark(player.bagCells, item.cell, *definition, occupy);
+    }
+}
+
+bool checkBox(const PlayerClass& player, int cell, const ItemObjectOpen& definition) {
+    return kBag.fits(player.bagCells, cell, definition);
+}
+
+int getBox(const PlayerClass& player, const ItemObjectOpen& definition) {
+    return kBag.firstFit(player.bagCells, definition).value_or(bag::kNoRoom);
+}
+
+int freeBagCells(const PlayerClass& player) {
+    return static_cast<int>(std::ranges::count(player.bagCells, false));
+}
+
+void putInBag(PlayerClass& player, const ItemPtr& item, int cell) {
+    item->itemLocation = Location::Bag;
+    item->cell = cell;
+    player.bagItems.push_back(item);
+    updateBox(player, *item, true);
+}
+
+}  // namespace velor

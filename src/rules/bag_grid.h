@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "core/records/item_object.h"
+
+namespace velor {
+
+struct ItemObjectOpen;
+struct PlayerClass;
+
+/// The shape of a container in which items cover rectangles of cells: the bag, a chest, a shop or a working panel.
+/// A cell is row * columns + column, from the top left; `taken` has one flag for each.
+struct Grid {
+    int columns;
+    int rows;
+
+    /// Whether such an item fits with its top-left corner on `cell`.
+    bool fits(std::span<const bool> taken, int cell, const ItemObjectOpen& definition) const;
+    /// The first cell, in reading order, where it fits.
+    std::optional<int> firstFit(std::span<const bool> taken, const ItemObjectOpen& definition) const;
+    /// Takes or frees the cells under it. Those outside the grid are left out.
+    void mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const;
+};
+
+/// Takes or frees the bag cells under the item.
+void updateBox(PlayerClass& player, const ItemObject& item, bool occupy);
+/// Whether such an item fits into the bag with its top-left corner on `cell`.
+bool checkBox(const PlayerClass& player, int cell, const ItemObjectOpen& definition);
+/// The first bag cell where such an item fits, or bag::kNoRoom.
+int getBox(const PlayerClass& player, const ItemObjectOpen& definition);
+
+int freeBagCells(const PlayerClass& player);
+/// Adds an item that is in no list yet to the bag, at a cell where it fits.
+void putInBag(PlayerClass& player, const ItemPtr& item, int cell);
+
+}  // namespace velor
