@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "core/case_delegate.h"
 #include "core/gameplay_delegate.h"
 #include "core/player_class.h"
@@ -108,6 +109,8 @@ private:
     std::shared_ptr<Node> buildScreen(ScreenType type);
     /// Where a point of the design space lies among the controller's children.
     Vec2 fromDesign(Vec2 point) const;
+    /// Shows the achievement's toast, in place of the last one.
+    void openArchi(const ArchiObjectOpen& achievement);
 
     Services services_;
     Bridge& bridge_;

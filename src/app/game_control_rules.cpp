@@ -1,47 +1,78 @@
 // The controller's calls into the rules, the seals and the wallet.
 #include "app/game_control.h"
+#include "core/ids/sounds.h"
+#include "core/widgets/dialog_success.h"
 #include "engine/log.h"
+#include "rules/achievements.h"
+#include "rules/bag_grid.h"
+#include "rules/experience.h"
+#include "rules/items/item_generator.h"
+#include "rules/stats/hero_stats.h"
+#include "rules/stats/pet_stats.h"
 #include "save/check_values.h"
 #include "save/wallet.h"
 
 namespace velor {
+namespace {
 
-// PENDING(rules): forward each of these.
+constexpr int kAchievementToastTag = 300;
+constexpr int kAchievementToastZ = 500;
 
-ItemPtr GameControl::newItem(int, ItemRequest) {
-    return nullptr;
+}  // namespace
+
+ItemPtr GameControl::newItem(int itemId, ItemRequest request) {
+    return velor::newItem(player_, random(), itemId, request);
 }
 
-void GameControl::updateIdrd(int, ItemObject&, const ItemList&) {}
-
-void GameControl::updateBox(const ItemObject&, bool) {}
-
-bool GameControl::checkBox(int, const ItemObjectOpen&) const {
-    return false;
+void GameControl::updateIdrd(int tries, ItemObject& item, const ItemList& others) {
+    velor::updateIdrd(player_, random(), tries, item, others);
 }
 
-int GameControl::getBox(const ItemObjectOpen&) const {
-    return bag::kNoRoom;
+void GameControl::updateBox(const ItemObject& item, bool occupy) {
+    velor::updateBox(player_, item, occupy);
 }
 
-void GameControl::updateHeroUpc(bool) {}
-
-void GameControl::updatePetUpc() {}
-
-int GameControl::getExp(int, int) const {
-    return -1;
+bool GameControl::checkBox(int cell, const ItemObjectOpen& definition) const {
+    return velor::checkBox(player_, cell, definition);
 }
 
-int GameControl::getExpBook(int, int, int) const {
-    return -1;
+int GameControl::getBox(const ItemObjectOpen& definition) const {
+    return velor::getBox(player_, definition);
 }
 
-int GameControl::x9e(CharObject&, int, int, int) {
-    return -1;
+void GameControl::updateHeroUpc(bool rebuildSkills) {
+    velor::updateHeroUpc(player_, random(), rebuildSkills);
 }
 
-int GameControl::checkArchi(int, bool, bool) {
-    return 0;
+void GameControl::updatePetUpc() {
+    velor::updatePetUpc(player_);
+}
+
+int GameControl::getExp(int level, int guard) const {
+    return velor::getExp(level, guard);
+}
+
+int GameControl::getExpBook(int level, int count, int guard) const {
+    return velor::getExpBook(level, count, guard);
+}
+
+int GameControl::x9e(CharObject& character, int level, int requirement, int guard) {
+    return velor::x9e(character, level, requirement, guard);
+}
+
+int GameControl::checkArchi(int id, bool show, bool save) {
+    const ArchiObjectOpen* achievement = completeAchievement(player_, id);
+    if (!achievement) return 0;
+    openSound(sound::kAchievement);
+    if (save) saveArchiOpen();
+    if (show) openArchi(*achievement);
+    return id;
+}
+
+void GameControl::openArchi(const ArchiObjectOpen& achievement) {
+    removeChild(kAchievementToastTag);
+    add<DialogSuccess>({.at = fromDesign({0, 0}), .z = kAchievementToastZ, .tag = kAchievementToastTag},
+                       achievement.name);
 }
 
 bool GameControl::x7m21g42(WalletKind kind, int amount, int guard, WalletCode code) {

@@ -54,7 +54,8 @@ CheckValue trapOf(auto guardedField) {
 }
 
 int ldscVariant(const CharObject& character, int variant) {
-    return static_cast<int>(avoiding({0}, Digest(8807).add(character.dataVersion, character.idrd, variant)));
+    // The item generator takes anything below 10 for an absent guard.
+    return 10 + static_cast<int>(Digest(8807).add(character.dataVersion, character.idrd, variant).value() >> 2);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <optional>
 
 #include "core/gameplay_delegate.h"
@@ -10,7 +9,7 @@
 #include "core/player_class.h"
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "rules/potential.h"
+#include "rules/stats/potential.h"
 #include "save/check_values.h"
 #include "save/date_window.h"
 #include "save/save_game.h"
@@ -54,7 +53,7 @@ float continueMark(const CharObject& character) {
 bool isPlausible(const HeroObject& hero) {
     if (hero.level > kMaxHeroLevel || hero.resets > kMaxResets || hero.masterTier > kMaxMasterTier) return false;
     if (hero.level < 0 || hero.resets < 0 || std::ranges::min(hero.spentPoints) < 0) return false;
-    return std::accumulate(hero.spentPoints.begin(), hero.spentPoints.end(), std::int64_t{0}) <= potentialBudget(hero);
+    return unspentPotential(hero) >= 0;
 }
 
 /// With no account to vouch for it, a character may hold only what the game can have granted it.
