@@ -13,6 +13,8 @@ class BagItemObject;
 /// A dragged icon is off its window and has no children, but the screen keeps it alive until the drop.
 class ItemWindow {
 public:
+    /// A finger has gone down somewhere, and no window has been asked yet: the shop closes its buy popup.
+    virtual void removeBuy(Vec2 /*point*/) {}
     /// The icon under a finger that has gone down, or null.
     virtual BagItemObject* setTouchBegin(Vec2 point) = 0;
     /// The item of an icon that was pressed at `point`, or null.
