@@ -3,7 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engine/strings.h"
+#include "engine/files.h"
+#include "engine/log.h"
 
 namespace velor {
 namespace {
@@ -27,6 +28,13 @@ Settings::Settings(std::string_view text) {
         if (line.starts_with('#') || equals == std::string_view::npos) continue;
         defaults_[std::string(trimmed(line.substr(0, equals)))] = trimmed(line.substr(equals + 1));
     }
+}
+
+Settings Settings::load(const FileSystem& disk, const std::string& assetFolder) {
+    const std::string path = formatText("%s/%s", assetFolder, kFileName);
+    const std::optional<std::string> text = disk.read(path);
+    if (!text) logMissing("settings", path);
+    return Settings(text.value_or(""));
 }
 
 std::string Settings::get(std::string_view name) const {

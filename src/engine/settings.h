@@ -6,6 +6,8 @@
 
 namespace velor {
 
+class FileSystem;
+
 /// The installation's settings: addresses, folders, keys and codes. The defaults are `name = value` lines of one
 /// shipped file, and an environment variable overrides each: `VELOR_SAVE_KEY` for `saveKey`.
 class Settings {
@@ -15,6 +17,9 @@ public:
     Settings() = default;
     /// `text` is the settings file; a line that begins with '#' is a comment.
     explicit Settings(std::string_view text);
+
+    /// The file that is shipped among the assets.
+    static Settings load(const FileSystem& disk, const std::string& assetFolder);
 
     /// Empty for a name that has no value anywhere.
     std::string get(std::string_view name) const;

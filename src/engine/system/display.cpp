@@ -5,9 +5,12 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "engine/numbers.h"
 
 namespace velor {
 namespace {
+
+constexpr int kLongestSide = 8192;
 
 constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
     {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -82,6 +85,13 @@ Vec2 Display::pixelSize() const {
 
 void Display::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+std::optional<Vec2> parseWindowSize(std::string_view text) {
+    const std::vector<std::string_view> sides = split(text, 'x');
+    const auto side = [&](std::size_t index) { return sides.size() == 2 ? parseInt(sides[index]).value_or(0) : 0; };
+    if (!isBetween(side(0), 1, kLongestSide) || !isBetween(side(1), 1, kLongestSide)) return std::nullopt;
+    return Vec2{side(0), side(1)};
 }
 
 Rect letterbox(Vec2 picture, Vec2 area) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/geometry.h"
 
@@ -34,6 +36,9 @@ private:
     SDL_Window* window_;
     void* context_;
 };
+
+/// Reads a window size such as "800x480".
+std::optional<Vec2> parseWindowSize(std::string_view text);
 
 /// The largest rectangle of the shape of `picture` that fits in `area`, centred.
 Rect letterbox(Vec2 picture, Vec2 area);

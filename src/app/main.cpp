@@ -1,0 +1,83 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/application.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/http.h"
+#include "engine/key_value_store.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/renderer.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "engine/system/display.h"
+#include "engine/system/folder_lock.h"
+#include "engine/system/frame_loop.h"
+#include "platform/desktop_host.h"
+
+namespace velor {
+namespace {
+
+constexpr Vec2 kFallbackWindowSize{800, 480};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string saveFolder(const Settings& settings) {
+    if (std::string chosen = settings.get("saves"); !chosen.empty()) return chosen;
+    const std::string dataHome = environment("XDG_DATA_HOME");
+    return (dataHome.empty() ? environment("HOME") + "/.local/share" : dataHome) + "/velor";
+}
+
+bool play(Files& files, Settings& settings) {
+    const Vec2 windowSize = parseWindowSize(settings.get("windowSize")).value_or(kFallbackWindowSize);
+    const std::unique_ptr<Display> display = Display::open("velor", windowSize, Display::Kind::Window);
+    if (!display) return false;
+
+    Stage stage(files, windowSize);
+    Renderer renderer(stage.assets());
+    if (!renderer.works()) {
+        logLine("cannot draw: this OpenGL ES driver does not take the game's shaders");
+        return false;
+    }
+
+    SystemClock clock;
+    SeededRandom random(std::random_device{}());
+    KeyValueStore store(files);
+    const std::unique_ptr<Audio> audio = openAudio(files);
+    const std::unique_ptr<Http> http = openHttp(stage.mailbox());
+    Services services{clock, random, files, store, settings, *audio, *http};
+    DesktopHost host([&](std::function<void()> work) { stage.post(std::move(work)); }, localeLanguageCode(),
+                     [&] { stage.requestQuit(); });
+
+    Application application(stage, services, host);
+    runFrameLoop(*display, renderer, stage, application);
+    return true;
+}
+
+bool launch() {
+    DiskFileSystem disk;
+    Settings settings = Settings::load(disk, defaultAssetFolder());
+    Files files(disk, defaultAssetFolder(), saveFolder(settings));
+    if (!files.makeFolder("")) {
+        logText("cannot make the save folder %s", files.writablePath());
+        return false;
+    }
+    const FolderLock lock(files.writablePath());
+    if (lock.heldByAnother()) {
+        logText("Velor is already running on the saves in %s", files.writablePath());
+        return false;
+    }
+    return play(files, settings);
+}
+
+}  // namespace
+}  // namespace velor
+
+int main() {
+    return velor::launch() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
