@@ -13,8 +13,8 @@ add_custom_command(OUTPUT ${app_jar} DEPENDS ${app_source}
                    COMMAND ${JAVAC} -d host_app ${app_source}
                    COMMAND ${JAR} cf ${app_jar} -C host_app .)
 
-velor_tests(platform velor_platform ${JVM_LIBRARY})
+velor_tests(platform velor_save ${JVM_LIBRARY})
 target_sources(platform_tests PRIVATE ${app_jar})
 target_include_directories(platform_tests SYSTEM PRIVATE ${JNI_HEADERS} ${JNI_HEADERS}/linux)
 target_compile_definitions(platform_tests PRIVATE VELOR_TEST_JAR="${app_jar}")
-set_target_properties(platform_tests PROPERTIES ENABLE_EXPORTS ON)
+target_link_options(platform_tests PRIVATE "LINKER:--export-dynamic-symbol=Java_*,--export-dynamic-symbol=JNI_OnLoad_*")
