@@ -8,7 +8,4 @@ class World;
 /// the map changes or the world is left ends there.
 void updateFrame(World& world, float seconds);
 
-/// Centres the view on the hero, along each axis on which that keeps the screen inside the map.
-void followHeroWithCamera(World& world);
-
 }  // namespace velor

@@ -33,28 +33,21 @@ bool drawFreeIdrd(ItemObject& item, const ItemList& others, Random& random) {
     return false;
 }
 
-/// How many times the item gets the bonus of a top grade.
-int gradeSteps(const ItemObjectOpen& definition) {
-    if (definition.setId > 0) return 2;
-    return isOneOf(definition.requiredLevel, item_level::kMaster, item_level::kSocketed) ? 1 : 0;
-}
-
 void rollMainValues(const ItemRoll& roll, const ItemObjectOpen& definition) {
     const RollLimits plain = plainRollLimits(definition.kind, definition.requiredLevel);
     if (plain.first == 0) return;
-    const RollLimits bonus = topGradeBonus(definition.kind);
-    const int steps = gradeSteps(definition);
+    const RollLimits limits = rollLimits(definition);
     const auto rollUpTo = [&](int limit) { return roll.isBest() ? limit : roll.dice.upTo(limit); };
 
     // Jewellery gets its bonus on top of the roll; everything else rolls in a wider range.
     if (isOneOf(definition.kind, ItemKind::Amulet, ItemKind::Ring)) {
-        roll.item.roll1 = rollUpTo(plain.first) + steps * bonus.first;
+        roll.item.roll1 = rollUpTo(plain.first) + limits.first - plain.first;
         return;
     }
-    const int limit = plain.first + steps * bonus.first;
+    const int limit = limits.first;
     roll.item.roll1 = rollUpTo(limit);
     if (isGear(definition.kind) && roll.item.roll1 != limit && roll.dice.happens(0.1f)) roll.item.roll1 = limit;
-    if (plain.second > 0) roll.item.roll2 = rollUpTo(plain.second + steps * bonus.second);
+    if (plain.second > 0) roll.item.roll2 = rollUpTo(limits.second);
 }
 
 int rollPrice(const ItemRoll& roll, const ItemObjectOpen& definition) {
@@ -69,7 +62,8 @@ int rollPrice(const ItemRoll& roll, const ItemObjectOpen& definition) {
     const auto lines = std::count_if(roll.item.lines.begin(), roll.item.lines.begin() + kPricedLines,
                                      [](const OptionLine& line) { return line.code > 0; });
     const float spread = draw * static_cast<float>(rate) * static_cast<float>(level) * static_cast<float>(upgrade);
-    return toInt(static_cast<float>(level * upgrade * rate + least) + spread + static_cast<float>(kPricePerLine * lines));
+    return toInt(static_cast<float>(level * upgrade * rate + least) + spread +
+                 static_cast<float>(kPricePerLine * lines));
 }
 
 void rollEquipment(const ItemRoll& roll, const ItemObjectOpen& definition) {

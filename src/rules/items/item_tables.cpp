@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/definitions/item_object_open.h"
 #include "core/ids/properties.h"
 #include "engine/numbers.h"
 
@@ -45,32 +46,53 @@ RollLimits topGradeBonus(ItemKind kind) {
     return kind == ItemKind::Wings ? RollLimits{25, 5} : RollLimits{};
 }
 
+RollLimits rollLimits(const ItemObjectOpen& definition) {
+    const bool isTopGrade = isOneOf(definition.requiredLevel, item_level::kMaster, item_level::kSocketed);
+    const int steps = definition.setId > 0 ? 2 : isTopGrade ? 1 : 0;
+    const RollLimits plain = plainRollLimits(definition.kind, definition.requiredLevel);
+    const RollLimits bonus = topGradeBonus(definition.kind);
+    return {plain.first + steps * bonus.first, plain.second + steps * bonus.second};
+}
+
 std::vector<OptionOdds> possibleOptions(ItemKind kind) {
     using namespace prop;
     if (isArmour(kind)) {
-        return {armourSignature(kind), {kUpgradeLuck, 25, 0.1f}, {kMaxRollChance, 5, 0.1f},
-                {kToughness, kTopStep, 0.6f, true}, {kMaxHpPct, 4, 0.3f}, {kMaxMpPct, 4, 0.3f},
-                {kDamageReduction, 4, 0.1f}, {kReflect, 5, 0.1f}, {kEvasionRate, 10, 0.1f}, {kGoldBonus, 20, 0.1f}};
+        return {armourSignature(kind),       {kUpgradeLuck, 25, 0.1f},
+                {kMaxRollChance, 5, 0.1f},   {kToughness, kTopStep, 0.6f, true},
+                {kMaxHpPct, 4, 0.3f},        {kMaxMpPct, 4, 0.3f},
+                {kDamageReduction, 4, 0.1f}, {kReflect, 5, 0.1f},
+                {kEvasionRate, 10, 0.1f},    {kGoldBonus, 20, 0.1f}};
     }
     switch (kind) {
         case ItemKind::Weapon:
-            return {{kSkill, 5, 0.1f}, {kUpgradeLuck, 25, 0.2f}, {kMaxRollChance, 5, 0.2f},
-                    {kSkillDamage, kTopStep, 0.7f, true}, {kExcellentChance, 10, 0.2f}, {kDamagePerLevel, 20, 0.1f},
-                    {kSkillDamagePct, 2, 0.1f}, {kAttackSpeed, 7, 0.1f}, {kHpOnKill, 8, 0.1f}, {kMpOnKill, 8, 0.1f}};
+            return {{kSkill, 5, 0.1f},
+                    {kUpgradeLuck, 25, 0.2f},
+                    {kMaxRollChance, 5, 0.2f},
+                    {kSkillDamage, kTopStep, 0.7f, true},
+                    {kExcellentChance, 10, 0.2f},
+                    {kDamagePerLevel, 20, 0.1f},
+                    {kSkillDamagePct, 2, 0.1f},
+                    {kAttackSpeed, 7, 0.1f},
+                    {kHpOnKill, 8, 0.1f},
+                    {kMpOnKill, 8, 0.1f}};
         case ItemKind::Amulet:
-            return {{kHpRegen, 2, 0.2f}, {kExcellentChance, 10, 0.2f}, {kDamagePerLevel, 20, 0.3f},
-                    {kDamagePct, 2, 0.4f}, {kAttackSpeed, 7, 0.1f}, {kHpOnKill, 8, 0.1f}, {kMpOnKill, 8, 0.1f}};
+            return {{kHpRegen, 2, 0.2f},   {kExcellentChance, 10, 0.2f}, {kDamagePerLevel, 20, 0.3f},
+                    {kDamagePct, 2, 0.4f}, {kAttackSpeed, 7, 0.1f},      {kHpOnKill, 8, 0.1f},
+                    {kMpOnKill, 8, 0.1f}};
         case ItemKind::Ring:
-            return {{kHpRegen, 2, 0.2f}, {kMaxHpPct, 4, 0.2f}, {kMaxMpPct, 4, 0.3f}, {kDamageReduction, 4, 0.4f},
+            return {{kHpRegen, 2, 0.2f}, {kMaxHpPct, 4, 0.2f},     {kMaxMpPct, 4, 0.3f},  {kDamageReduction, 4, 0.4f},
                     {kReflect, 5, 0.1f}, {kEvasionRate, 10, 0.1f}, {kGoldBonus, 20, 0.1f}};
         case ItemKind::Shield:
-            return {{kSkill, 5, 0.1f}, {kUpgradeLuck, 25, 0.2f}, {kMaxRollChance, 5, 0.2f}, {kEvasion, 35, 0.1f},
-                    {kMaxHpPct, 4, 0.1f}, {kMaxMpPct, 4, 0.1f}, {kDamageReduction, 4, 0.1f}, {kReflect, 5, 0.1f},
-                    {kEvasionRate, 10, 0.1f}, {kGoldBonus, 20, 0.1f}};
+            return {{kSkill, 5, 0.1f},           {kUpgradeLuck, 25, 0.2f}, {kMaxRollChance, 5, 0.2f},
+                    {kEvasion, 35, 0.1f},        {kMaxHpPct, 4, 0.1f},     {kMaxMpPct, 4, 0.1f},
+                    {kDamageReduction, 4, 0.1f}, {kReflect, 5, 0.1f},      {kEvasionRate, 10, 0.1f},
+                    {kGoldBonus, 20, 0.1f}};
         case ItemKind::Wings:
-            return {{kFullHealOnKill, 5, 0.1f}, {kUpgradeLuck, 25, 0.1f}, {kMaxRollChance, 25, 0.1f},
-                    {kDamage, kTopStep, 0.1f, true}, {kMaxHp, 125, 0.1f}, {kMaxMp, 125, 0.1f},
-                    {kArmourPierce, 3, 0.1f}, {kReflect, 5, 0.1f}, {kAttackSpeed, 5, 0.1f}, {kHpRegen, 2, 0.1f}};
+            return {{kFullHealOnKill, 5, 0.1f}, {kUpgradeLuck, 25, 0.1f},
+                    {kMaxRollChance, 25, 0.1f}, {kDamage, kTopStep, 0.1f, true},
+                    {kMaxHp, 125, 0.1f},        {kMaxMp, 125, 0.1f},
+                    {kArmourPierce, 3, 0.1f},   {kReflect, 5, 0.1f},
+                    {kAttackSpeed, 5, 0.1f},    {kHpRegen, 2, 0.1f}};
         default: return {};
     }
 }

@@ -8,6 +8,8 @@
 
 namespace velor {
 
+struct ItemObjectOpen;
+
 /// The highest `roll1` and `roll2`; 0 for a roll that the kind does not have.
 struct RollLimits {
     int first = 0;
@@ -18,6 +20,8 @@ struct RollLimits {
 RollLimits plainRollLimits(ItemKind kind, int level);
 /// What a top grade (level 280 or 300) adds to them; a set piece gets twice as much.
 RollLimits topGradeBonus(ItemKind kind);
+/// The two together.
+RollLimits rollLimits(const ItemObjectOpen& definition);
 
 /// An option line that equipment may have.
 struct OptionOdds {

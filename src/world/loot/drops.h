@@ -20,6 +20,7 @@ public:
     struct Drop {
         ItemPtr item;
         std::shared_ptr<Sprite> sprite;
+        Vec2 spot{0, 0};  ///< Where it comes to rest after a bounce.
     };
 
     explicit Drops(World& world) : world_(world) {}

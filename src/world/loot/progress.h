@@ -11,6 +11,9 @@ void updateChiemthanh(World& world);
 /// Adds points to the bag's score token of an event, or starts one. False when the bag has no room for it.
 bool addScoreTo666(World& world, int eventCode, int amount);
 
+/// Counts one more fixed prize in the character's tally, by which the dragon's sure drop is timed.
+void countPrize(World& world);
+
 /// Experience for the worn pet; `guard` is guard::petExp(amount).
 void updatePetE(World& world, int amount, int guard);
 

@@ -35,6 +35,6 @@ struct Orbit {
 };
 
 inline constexpr Orbit kBladeOrbit{{70, 60.621777f}, 15};
-inline constexpr Orbit kFactionOrbit{{200, 142.82857f}};
+inline constexpr Orbit kWideOrbit{{200, 142.82857f}};
 
 }  // namespace velor

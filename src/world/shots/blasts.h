@@ -8,6 +8,6 @@ class Node;
 class Sprite;
 
 /// Plays the explosion ("nổ") of a skill once on the map's root. It is only a picture. Null for a type that has none.
-Sprite* addSkillNo2(Node& mapRoot, int type, Vec2 position);
+Sprite* addSkillNo2(Node& mapRoot, int type, Vec2 position, bool mirrored = false);
 
 }  // namespace velor
