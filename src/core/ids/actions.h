@@ -79,6 +79,10 @@ constexpr Action actionOf(WindowTag window) {
     return static_cast<Action>(window);
 }
 
+constexpr WindowTag windowOf(Action code) {
+    return static_cast<WindowTag>(code);
+}
+
 enum class HudLabel : int { Level = 2, Name = 3, Map = 4 };
 
 /// Which windows make room for another. Each mode also ends a drag and closes the info popup and the minimap.

@@ -1,0 +1,14 @@
+// What a tap on an NPC, and each choice in its dialog, sets off.
+#pragma once
+
+#include "core/ids/actions.h"
+
+namespace velor {
+
+class city;
+
+void dispatchNpc(city& scene, NpcChoice choice, int id);
+/// Pays for the bounty whose target is dead.
+void payBounty(city& scene);
+
+}  // namespace velor
