@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/audit/audit.h"
 #include "bake/pipeline/runner.h"
 #include "bake/stages.h"
 
@@ -56,7 +57,12 @@ std::optional<BakeOptions> readOptions(std::span<char*> arguments) {
 
 int bake(const BakeOptions& options) {
     const auto start = std::chrono::steady_clock::now();
-    const BakeReport report = runBake(allStages(), options);
+    BakeReport report = runBake(allStages(), options);
+    if (report.mistakes.empty() && options.only.empty()) {
+        ContentReader content(options.project / kContentFolder);
+        auditAssets(surveyAssets(options.assets, content.diagnostics()), content);
+        report.mistakes = content.diagnostics().messages();
+    }
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
 
     for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);

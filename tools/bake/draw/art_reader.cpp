@@ -26,7 +26,7 @@ std::string takeAttribute(ArtVariables& attributes, const std::string& name, con
 }
 
 float takeNumber(ArtVariables& attributes, const std::string& name, float fallback = 0) {
-    return wordToNumber(takeAttribute(attributes, name)).value_or(fallback);
+    return parseFloat(takeAttribute(attributes, name)).value_or(fallback);
 }
 
 int lineAt(const std::string& text, ptrdiff_t offset) {
@@ -266,7 +266,7 @@ ArtVariables ArtReader::attributesOf(pugi::xml_node node, const ArtVariables& va
 std::vector<float> ArtReader::numbersIn(pugi::xml_node node, const std::string& text) {
     std::vector<float> numbers;
     for (const std::string& word : splitWords(text)) {
-        const auto number = wordToNumber(word);
+        const auto number = parseFloat(word);
         if (!number) fail(node, fmt::format("\"{}\" is not a number", word));
         numbers.push_back(number.value_or(0));
     }

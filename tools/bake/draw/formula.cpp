@@ -4,16 +4,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 
 #include <fmt/format.h>
 
-#include "bake/pipeline/words.h"
+#include "engine/geometry.h"
+#include "engine/strings.h"
 
 namespace velor {
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 double scatter(double a, double b) {
     auto bits = static_cast<uint64_t>(std::llround(a * 1000)) * 0x9e3779b97f4a7c15 +
@@ -46,7 +44,7 @@ public:
 
     std::optional<double> run() {
         const double value = choice();
-        if (failed_ || !stripBlanks(rest_).empty() || !std::isfinite(value)) return std::nullopt;
+        if (failed_ || !trimmed(rest_).empty() || !std::isfinite(value)) return std::nullopt;
         return value;
     }
 
@@ -120,7 +118,7 @@ private:
         if (take("(")) return call(name);
 
         const auto variable = variables_.find(name);
-        const auto value = variable == variables_.end() ? std::nullopt : wordToNumber(variable->second);
+        const auto value = variable == variables_.end() ? std::nullopt : parseFloat(variable->second);
         failed_ |= !value;
         return value.value_or(0);
     }
@@ -135,7 +133,7 @@ private:
     }
 
     bool take(std::string_view token) {
-        rest_ = stripBlanks(rest_);
+        rest_ = trimmed(rest_);
         if (!rest_.starts_with(token)) return false;
         rest_.remove_prefix(token.size());
         return true;

@@ -28,7 +28,7 @@ std::optional<uint32_t> readHex(std::string_view text) {
 uint32_t applyShades(uint32_t rgb, std::string_view& rest) {
     while (rest.starts_with('+') || rest.starts_with('-')) {
         const size_t end = std::min(rest.find_first_not_of("0123456789.", 1), rest.size());
-        const auto amount = wordToNumber(rest.substr(1, end - 1));
+        const auto amount = parseFloat(rest.substr(1, end - 1));
         if (!amount) break;
         rgb = shadeColour(rgb, static_cast<int>(rest[0] == '+' ? *amount : -*amount));
         rest.remove_prefix(end);
@@ -41,9 +41,13 @@ uint32_t applyShades(uint32_t rgb, std::string_view& rest) {
 uint32_t shadeColour(uint32_t rgb, int percent) {
     const uint32_t towards = percent > 0 ? kSunlight : kNight;
     const auto share = static_cast<uint32_t>(std::min(std::abs(percent), 100));
+    const uint32_t strongest = std::max({rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff, 1u});
     uint32_t mixed = 0;
     for (const int shift : {16, 8, 0}) {
-        mixed |= ((rgb >> shift & 0xff) * (100 - share) + (towards >> shift & 0xff) * share) / 100 << shift;
+        uint32_t channel = rgb >> shift & 0xff;
+        // The weaker channels fade first, so gold darkens to amber and not to olive.
+        if (percent < 0) channel -= channel * (strongest - channel) / strongest * share / 100;
+        mixed |= (channel * (100 - share) + (towards >> shift & 0xff) * share) / 100 << shift;
     }
     return mixed;
 }

@@ -1,7 +1,8 @@
 #include "bake/draw/typeface.h"
 
 #include <fmt/format.h>
-#include <glib.h>
+
+#include "engine/strings.h"
 
 #include FT_OUTLINE_H
 
@@ -63,10 +64,7 @@ Typeface::Lettering Typeface::set(std::u32string_view letters, double size, doub
 
 std::u32string lettersOf(std::string_view text) {
     std::u32string letters;
-    if (text.empty() || !g_utf8_validate_len(text.data(), text.size(), nullptr)) return letters;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-        letters += g_utf8_get_char(at);
-    }
+    while (!text.empty()) letters += takeCodePoint(text);
     return letters;
 }
 

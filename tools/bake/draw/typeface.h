@@ -10,7 +10,7 @@
 namespace velor {
 
 /// A font file of the machine, read as plain outlines: no hinting and no font matching, so every machine draws alike.
-/// Lengths are in ems, with y pointing down from the baseline.
+/// y points down from the baseline.
 class Typeface {
 public:
     /// `name` is the file's name without ".ttf": "NotoSans-Bold".
@@ -31,7 +31,7 @@ private:
     std::unique_ptr<FT_FaceRec_, FT_Error (*)(FT_Face)> face_{nullptr, FT_Done_Face};
 };
 
-/// The code points of UTF-8 text; empty if it is malformed.
+/// The code points of UTF-8 text.
 std::u32string lettersOf(std::string_view text);
 
 }  // namespace velor

@@ -35,6 +35,8 @@ public:
         }
     }
 
+    float top() const { return top_; }
+
     RigData finish(const std::string& name) {
         rig_.name = name;
         rig_.movements = {loop_};
@@ -43,7 +45,7 @@ public:
 
 private:
     float number(const std::string& name) {
-        const auto value = wordToNumber(entry_.attributes[name]);
+        const auto value = parseFloat(entry_.attributes[name]);
         if (!value) job_.error(entry_.place, fmt::format("{} is not a number", name));
         return value.value_or(0);
     }
@@ -80,6 +82,23 @@ private:
     MovementData loop_{.name = "loop"};
 };
 
+/// The scene with every bone at rest and fully opaque.
+std::string previewAtRest(const RigData& rig, const std::vector<SheetFrame>& frames, Vec2 size, Vec2 origin) {
+    Picture picture(static_cast<int>(size.x), static_cast<int>(size.y));
+    PictureCanvas canvas(picture);
+    for (const BoneData& bone : rig.bones) {
+        const auto& [name, anchor] = bone.pictures.front();
+        const SheetFrame& frame = *std::ranges::find(frames, name, &SheetFrame::name);
+        cairo_identity_matrix(canvas.get());
+        cairo_translate(canvas.get(), origin.x + bone.rest.position.x, origin.y - bone.rest.position.y);
+        cairo_rotate(canvas.get(), bone.rest.rotation * kRadiansPerDegree);
+        cairo_scale(canvas.get(), bone.rest.scale.x, bone.rest.scale.y);
+        canvas.draw(frame.picture, -anchor.x * frame.size.x, (anchor.y - 1) * frame.size.y,
+                    frame.size.x / static_cast<float>(frame.picture.width));
+    }
+    return picture.toPng();
+}
+
 void bakeScene(JobContext& job, const std::string& file, const std::string& name) {
     ArtReader art(job);
     art.read(kKit);
@@ -92,13 +111,22 @@ void bakeScene(JobContext& job, const std::string& file, const std::string& name
         const std::string sheet = drawing.attributes["sheet"];
         sheets[sheet.empty() ? name + "0" : sheet].push_back(std::move(drawing));
     }
+    std::vector<SheetFrame> allFrames;
     for (const auto& [sheet, members] : sheets) {
-        writeSheet(job, folder + sheet + ".plist", renderFrames(members, job.diagnostics()));
+        auto frames = renderFrames(members, job.diagnostics());
+        writeSheet(job, folder + sheet + ".plist", frames);
+        std::ranges::move(frames, std::back_inserter(allFrames));
     }
 
     SceneBuilder builder(job, drawings);
     for (ArtEntry& entry : art.takeEntries()) builder.add(std::move(entry));
-    job.write(folder + name + ".ExportJson", encodeRig(builder.finish(name)));
+    const RigData rig = builder.finish(name);
+    job.write(folder + name + ".ExportJson", encodeRig(rig));
+    if (job.previewing() && !drawings.empty()) {
+        // The first frame sets the view: a backdrop's sky, a glow's widest light.
+        const Drawing& first = drawings.front();
+        job.preview(name + ".png", previewAtRest(rig, allFrames, first.size, first.origin + Vec2(0, builder.top())));
+    }
 }
 
 }  // namespace

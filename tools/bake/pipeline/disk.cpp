@@ -24,7 +24,7 @@ std::optional<std::string> loadFromDisk(const fs::path& file) {
 bool storeOnDisk(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const fs::path draft = fmt::format("{}.{}.draft", file.string(), getpid());
+    const fs::path draft = fmt::format("{}.{}.draft", file.string(), gettid());
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();

@@ -35,7 +35,7 @@ std::optional<BakedFiles> JobCache::find(const std::string& key) const {
     BakedFiles files;
     for (std::string_view rest = *entry; rest != kEndMark;) {
         const std::string name(takeLine(rest));
-        const auto size = static_cast<size_t>(wordToInteger(takeLine(rest)).value_or(-1));
+        const auto size = static_cast<size_t>(parseInt(takeLine(rest)).value_or(-1));
         if (size > rest.size()) return std::nullopt;
         files[name] = rest.substr(0, size);
         rest.remove_prefix(size);

@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kContentFolder = "content";
-
 /// 64-bit FNV-1a over a sequence of texts.
 class Fingerprint {
 public:
@@ -143,7 +141,7 @@ private:
     fs::path stampOf(const Task& task) const { return stamps_ / (task.name + ".stamp"); }
 
     bool isUpToDate(Task& task, const std::string& key) const {
-        const auto lines = splitFields(stripBlanks(loadFromDisk(stampOf(task)).value_or("")), '\n');
+        const auto lines = splitFields(trimmed(loadFromDisk(stampOf(task)).value_or("")), '\n');
         if (lines.front() != key) return false;
         task.outputs.assign(lines.begin() + 1, lines.end());
         return std::ranges::all_of(task.outputs, [&](const std::string& file) {
@@ -199,7 +197,7 @@ private:
     std::vector<std::string> readEarlierOutputs() const {
         std::vector<std::string> outputs;
         for (const std::string& stamp : filesBelow(stamps_, "")) {
-            const auto lines = splitFields(stripBlanks(loadFromDisk(stamps_ / stamp).value_or("")), '\n');
+            const auto lines = splitFields(trimmed(loadFromDisk(stamps_ / stamp).value_or("")), '\n');
             outputs.insert(outputs.end(), lines.begin() + 1, lines.end());
         }
         return outputs;

@@ -9,6 +9,8 @@
 
 namespace velor {
 
+inline constexpr std::string_view kContentFolder = "content";
+
 struct BakeOptions {
     std::filesystem::path project;  ///< Holds content/ and the stages' code.
     std::filesystem::path assets;

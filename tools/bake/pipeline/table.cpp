@@ -27,14 +27,14 @@ const std::string& TableRow::text(std::string_view column) const {
 
 int TableRow::integer(std::string_view column, int fallback) const {
     const std::string& cell = text(column);
-    const auto value = wordToInteger(cell);
+    const auto value = parseInt(cell);
     if (!value && !cell.empty()) fail(fmt::format("{} is \"{}\", not a whole number", column, cell));
     return value.value_or(fallback);
 }
 
 float TableRow::number(std::string_view column, float fallback) const {
     const std::string& cell = text(column);
-    const auto value = wordToNumber(cell);
+    const auto value = parseFloat(cell);
     if (!value && !cell.empty()) fail(fmt::format("{} is \"{}\", not a number", column, cell));
     return value.value_or(fallback);
 }
@@ -42,7 +42,7 @@ float TableRow::number(std::string_view column, float fallback) const {
 std::vector<int> TableRow::integers(std::string_view column) const {
     std::vector<int> values;
     for (const std::string& word : splitWithRanges(text(column))) {
-        if (const auto value = wordToInteger(word)) {
+        if (const auto value = parseInt(word)) {
             values.push_back(*value);
         } else {
             fail(fmt::format("{} holds \"{}\", not a whole number", column, word));
@@ -58,12 +58,9 @@ void TableRow::fail(std::string reason) const {
 Table::Table(std::string_view text, const std::string& file, Diagnostics& diagnostics) {
     std::shared_ptr<const TableRow::Header> header;
     int lineNumber = 0;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : split(text, '\n')) {
         ++lineNumber;
-        if (stripBlanks(line).empty() || line.starts_with('#')) continue;
+        if (trimmed(line).empty() || line.starts_with('#')) continue;
 
         auto cells = splitFields(line, '\t');
         while (cells.back().empty()) cells.pop_back();

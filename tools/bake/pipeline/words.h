@@ -1,24 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace velor {
+#include "engine/strings.h"
 
-/// The text without the blanks at its ends.
-std::string_view stripBlanks(std::string_view text);
+namespace velor {
 
 /// The pieces between the separators, stripped, empty ones included.
 std::vector<std::string> splitFields(std::string_view text, char separator);
 
 /// The pieces between runs of blanks.
 std::vector<std::string> splitWords(std::string_view text);
-
-/// The whole text as a number, or nothing.
-std::optional<int> wordToInteger(std::string_view text);
-std::optional<float> wordToNumber(std::string_view text);
 
 /// Words, in which "3..6" stands for "3 4 5 6".
 std::vector<std::string> splitWithRanges(std::string_view text);

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "bake/draw/art_reader.h"
+#include "bake/draw/sheet.h"
+#include "bake/scratch_project.h"
+
+namespace velor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr uint32_t kRed = 0xffff0000;
+constexpr uint32_t kBlue = 0xff0000ff;
+
+TEST(Formula, FollowsPrecedenceAndRefusesWhatIsMalformed) {
+    const ArtVariables variables{{"w", "30"}, {"word", "bow"}};
+    const std::pair<const char*, std::optional<double>> kCases[] = {
+        {"2 + w*-2", -58},   {"w-10-5", 15}, {"w/3/2", 5}, {"w%4==2 ? max(1,.5) : 7", 1},
+        {"0?1:w>40?2:3", 3}, {"", {}},       {"2+", {}},   {"(1", {}},
+        {"1 2", {}},         {"word+1", {}}, {"h", {}},    {"tan(1)", {}},
+        {"1/0", {}},
+    };
+    for (const auto& [formula, value] : kCases) EXPECT_EQ(evaluateFormula(formula, variables), value) << formula;
+}
+
+class Art : public testing::Test {
+protected:
+    Art() {
+        project_.write("content/art/palette.tsv", "name\tcolour\nred\t#ff0000\nblue\t#0000ff\n");
+        project_.write("content/art/paints.svg", R"(<svg><paint name="flat">
+            <linearGradient id="{id}"><stop stop-color="{a}"/></linearGradient></paint></svg>)");
+    }
+
+    std::vector<SheetFrame> draw(const std::string& body) {
+        project_.write("content/test.svg", "<svg>\n" + body + "</svg>");
+        ContentReader content(project_.content());
+        auto frames = renderFrames(ArtReader(content).read("test.svg"), content.diagnostics());
+        mistakes_ = content.diagnostics().messages();
+        return frames;
+    }
+
+    ScratchProject project_;
+    std::vector<std::string> mistakes_;
+};
+
+TEST_F(Art, ExpandsLoopsMacrosSlotsAndPaintsInEveryFrame) {
+    const auto frames = draw(R"svg(
+        <macro name="moved" by="{w/2}"><g transform="translate({by} 0)"><slot/></g></macro>
+        <macro name="right-half"><moved><slot/></moved></macro>
+        <for i="1..3" tint="red blue">
+          <frame name="flag{i}" size="{2*i} 1" density="1">
+            <right-half><rect width="9" height="1" fill="flat(${tint})"/></right-half>
+          </frame>
+        </for>)svg");
+    EXPECT_THAT(mistakes_, IsEmpty());
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2].name, "flag3");
+    EXPECT_THAT(frames[1].picture.pixels, ElementsAre(0, 0, kBlue, kBlue));
+    EXPECT_THAT(frames[2].picture.pixels, ElementsAre(0, 0, 0, kRed, kRed, kRed));
+}
+
+TEST_F(Art, NamesTheLineOfWhatARendererWouldSkipInSilence) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {R"(<rect fill="$rde"/>)", "$rde has no value"},
+        {R"(<rect x="{w+}"/>)", "{w+} has no value"},
+        {R"x(<rect fill="shiny($red)"/>)x", "no paint"},
+        {"<medall/>", "neither a shape nor a macro"},
+        {R"(<glyph name="no-such-thing"/>)", "no glyph"},
+        {R"(<lettering text="漢"/>)", "cannot set this text"},
+        {R"(<macro name="loop"><loop/></macro><loop/>)", "nested without end"},
+        {R"(</frame><frame name="a" size="2">)", "a second frame"},
+    };
+    for (const auto& [markup, reason] : kCases) {
+        draw(std::string("<frame name=\"a\" size=\"2\">\n") + markup + "</frame>");
+        EXPECT_THAT(mistakes_, ElementsAre(testing::AllOf(HasSubstr("test.svg:3: "), HasSubstr(reason))));
+    }
+}
+
+TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
+    Picture dot(20, 10);
+    dot.at(5, 2) = kRed;
+    Picture solid(4, 4);
+    std::ranges::fill(solid.pixels, kBlue);
+    const std::vector<SheetFrame> frames{{"dot", dot, {10, 5}},
+                                         {"twin", dot, {10, 5}},
+                                         {"rimmed", dot, {10, 5}, {.left = 1}},
+                                         {"solid", solid, {80, 40}},
+                                         {"blank", Picture(8, 8), {8, 8}}};
+    const auto sheet = packSheet(frames);
+    ASSERT_TRUE(sheet);
+    const auto& packed = sheet->data.frames;
+    const auto pixelOf = [&](const FrameData& frame, int x, int y) {
+        return sheet->image.at(static_cast<int>(frame.pixels.origin.x) + x,
+                               static_cast<int>(frame.pixels.origin.y) + y);
+    };
+
+    EXPECT_EQ(packed[0].drawn, (Rect{{2, 3}, {1.5f, 1.5f}}));
+    EXPECT_EQ(pixelOf(packed[0], 1, 1), kRed);
+    EXPECT_FALSE(packed[0].opaque);
+    EXPECT_EQ(packed[1].pixels, packed[0].pixels);
+    EXPECT_EQ(packed[2].drawn, (Rect{{0, 0}, {10, 5}}));
+    EXPECT_TRUE(packed[3].opaque);
+    EXPECT_EQ(pixelOf(packed[3], -1, 4), kBlue) << "a stretched picture must not fade at its edge";
+    EXPECT_EQ(packed[4].drawn.size, Vec2(0, 0));
+
+    EXPECT_FALSE(packSheet({{{"wide", Picture(2047, 1), {1, 1}, {.left = 1}}}}));
+}
+
+}  // namespace
+}  // namespace velor
