@@ -11,6 +11,8 @@
 
 namespace velor {
 
+constexpr int kWindowTag = 2000;
+
 menu::menu(GameplayDelegate& game, CaseDelegate& server, PlayerClass& player) : GameLayer(game, player) {
     addBackdrop(*this);
     addLogo(*this, player, 50);
@@ -54,7 +56,8 @@ void menu::menuLangugeCallback() {
     game_.openSound(sound::kClick);
     setEnablePopup(false);
     languageWindow_.remove();
-    languageWindow_ = addPopup<OpenLanguge>(*this, 500, kNoTag, game_, player_, static_cast<NaptheDelegate&>(*this));
+    languageWindow_ =
+        addPopup<OpenLanguge>(*this, 500, kWindowTag, game_, player_, static_cast<NaptheDelegate&>(*this));
 }
 
 void menu::OkNap(int code, int /*value*/) {
