@@ -1,0 +1,63 @@
+#include "bare_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/render/renderer.h"
+
+namespace velor {
+namespace {
+
+struct DrawCall {
+    unsigned texture;
+    std::vector<Renderer::Vertex> vertices;
+};
+
+/// Relies on the program, buffers and blending that the renderer leaves bound.
+void drawBare(const std::vector<DrawCall>& calls) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (const auto& [texture, vertices] : calls) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Renderer::Vertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+double secondsToFinish(const std::function<void()>& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+void raceBareLoop(benchmark::State& state, Renderer& renderer, const std::function<void()>& drawFrame) {
+    std::vector<DrawCall> calls;
+    renderer.setObserver([&](unsigned texture, const auto& vertices) { calls.push_back({texture, vertices}); });
+    secondsToFinish(drawFrame);
+    renderer.setObserver({});
+
+    std::vector<double> ours;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        ours.push_back(secondsToFinish(drawFrame));
+        bare.push_back(secondsToFinish([&] { drawBare(calls); }));
+        state.SetIterationTime(ours.back());
+    }
+    state.counters["vs bare"] = median(ours) / median(bare);
+    state.counters["calls"] = renderer.totals().drawCalls;
+    state.counters["quads"] = renderer.totals().quads;
+}
+
+}  // namespace velor

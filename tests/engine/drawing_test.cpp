@@ -1,0 +1,233 @@
+#include "engine/nodes/armature.h"
+#include "engine/nodes/canvas.h"
+#include "engine/nodes/clip_node.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/tile_map.h"
+#include "engine/render/renderer.h"
+#include "engine/system/display.h"
+#include "engine/test_stage.h"
+
+namespace velor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Drawing : public StageTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display);
+        renderer.emplace(stage.assets());
+        renderer->setViewport({{0, 0}, stage.windowSize()});
+    }
+
+    Image draw() {
+        stage.draw(*renderer);
+        return renderer->capture();
+    }
+
+    static Sprite& square(Node& parent, Vec2 at, Color color, int z = 0, float side = 20) {
+        return parent.add<Sprite>({.at = at, .z = z, .color = color}, "white.png", Vec2{side, side});
+    }
+
+    std::unique_ptr<Display> display = Display::open("test", {200, 100}, Display::Kind::OffScreen);
+    std::optional<Renderer> renderer;
+};
+
+TEST_F(Drawing, ChildrenDrawByZAndTakeNoColourFromTheirParent) {
+    Sprite& parent = square(scene(), {50, 50}, kRed);
+    square(parent, {0, 10}, kGreen, -1);
+    square(parent, {20, 10}, kGreen);
+    square(parent, {30, 10}, kWhite);
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(35, 50), kGreen);
+    EXPECT_EQ(image.colorAt(45, 50), kRed);
+    EXPECT_EQ(image.colorAt(55, 50), kGreen);
+    EXPECT_EQ(image.colorAt(65, 50), kWhite);
+}
+
+TEST_F(Drawing, OneTextureIsOneCallAndWhatIsOffScreenIsDropped) {
+    for (int x = -105; x < 400; x += 10) square(scene(), {x, 50}, kRed, 0, 4);
+    draw();
+    EXPECT_EQ(renderer->totals().drawCalls, 1);
+    EXPECT_EQ(renderer->totals().quads, 20);
+}
+
+TEST_F(Drawing, ABarFillsByScalingItsStencil) {
+    const auto stencil = std::make_shared<Sprite>("white.png", Vec2{100, 20});
+    stencil->setAnchor(anchor::kLeft);
+    auto& bar = scene().add<ClipNode>({.at = {50, 50}}, stencil);
+    square(bar, {50, 0}, kGreen, 0, 100);
+    square(bar, {25, 10}, kRed, 0, 10).setRotation(45);
+    stencil->run(act::scaleTo(0.1f, {0.25f, 1}));
+    step(6);
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(74, 45), kGreen);
+    EXPECT_EQ(image.colorAt(76, 45), kBlack);
+    EXPECT_EQ(image.colorAt(55, 61), kBlack);
+    EXPECT_EQ(image.colorAt(73, 58), kRed);
+    EXPECT_EQ(image.colorAt(77, 58), kBlack);
+}
+
+TEST_F(Drawing, ShapedStencilsNestAndLeaveNothingBehind) {
+    auto& left = scene().add<ClipNode>({.at = {100, 50}}, std::make_shared<Sprite>("half.png", Vec2{80, 80}));
+    const auto turned = std::make_shared<Sprite>("half.png", Vec2{80, 80});
+    turned->setRotation(90);
+    square(left, {0, 0}, kRed, 0, 200);
+    square(left.add<ClipNode>({}, turned), {0, 0}, kGreen, 0, 200);
+    square(left, {-20, 0}, kWhite, 0, 10);
+    square(scene(), {180, 50}, kWhite);
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(80, 70), kGreen);
+    EXPECT_EQ(image.colorAt(80, 30), kRed);
+    EXPECT_EQ(image.colorAt(120, 70), kBlack);
+    EXPECT_EQ(image.colorAt(80, 53), kWhite);
+    EXPECT_EQ(image.colorAt(80, 47), kWhite);
+    EXPECT_EQ(image.colorAt(180, 50), kWhite);
+}
+
+TEST_F(Drawing, AStretchedFrameKeepsItsRim) {
+    scene().add<Sprite>({.at = {100, 50}}, "framed.png", Vec2{160, 80});
+    scene().add<Canvas>({}).drawLine({0, 50}, {200, 50}, 4, kWhite);
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(22, 30), kRed);
+    EXPECT_EQ(image.colorAt(26, 30), kGreen);
+    EXPECT_EQ(image.colorAt(100, 51), kWhite);
+    EXPECT_EQ(image.colorAt(100, 53), kGreen);
+}
+
+TEST_F(Drawing, ALabelWrapsBetweenWordsAndKnowsItsSizeAtOnce) {
+    auto& label = scene().add<Label>({.anchor = anchor::kBottomLeft}, "test.fnt");
+    EXPECT_EQ(label.size(), Vec2(0, 0));
+    label.setText("ệa?\xFF\nabc");
+    EXPECT_EQ(label.size(), Vec2(30, 40));
+
+    label.setText("ab cd abcdef");
+    label.setWrapWidth(45);
+    label.setAlign(TextAlign::Right);
+    EXPECT_EQ(label.size(), Vec2(45, 80));
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(10, 70), kBlack);
+    EXPECT_EQ(image.colorAt(30, 70), kWhite);
+    EXPECT_EQ(image.colorAt(10, 30), kWhite);
+}
+
+TEST_F(Drawing, ATileMapRunsFromTheTopAndDrawsOnlyWhatShows) {
+    files.write("map.tmx", R"(<map width="2" height="2" tilewidth="100" tileheight="80">
+        <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/></tileset>
+        <layer name="Ground" width="2" height="2"><data encoding="csv">4,0,1,2147483650</data></layer>
+        <layer name="Marks" width="2" height="2" visible="0"><data encoding="base64">AAAAAAQAAAAAAAAAAAAAAA==</data></layer>
+        </map>)");
+    auto& map = scene().add<TileMap>({}, "map.tmx");
+    EXPECT_EQ(map.size(), Vec2(200, 160));
+    EXPECT_EQ(map.layer("Ground")->gidAt(1, 1), 2);
+    EXPECT_EQ(map.layer("Marks")->gidAt(1, 0), 4);
+    EXPECT_EQ(map.layer("Marks")->gidAt(2, 0), 0);
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(50, 90), kRed);
+    EXPECT_EQ(image.colorAt(150, 90), kBlack);
+    EXPECT_EQ(image.colorAt(120, 40), kBlack);
+    EXPECT_EQ(image.colorAt(180, 40), kWhite);
+    map.setY(30);
+    draw();
+    EXPECT_EQ(renderer->totals().quads, 2);
+}
+
+class Figure : public Drawing {
+protected:
+    Figure() {
+        const RigData rig{
+            "doll",
+            {{"body", -1, 0, {}, {{"white.png", anchor::kBottom}}}, {"左手", 0, 1, {{0, 30}}, {{"white.png"}}}},
+            {{"stand", 1, true, {}}, {"strike", 0.5f, false, {{1, {{0, {}}, {0.5f, {{40, 0}}}}}}}}};
+        files.write("doll.json", encodeRig(rig));
+        stage.assets().loadArmature("test.plist", "doll.json");
+        doll = &scene().add<Armature>({.at = {50, 10}}, "doll");
+    }
+
+    Armature* doll;
+};
+
+TEST_F(Figure, StandsOnItsOriginUntilItIsGivenAnAnchor) {
+    EXPECT_EQ(doll->boundingBox(), (Rect{{40, 10}, {20, 40}}));
+    doll->setAnchor(anchor::kCentre);
+    EXPECT_EQ(doll->toWindow({0, 0}), Vec2(50, -10));
+}
+
+TEST_F(Figure, AOneShotHoldsItsLastPoseAndReportsOnceALoopNever) {
+    doll->setOnComplete([&](Armature&, std::string_view movement) { events.emplace_back(movement); });
+    doll->play("stand");
+    step(200);
+    doll->setSpeed(0.5f);
+    doll->pause();
+    doll->play("strike");
+    step(59);
+    EXPECT_TRUE(events.empty());
+    step(100);
+    doll->resume();
+    step();
+    EXPECT_THAT(events, ElementsAre("strike"));
+    EXPECT_EQ(doll->posedPosition(*doll->bone("左手")), Vec2(40, 30));
+}
+
+TEST_F(Figure, ReplacedDisplaysFollowTheirBoneAndTakeTheTint) {
+    const auto holder = std::make_shared<Sprite>();
+    square(*holder, {0, 20}, kWhite, 0, 6);
+    doll->bone("左手")->setDisplay(holder);
+    const auto mount = std::make_shared<Armature>("doll");
+    mount->play("strike");
+    doll->addBone("mount", "左手").setDisplay(mount);
+    doll->bone("mount")->setPosition({40, 0});
+    doll->setColor(kRed);
+    doll->play("strike");
+    step(30);
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(90, 40), kBlack);
+    EXPECT_EQ(image.colorAt(90, 60), kRed);
+    EXPECT_EQ(image.colorAt(170, 70), kRed);
+
+    doll->removeBone("左手");
+    EXPECT_EQ(doll->bone("mount"), nullptr);
+    EXPECT_EQ(draw().colorAt(170, 70), kBlack);
+}
+
+TEST_F(Figure, EveryTruncationOfAnAssetIsRefusedOrHarmless) {
+    for (const char* name : {"doll.json", "test.plist", "test.fnt"}) {
+        const std::string whole = *files.read(name);
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            const std::string_view cut = std::string_view(whole).substr(0, length);
+            EXPECT_FALSE(decodeRig(cut));
+            decodeSheet(cut);
+            decodeFont(cut);
+        }
+    }
+    EXPECT_FALSE(decodeRig(encodeRig({"loop", {{"own parent", 0}}, {}})));
+    EXPECT_FALSE(decodeRig(encodeRig({"stray", {}, {{"move", 1, true, {{3, {}}}}}})));
+}
+
+TEST_F(Drawing, WhatIsMissingOrDamagedIsNamedAndShowsNothing) {
+    files.write("test.png", "no picture");
+    files.write("bad.tmx", R"(<map tilewidth="1" tileheight="1"><layer width="9" height="9"/></map>)");
+    square(scene(), {50, 50}, kRed);
+    scene().add<Sprite>({}, "gone.png");
+    scene().add<Sprite>({}, "gone.png");
+    scene().add<Label>({}, "gone.fnt", "abc");
+    scene().add<TileMap>({}, "bad.tmx");
+    scene().add<Armature>({}, "nobody").play("stand");
+    EXPECT_FALSE(stage.assets().loadSkeleton("wing"));
+    step();
+
+    draw();
+    EXPECT_EQ(renderer->totals().quads, 0);
+    EXPECT_THAT(missing, ElementsAre(HasSubstr("gone.png"), HasSubstr("gone.fnt"), HasSubstr("bad.tmx"),
+                                     HasSubstr("nobody"), HasSubstr("wing.atlas"), HasSubstr("test.png")));
+}
+
+}  // namespace
+}  // namespace velor
