@@ -1,0 +1,175 @@
+// From launch to the gate of play, by touch.
+#include <map>
+
+#include "app/game_control.h"
+#include "core/ids/texts.h"
+#include "drive/commands.h"
+#include "drive/setup.h"
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "save/file_names.h"
+#include "screens/characters/slots.h"
+#include "support/journey.h"
+
+namespace velor {
+namespace {
+
+class Launch : public testing::Test {
+protected:
+    PlayerClass& player() { return driver.control().player(); }
+    ScreenType screen() { return driver.control().modelType(); }
+    std::string text(Text id) { return driver.control().getText(id); }
+
+    /// Whether the figures and pictures all exist is not these tests' concern.
+    void play(std::string_view script) {
+        for (const std::string_view line : split(script, '\n')) ASSERT_TRUE(runCommand(driver, line)) << line;
+    }
+
+    void openList() {
+        ASSERT_TRUE(reachTitle(driver));
+        play("tap @btplaygo.png\nwait 0.5");
+    }
+
+    /// Starts again with a character in each of these slots, and opens the list.
+    void openListOf(const std::map<int, std::string>& namesBySlot) {
+        ASSERT_TRUE(reachTitle(driver));
+        for (const auto& [slot, name] : namesBySlot) {
+            player().currentChar = &player().characters.at(static_cast<std::size_t>(slot - 1));
+            ASSERT_TRUE(createHero(driver.control(), player(), HeroClass::Knight, name));
+        }
+        driver.launch();
+        openList();
+    }
+
+    void press(Text caption) {
+        ASSERT_TRUE(driver.tap(text(caption)));
+        driver.wait(0.5f);
+    }
+
+    /// Types a name on the creation screen, and presses its button.
+    void submitName(const std::string& name) { play("tap 400 30\ntype " + name + "\ntap 550 30"); }
+
+    Driver driver;
+};
+
+TEST_F(Launch, EveryClassIsCreatedAndPlaysAfterARestart) {
+    for (const HeroClass heroClass : kHeroClasses) {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        openList();
+        press(Text::Create);
+        ASSERT_TRUE(driver.tap(player().heroOpens.find(heroClass)->name));
+        submitName("Đức <%s&>");
+        ASSERT_EQ(screen(), ScreenType::CharacterList);
+
+        driver.kill();
+        driver.launch();
+        openList();
+        EXPECT_TRUE(driver.sees("Đức <%s&>"));
+        press(Text::Play);
+        ASSERT_EQ(screen(), ScreenType::World);
+        EXPECT_EQ(player().hero().heroClass, heroClass);
+
+        driver.launch();
+        openList();
+        press(Text::Delete);
+        press(Text::Ok);
+        driver.launch();
+    }
+}
+
+TEST_F(Launch, ARefusedNameLeavesTheScreenUsable) {
+    openList();
+    press(Text::Play);
+    for (const std::string& name : {std::string("abcd"), std::string(5000, 'x')}) {
+        submitName(name);
+        EXPECT_TRUE(driver.sees("5-20"));
+        ASSERT_EQ(screen(), ScreenType::CharacterCreation);
+    }
+    submitName("abcde");
+    EXPECT_EQ(player().characters[0].name, "abcde");
+}
+
+TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
+    openListOf({{1, "First"}, {3, "Third"}});
+    driver.tap(Vec2{400, 180});
+    EXPECT_EQ(player().currentChar->name, "Third");
+
+    press(Text::Delete);
+    driver.tap(Vec2{150, 180});  // Behind the question, the cards are off.
+    press(Text::Close);
+    EXPECT_EQ(player().currentChar->name, "Third");
+
+    player().currentChar->isfake2 = true;
+    for (const char* warning : {"[1/3]", "[2/3]", "[3/3]"}) {
+        press(Text::Delete);
+        EXPECT_TRUE(driver.sees(warning));
+    }
+    press(Text::Delete);
+    press(Text::Ok);
+    EXPECT_FALSE(driver.sees("Third"));
+    EXPECT_EQ(player().currentChar->name, "First");
+}
+
+TEST_F(Launch, ADamagedCharacterIsRefusedAndNothingIsWritten) {
+    openListOf({{1, "First"}, {2, "Second"}});
+    driver.files().write(save_file::skills(1), "damaged");
+    const auto readAll = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : driver.files().list()) files[name] = *driver.files().read(name);
+        return files;
+    };
+    const auto before = readAll();
+
+    press(Text::Play);
+    EXPECT_TRUE(driver.sees("[DATASK013]"));
+    press(Text::Close);
+    EXPECT_EQ(screen(), ScreenType::Title);
+    driver.launch();
+    openList();
+    EXPECT_EQ(readAll(), before);
+
+    driver.tap(Vec2{400, 180});
+    press(Text::Play);
+    EXPECT_EQ(screen(), ScreenType::World);
+}
+
+TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
+    ASSERT_TRUE(reachTitle(driver));
+    const std::string english = text(Text::Music);
+    ASSERT_FALSE(driver.audio().music.empty());
+    play("tap @btoption12.png\nwait 0.5\ntap @btlanguge1_dis.png\ntap 290 222\nback");
+    EXPECT_FALSE(driver.sees(english));
+    EXPECT_TRUE(driver.sees(text(Text::Music)) && driver.sees("@btplaygo1.png"));
+    EXPECT_TRUE(driver.audio().music.empty());
+
+    play("tap @close.png\nwait 0.5\nback");
+    ASSERT_FALSE(driver.isRunning());
+    driver.launch();
+    openList();
+    EXPECT_TRUE(player().isVietnamese());
+    EXPECT_TRUE(driver.audio().music.empty());
+
+    play("tap @sound0.png");
+    EXPECT_TRUE(!driver.audio().music.empty() && driver.audio().musicVolume > 0);
+}
+
+TEST_F(Launch, OnlyTheAwaitedLanguageAnswerCounts) {
+    driver.control().setLanguge(PlayerClass::kVietnamese);
+    driver.wait(1);
+    driver.control().setLanguge(PlayerClass::kVietnamese);
+    ASSERT_TRUE(reachTitle(driver));
+    EXPECT_FALSE(player().isVietnamese());
+    EXPECT_EQ(player().characters.size(), 3u);
+}
+
+TEST_F(Launch, UnreadableCharactersStopTheLoadingAndAreKept) {
+    driver.files().write(save_file::kCharacters, "damaged");
+    driver.wait(10);
+    EXPECT_EQ(screen(), ScreenType::Loading);
+    EXPECT_TRUE(driver.sees(text(Text::InvalidData)));
+    driver.launch();
+    EXPECT_EQ(driver.files().read(save_file::kCharacters), "damaged");
+}
+
+}  // namespace
+}  // namespace velor
