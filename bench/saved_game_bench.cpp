@@ -1,22 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "installation.h"
 #include "save/check_values.h"
 #include "support/memory_file_system.h"
 #include "support/sample_device.h"
 
 namespace velor {
 namespace {
-
-/// The game's own assets and settings, with saves in a folder that goes when the benchmark ends.
-struct Installation {
-    Installation() { files.makeFolder(""); }
-    ~Installation() { files.removeFolder(""); }
-
-    DiskFileSystem disk;
-    Files files{disk, defaultAssetFolder(), programFolder() + "bench-saves/"};
-    Settings settings{files.readAsset(Settings::kFileName).value_or("")};
-    PlayerClass player;
-};
 
 void addFullItems(PlayerClass& player, Location location, int count) {
     for (int cell = 0; cell < count; ++cell) {

@@ -36,13 +36,24 @@ Digest digestCharacter(CheckValue seed, const CharObject& c) {
         .add(hero.innerEnergy, hero.spentPoints, hero.meridians);
 }
 
-Digest digestItem(CheckValue seed, const ItemObject& item, const CharObject& owner) {
-    Digest digest(seed);
-    digest.add(item.itemId, item.idrd, item.count, item.price, item.upgradeLevel, item.roll1, item.roll2);
-    for (const OptionLine& line : item.lines) digest.add(line.code, line.value);
-    digest.add(item.soulCode, item.noRequirements);
-    if (item.itemLocation != Location::SharedChest) digest.add(owner.idrd);
-    return digest;
+struct ItemSeal {
+    CheckValue ck;
+    CheckValue ck4;
+};
+
+/// Both values in one walk: every stat recomputation checks every worn item, and the two digests run side by side.
+ItemSeal sealOf(const ItemObject& item, const CharObject& owner) {
+    Digest first(9103);
+    Digest second(9203);
+    const auto add = [&](const auto&... fields) {
+        first.add(fields...);
+        second.add(fields...);
+    };
+    add(item.itemId, item.idrd, item.count, item.price, item.upgradeLevel, item.roll1, item.roll2);
+    for (const OptionLine& line : item.lines) add(line.code, line.value);
+    add(item.soulCode, item.noRequirements);
+    if (item.itemLocation != Location::SharedChest) add(owner.idrd);
+    return {first.value(), avoiding({0}, second)};
 }
 
 // Each guard value has one trap. An absent guard, 0, is never one.
@@ -145,20 +156,22 @@ bool isLdscValid(const CharObject& character) {
 }
 
 CheckValue getItemCk2(const ItemObject& item, const CharObject& owner) {
-    return digestItem(9103, item, owner).value();
+    return sealOf(item, owner).ck;
 }
 
 CheckValue getItemCk4(const ItemObject& item, const CharObject& owner) {
-    return avoiding({0}, digestItem(9203, item, owner));
+    return sealOf(item, owner).ck4;
 }
 
 bool isSealed(const ItemObject& item, const CharObject& owner) {
-    return item.ck == getItemCk2(item, owner) && item.ck4 == getItemCk4(item, owner);
+    const ItemSeal seal = sealOf(item, owner);
+    return item.ck == seal.ck && item.ck4 == seal.ck4;
 }
 
 void reseal(ItemObject& item, const CharObject& owner) {
-    item.ck = getItemCk2(item, owner);
-    item.ck4 = getItemCk4(item, owner);
+    const ItemSeal seal = sealOf(item, owner);
+    item.ck = seal.ck;
+    item.ck4 = seal.ck4;
 }
 
 CheckValue getSkillCk(const SkillObject& skill, const CharObject& owner) {

@@ -150,8 +150,8 @@ constexpr int kSetRingA = 708;
 constexpr int kSetRingB = 709;
 constexpr int kSetSword = 728;  ///< One-handed.
 constexpr int kSetBow = 756;
-constexpr int kSetWandA = 805;
-constexpr int kSetWandB = 810;
+constexpr int kSetClawsA = 805;
+constexpr int kSetClawsB = 810;
 constexpr int kSetVenomWeapon = 839;
 
 // Wings: two lines, A and B, of three grades; the next grade is two ids on.

@@ -10,21 +10,72 @@ using namespace prop;
 constexpr int kAll = SetBonus::kComplete;
 
 constexpr SetBonus kTorvin[]{{2, {kPhysicalDamagePct, 50}}, {3, {kSkillDamagePct, 50}}};
-constexpr SetBonus kSethra[]{{2, {kCritChance, 10}}, {3, {kMaxMp, 50}}, {4, {kSkillDamagePct, 10}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}}, {kAll, {kExcellentDamage, 20}}};
-constexpr SetBonus kOndel[]{{2, {kSkillDamage, 10}}, {3, {kCritChance, 10}}, {4, {kEnergy, 30}}, {kAll, {kSkillDamagePct, 10}}, {kAll, {kArmourPierce, 5}}};
-constexpr SetBonus kKorrWyrm[]{{2, {kDefence, 25}}, {3, {kCritChance, 10}}, {4, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}}, {kAll, {kExcellentDamage, 20}}};
-constexpr SetBonus kSavageWyrm[]{{2, {kDamage, 15}}, {3, {kPhysicalDamage, 15}}, {4, {kCritChance, 10}}, {kAll, {kMinDamage, 20}}, {kAll, {kMaxDamage, 30}}, {kAll, {kArmourPierce, 5}}};
-constexpr SetBonus kBrand[]{{2, {kDamage, 20}}, {3, {kCritChance, 10}}, {4, {kPhysicalDamagePct, 30}}, {kAll, {kArmourPierce, 5}}};
-constexpr SetBonus kLirenWarden[]{{2, {kPhysicalDamage, 10}}, {3, {kCritChance, 10}}, {4, {kDamage, 20}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kArmourPierce, 5}}};
-constexpr SetBonus kFaelinWarden[]{{2, {kAgility, 30}}, {3, {kMinDamage, 30}}, {4, {kDefence, 20}}, {kAll, {kMaxDamage, 20}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}}, {kAll, {kExcellentDamage, 20}}};
-constexpr SetBonus kDravosTempest[]{{2, {kArmourPierce, 5}}, {3, {kCritChance, 15}}, {4, {kPhysicalDamage, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kExcellentDamage, 30}}, {kAll, {kSkillDamagePct, 20}}, {kAll, {kStrength, 30}}};
-constexpr SetBonus kHalricTempest[]{{2, {kDamage, 10}}, {3, {kSkillDamage, 30}}, {4, {kCritChance, 10}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kDefence, 25}}, {kAll, {kDamagePct, 20}}};
-constexpr SetBonus kPyrrenIronclad[]{{2, {kCritChance, 10}}, {3, {kToughness, 40}}, {4, {kDamage, 20}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}}, {kAll, {kExcellentDamage, 20}}};
-constexpr SetBonus kBastorIronclad[]{{2, {kDamage, 20}}, {3, {kDamagePct, 20}}, {4, {kEnergy, 30}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kArmourPierce, 5}}, {kAll, {kExcellentDamage, 30}}};
-constexpr SetBonus kVeyraEmberveil[]{{2, {kCritChance, 20}}, {3, {kToughness, 60}}, {4, {kSkillDamage, 30}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}}, {kAll, {kExcellentDamage, 20}}};
-constexpr SetBonus kNyssaEmberveil[]{{2, {kSkillDamagePct, 15}}, {3, {kDamage, 25}}, {4, {kEnergy, 30}}, {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kArmourPierce, 5}}};
-constexpr SetBonus kTarn[]{{2, {kPhysicalDamagePct, 50}}, {3, {kMaxStamina, 50}}, {4, {kExcellentChance, 15}}, {kAll, {kCritChance, 5}}, {kAll, {kArmourPierce, 5}}};
-constexpr SetBonus kGrell[]{{2, {kPhysicalDamagePct, 50}}, {3, {kMaxStamina, 50}}, {4, {kExcellentChance, 15}}, {kAll, {kCritChance, 5}}};
+constexpr SetBonus kSethra[]{{2, {kCritChance, 10}},         {3, {kMaxMp, 50}},
+                             {4, {kSkillDamagePct, 10}},     {kAll, {kPowerStrikeChance, 15}},
+                             {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}},
+                             {kAll, {kExcellentDamage, 20}}};
+constexpr SetBonus kOndel[]{{2, {kSkillDamage, 10}},
+                            {3, {kCritChance, 10}},
+                            {4, {kEnergy, 30}},
+                            {kAll, {kSkillDamagePct, 10}},
+                            {kAll, {kArmourPierce, 5}}};
+constexpr SetBonus kKorrWyrm[]{{2, {kDefence, 25}},
+                               {3, {kCritChance, 10}},
+                               {4, {kPowerStrikeChance, 15}},
+                               {kAll, {kExcellentChance, 15}},
+                               {kAll, {kPowerStrikeDamage, 20}},
+                               {kAll, {kExcellentDamage, 20}}};
+constexpr SetBonus kSavageWyrm[]{{2, {kDamage, 15}},       {3, {kPhysicalDamage, 15}}, {4, {kCritChance, 10}},
+                                 {kAll, {kMinDamage, 20}}, {kAll, {kMaxDamage, 30}},   {kAll, {kArmourPierce, 5}}};
+constexpr SetBonus kBrand[]{
+    {2, {kDamage, 20}}, {3, {kCritChance, 10}}, {4, {kPhysicalDamagePct, 30}}, {kAll, {kArmourPierce, 5}}};
+constexpr SetBonus kLirenWarden[]{
+    {2, {kPhysicalDamage, 10}},       {3, {kCritChance, 10}},         {4, {kDamage, 20}},
+    {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kArmourPierce, 5}}};
+constexpr SetBonus kFaelinWarden[]{{2, {kAgility, 30}},
+                                   {3, {kMinDamage, 30}},
+                                   {4, {kDefence, 20}},
+                                   {kAll, {kMaxDamage, 20}},
+                                   {kAll, {kPowerStrikeChance, 15}},
+                                   {kAll, {kExcellentChance, 15}},
+                                   {kAll, {kPowerStrikeDamage, 20}},
+                                   {kAll, {kExcellentDamage, 20}}};
+constexpr SetBonus kDravosTempest[]{{2, {kArmourPierce, 5}},        {3, {kCritChance, 15}},
+                                    {4, {kPhysicalDamage, 15}},     {kAll, {kExcellentChance, 15}},
+                                    {kAll, {kExcellentDamage, 30}}, {kAll, {kSkillDamagePct, 20}},
+                                    {kAll, {kStrength, 30}}};
+constexpr SetBonus kHalricTempest[]{{2, {kDamage, 10}},
+                                    {3, {kSkillDamage, 30}},
+                                    {4, {kCritChance, 10}},
+                                    {kAll, {kPowerStrikeChance, 15}},
+                                    {kAll, {kExcellentChance, 15}},
+                                    {kAll, {kDefence, 25}},
+                                    {kAll, {kDamagePct, 20}}};
+constexpr SetBonus kPyrrenIronclad[]{
+    {2, {kCritChance, 10}},           {3, {kToughness, 40}},          {4, {kDamage, 20}},
+    {kAll, {kPowerStrikeChance, 15}}, {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}},
+    {kAll, {kExcellentDamage, 20}}};
+constexpr SetBonus kBastorIronclad[]{{2, {kDamage, 20}},
+                                     {3, {kDamagePct, 20}},
+                                     {4, {kEnergy, 30}},
+                                     {kAll, {kPowerStrikeChance, 15}},
+                                     {kAll, {kExcellentChance, 15}},
+                                     {kAll, {kArmourPierce, 5}},
+                                     {kAll, {kExcellentDamage, 30}}};
+constexpr SetBonus kVeyraEmberveil[]{{2, {kCritChance, 20}},         {3, {kToughness, 60}},
+                                     {4, {kSkillDamage, 30}},        {kAll, {kPowerStrikeChance, 15}},
+                                     {kAll, {kExcellentChance, 15}}, {kAll, {kPowerStrikeDamage, 20}},
+                                     {kAll, {kExcellentDamage, 20}}};
+constexpr SetBonus kNyssaEmberveil[]{
+    {2, {kSkillDamagePct, 15}},     {3, {kDamage, 25}},        {4, {kEnergy, 30}}, {kAll, {kPowerStrikeChance, 15}},
+    {kAll, {kExcellentChance, 15}}, {kAll, {kArmourPierce, 5}}};
+constexpr SetBonus kTarn[]{{2, {kPhysicalDamagePct, 50}},
+                           {3, {kMaxStamina, 50}},
+                           {4, {kExcellentChance, 15}},
+                           {kAll, {kCritChance, 5}},
+                           {kAll, {kArmourPierce, 5}}};
+constexpr SetBonus kGrell[]{
+    {2, {kPhysicalDamagePct, 50}}, {3, {kMaxStamina, 50}}, {4, {kExcellentChance, 15}}, {kAll, {kCritChance, 5}}};
 
 }  // namespace
 

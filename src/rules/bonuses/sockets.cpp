@@ -36,7 +36,8 @@ int getNgocsocket(int code) {
 
 std::array<SocketBonus, 2> checkSocket(ItemKind kind, const ItemObject& item) {
     bool present[kSocketFamilies + 1]{};
-    for (int line = kFirstSocketLine; line <= kLastSocketLine; ++line) present[getNgocsocket(item.lineCode(line))] = true;
+    for (int line = kFirstSocketLine; line <= kLastSocketLine; ++line)
+        present[getNgocsocket(item.lineCode(line))] = true;
     const auto has = [&](int a, int b, int c) { return present[a] && present[b] && present[c]; };
 
     if (kind == ItemKind::Weapon) return {{{{kDamage, 200}, has(1, 3, 5)}, {{kExcellentChance, 3}, has(4, 5, 6)}}};

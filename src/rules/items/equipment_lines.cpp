@@ -123,8 +123,8 @@ void rollOptionLines(const ItemRoll& roll, const ItemObjectOpen& definition) {
 OptionLine rollClassSkillLine(const ItemRoll& roll) {
     const SkillPool pool = roll.skillsWhere([&](const SkillObjectOpen& skill) {
         if (!class_code::isClassSkill(skill.classCode)) return false;
-        return !roll.isBest() ||
-               (skill.requiredLevel >= kBestSkillLevel && class_code::belongsTo(skill.classCode, roll.hero().heroClass));
+        return !roll.isBest() || (skill.requiredLevel >= kBestSkillLevel &&
+                                  class_code::belongsTo(skill.classCode, roll.hero().heroClass));
     });
     if (pool.empty()) return {};
 

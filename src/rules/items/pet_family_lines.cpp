@@ -114,8 +114,10 @@ void rollManual(const ItemRoll& roll) {
         {90, {prop::kSkillDamage, 10, 49}}, {100, {prop::kHitRating, 1, 50}}, {130, {}},
     };
     constexpr Band<LineRange> kFourthLines[]{
-        {50, {prop::kMaxHp, 1, 150}},  {52, {prop::kArmourPierce, 1, 3}},
-        {53, {prop::kAllSkills, 1, 1}}, {100, {prop::kMaxMp, 1, 150}},
+        {50, {prop::kMaxHp, 1, 150}},
+        {52, {prop::kArmourPierce, 1, 3}},
+        {53, {prop::kAllSkills, 1, 1}},
+        {100, {prop::kMaxMp, 1, 150}},
         {130, {}},
     };
 

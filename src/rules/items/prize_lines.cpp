@@ -48,7 +48,8 @@ struct Downgrade {
     int secondBest;
     int common;
 };
-constexpr Downgrade kDowngrades[]{{kA, kA + 1, kA + 2}, {kB, kB + 1, kB + 4}, {kC, kC + 2, kC + 1}, {kD, kD + 2, kD + 1}};
+constexpr Downgrade kDowngrades[]{
+    {kA, kA + 1, kA + 2}, {kB, kB + 1, kB + 4}, {kC, kC + 2, kC + 1}, {kD, kD + 2, kD + 1}};
 
 bool hasGoodStanding(const CharObject& character) {
     return !character.serverChecked && character.checkCount >= 5;

@@ -12,7 +12,8 @@ namespace velor {
 
 std::array<HeroClass, 3> classesOf(int classDigits) {
     const auto asClass = [](int digit) { return static_cast<HeroClass>(digit); };
-    if (classDigits > 100) return {asClass(classDigits / 100), asClass(classDigits / 10 % 10), asClass(classDigits % 10)};
+    if (classDigits > 100)
+        return {asClass(classDigits / 100), asClass(classDigits / 10 % 10), asClass(classDigits % 10)};
     if (classDigits > 10) return {asClass(classDigits / 10), asClass(classDigits % 10)};
     return {asClass(std::max(classDigits, 0))};
 }
@@ -31,7 +32,8 @@ bool checkValid(const HeroObject& hero, const ItemObjectOpen& definition, const 
     if (definition.kind > ItemKind::LastRolled) return true;
     if (!admitsClass(definition, hero.heroClass)) return false;
     if (item.noRequirements) return true;
-    return hero.level >= definition.requiredLevel && attributeTotal(hero, attribute::kStrength) >= definition.reqAttr1 &&
+    return hero.level >= definition.requiredLevel &&
+           attributeTotal(hero, attribute::kStrength) >= definition.reqAttr1 &&
            attributeTotal(hero, attribute::kAgility) >= definition.reqAttr2 &&
            hero.masterTier >= requiredTier(definition);
 }

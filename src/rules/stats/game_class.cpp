@@ -39,8 +39,8 @@ int weaponGroupOf(const ItemObjectOpen& weapon) {
     switch (weapon.id) {
         case item::kSetSword: return 2;
         case item::kSetBow: return 3;
-        case item::kSetWandA:
-        case item::kSetWandB: return 5;
+        case item::kSetClawsA:
+        case item::kSetClawsB: return 5;
         default: return weapon.marker % kWeaponMarkerBase;
     }
 }

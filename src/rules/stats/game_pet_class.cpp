@@ -188,7 +188,8 @@ void GamePetClass::applySealLine(OptionLine line) {
 }
 
 void GamePetClass::raiseResists(int value) {
-    for (std::size_t index = pet_stat::kFirstResist; index <= pet_stat::kOtherResist; ++index) raiseBy(value, stat(index));
+    for (std::size_t index = pet_stat::kFirstResist; index <= pet_stat::kOtherResist; ++index)
+        raiseBy(value, stat(index));
 }
 
 }  // namespace velor

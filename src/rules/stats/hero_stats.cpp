@@ -60,7 +60,8 @@ void applyWornItems(GameClass& rules, PlayerClass& player) {
     for (const ItemPtr& item : player.wornItems) {
         ++index;
         const ItemObjectOpen* definition = player.itemOpens.find(item->itemId);
-        if (!definition || item->itemLocation != Location::WornByHero || !isSealed(*item, *player.currentChar)) continue;
+        if (!definition || item->itemLocation != Location::WornByHero || !isSealed(*item, *player.currentChar))
+            continue;
         sets.count(definition->setId);
         noteWornItem(player, *item, definition->kind, index);
         rules.updateItem(*item, *definition, index);

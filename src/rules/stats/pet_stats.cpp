@@ -50,7 +50,9 @@ bool applyPassives(GamePetClass& rules, const PlayerClass& player, const ItemObj
 }  // namespace
 
 int petLevelForPassive(int line) {
-    return isBetween(line, pet_line::kFirstPassive, pet_line::kLastPassive - 1) ? 50 + 20 * (line - pet_line::kFirstPassive) : 0;
+    return isBetween(line, pet_line::kFirstPassive, pet_line::kLastPassive - 1)
+               ? 50 + 20 * (line - pet_line::kFirstPassive)
+               : 0;
 }
 
 bool petPlainAttack(const PlayerClass& player, const ItemObject& pet) {
