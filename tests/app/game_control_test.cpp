@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "core/ids/sounds.h"
+#include "core/widgets/dialog_success.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
 #include "support/memory_file_system.h"
@@ -79,6 +80,30 @@ TEST(GameControl, PlaysEffectsOnlyWhileTheyAreOn) {
     launch.control.player().effectsOn = true;
     launch.control.openSound(sound::kClick);
     EXPECT_EQ(launch.device.audio.lastEffect, sound::kClick);
+}
+
+TEST(GameControl, AnAchievementIsCelebratedOnceAndSavedOnlyWhenAsked) {
+    Launch launch;
+    launch.startCharacter();
+    launch.control.player().effectsOn = true;
+    const auto isSavedAsDone = [&](int id) {
+        SampleSession next(launch.disk);
+        return next.saves.iniPlayer() && !next.play() && next.player.archiOpens.find(id)->isDone;
+    };
+    const auto toasts = [&] {
+        return std::ranges::count_if(launch.control.children(),
+                                     [](const auto& child) { return dynamic_cast<DialogSuccess*>(child.get()); });
+    };
+
+    EXPECT_EQ(launch.control.checkArchi(1, true, true), 1);
+    EXPECT_EQ(launch.control.checkArchi(2, true, false), 2);
+    EXPECT_EQ(toasts(), 1);
+    EXPECT_TRUE(isSavedAsDone(1));
+    EXPECT_FALSE(isSavedAsDone(2));
+
+    EXPECT_EQ(std::exchange(launch.device.audio.lastEffect, ""), sound::kAchievement);
+    EXPECT_EQ(launch.control.checkArchi(1, true, true), 0);
+    EXPECT_EQ(launch.device.audio.lastEffect, "");
 }
 
 TEST(GameControl, TakesTheLanguageOnlyWhileTheLoadingScreenWaitsForIt) {
