@@ -85,7 +85,7 @@ TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
     std::ranges::fill(solid.pixels, kBlue);
     const std::vector<SheetFrame> frames{{"dot", dot, {10, 5}},
                                          {"twin", dot, {10, 5}},
-                                         {"rimmed", dot, {10, 5}, {.left = 1}},
+                                         {"rimmed", dot, {10, 5}, {.left = 1}, {90, 5}},
                                          {"solid", solid, {80, 40}},
                                          {"blank", Picture(8, 8), {8, 8}}};
     const auto sheet = packSheet(frames);
@@ -101,6 +101,7 @@ TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
     EXPECT_FALSE(packed[0].opaque);
     EXPECT_EQ(packed[1].pixels, packed[0].pixels);
     EXPECT_EQ(packed[2].drawn, (Rect{{0, 0}, {10, 5}}));
+    EXPECT_EQ(packed[2].size, Vec2(90, 5));
     EXPECT_TRUE(packed[3].opaque);
     EXPECT_EQ(pixelOf(packed[3], -1, 4), kBlue) << "a stretched picture must not fade at its edge";
     EXPECT_EQ(packed[4].drawn.size, Vec2(0, 0));

@@ -25,7 +25,7 @@ struct FrameData {
     Rect pixels;          ///< where it lies in the image, from the image's top left
     Vec2 size{0, 0};      ///< in points, untrimmed
     Rect drawn;           ///< the part of `size` that `pixels` shows, from the lower left; empty if all is transparent
-    Borders borders;      ///< a frame that has them must not be trimmed
+    Borders borders;      ///< a frame that has them is not trimmed: a smaller `drawn` is stretched to `size`
     bool opaque = false;  ///< no pixel of `drawn` is wholly transparent: as a stencil it is a plain rectangle
 };
 

@@ -21,9 +21,12 @@ Cuts cutsOf(float length, float before, float after) {
 void drawSliced(Renderer& renderer, const Frame& frame, const Borders& rim, Vec2 size, const Paint& paint) {
     const Cuts x = cutsOf(size.x, rim.left, rim.right);
     const Cuts y = cutsOf(size.y, rim.bottom, rim.top);
-    const Cuts u = cutsOf(frame.size.x, rim.left, rim.right);
-    const Cuts v = cutsOf(frame.size.y, rim.bottom, rim.top);
-    const Vec2 uvPerPoint = frame.uv.size / frame.size;
+    // A frame with borders may be stored smaller than it is shown, since its middle stretches anyway.
+    const Vec2 stored = frame.borders.any() ? frame.drawn.size : frame.size;
+    if (stored.x <= 0 || stored.y <= 0) return;
+    const Cuts u = cutsOf(stored.x, rim.left, rim.right);
+    const Cuts v = cutsOf(stored.y, rim.bottom, rim.top);
+    const Vec2 uvPerPoint = frame.uv.size / stored;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const auto cell = [&](const Cuts& across, const Cuts& up) {
@@ -65,7 +68,7 @@ std::string_view Sprite::frameName() const {
 
 void Sprite::draw(Renderer& renderer, const Paint& paint) {
     if (!frame_) return;
-    if (frame_->borders.any() && size() != frame_->size)
+    if (frame_->borders.any() && size() != frame_->drawn.size)
         return drawSliced(renderer, *frame_, frame_->borders, size(), paint);
     renderer.frame(*frame_, localBox(), paint);
 }

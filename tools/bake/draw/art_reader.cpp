@@ -140,7 +140,7 @@ void ArtReader::expandFrame(pugi::xml_node node, ArtVariables variables, const S
     const auto size = numbersIn(node, attributes["size"]);
     if (size.empty() || size.front() <= 0 || size.back() <= 0) return fail(node, "a frame needs a size");
     drawing.size = {size.front(), size.back()};
-    drawing.density = takeNumber(attributes, "density", drawing.density);
+    drawing.density = takeNumber(attributes, "density", parseFloat(variables["density"]).value_or(drawing.density));
     if (attributes["origin"] == "centre") {
         drawing.origin = drawing.size / 2.f;
     } else if (const auto origin = numbersIn(node, attributes["origin"]); !origin.empty()) {
@@ -149,6 +149,10 @@ void ArtReader::expandFrame(pugi::xml_node node, ArtVariables variables, const S
     const auto borders = numbersIn(node, attributes["borders"]);
     for (size_t side = 0; side < drawing.borders.size() && !borders.empty(); ++side) {
         drawing.borders[side] = borders[side % borders.size()];
+    }
+    if (const auto shown = numbersIn(node, attributes["shown"]); !shown.empty()) {
+        if (borders.empty()) fail(node, "only a frame with borders can be shown at another size");
+        drawing.shown = {shown.front(), shown.back()};
     }
 
     variables["w"] = fmt::format("{}", drawing.size.x);

@@ -18,6 +18,7 @@ struct Drawing {
     glm::vec2 origin{0, 0};          ///< Where the markup's (0, 0) lies, from the top left corner.
     float density = 2;               ///< Pixels to the point.
     std::array<float, 4> borders{};  ///< Left, top, right, bottom: the rim that stretching leaves alone.
+    glm::vec2 shown{0, 0};           ///< The size that the game stretches it to, when that is not `size`.
     std::string markup;              ///< What goes inside the svg element.
     ArtVariables attributes;         ///< All that the frame element says, for stages that add words of their own.
     ContentPlace place;

@@ -71,7 +71,7 @@ PixelBox keptBox(const SheetFrame& frame) {
 FrameData describe(const SheetFrame& frame, PixelBox box, const Picture& kept) {
     const auto isClear = [](uint32_t pixel) { return pixel >> 24 == 0; };
     const Vec2 whole(frame.picture.width, frame.picture.height);
-    FrameData data{.name = frame.name, .size = frame.size, .borders = frame.borders};
+    FrameData data{.name = frame.name, .size = frame.shown.x > 0 ? frame.shown : frame.size, .borders = frame.borders};
     if (!std::ranges::all_of(kept.pixels, isClear)) {
         data.drawn = {Vec2(box.x, frame.picture.height - box.y - box.height) * frame.size / whole,
                       Vec2(box.width, box.height) * frame.size / whole};
@@ -89,7 +89,8 @@ std::vector<SheetFrame> renderFrames(std::span<const Drawing> drawings, Diagnost
             diagnostics.error(drawing.place, fmt::format("a second frame named {}", drawing.name));
         }
         const auto [left, top, right, bottom] = drawing.borders;
-        frames.push_back({drawing.name, render(drawing, diagnostics), drawing.size, {left, bottom, right, top}});
+        frames.push_back(
+            {drawing.name, render(drawing, diagnostics), drawing.size, {left, bottom, right, top}, drawing.shown});
     }
     return frames;
 }

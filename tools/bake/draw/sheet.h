@@ -16,6 +16,7 @@ struct SheetFrame {
     Picture picture;  ///< Untrimmed: it covers all of `size`.
     Vec2 size{0, 0};  ///< In points.
     Borders borders;
+    Vec2 shown{0, 0};  ///< For a frame with borders: the size that it has in the game, when that is larger.
 };
 
 std::vector<SheetFrame> renderFrames(std::span<const Drawing> drawings, Diagnostics& diagnostics);

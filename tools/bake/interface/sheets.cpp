@@ -7,11 +7,14 @@ namespace velor {
 namespace {
 
 const std::string kFolder = "art/interface/";
+/// That of the default window, where the interface then shows pixel for pixel.
+const std::string kDensity = "1.5";
 
 void bakeSheet(JobContext& job, const std::string& sheet, const std::vector<std::string>& files) {
     ArtReader art(job);
     std::vector<Drawing> drawings;
-    for (const std::string& file : files) std::ranges::move(art.read(file), std::back_inserter(drawings));
+    for (const std::string& file : files)
+        std::ranges::move(art.read(file, {{"density", kDensity}}), std::back_inserter(drawings));
     writeSheet(job, sheet, renderFrames(drawings, job.diagnostics()));
 }
 
