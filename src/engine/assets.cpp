@@ -38,8 +38,9 @@ bool Assets::loadArmature(std::string_view sheetPath, std::string_view descripti
 }
 
 std::shared_ptr<const Rig> Assets::loadSkeleton(std::string_view path) {
+    if (const auto known = rigs_.find(path); known != rigs_.end()) return known->second;
     const std::string stem(path);
-    return loadSheet(stem + ".atlas") ? readRig(stem + ".json") : nullptr;
+    return rigs_[stem] = loadSheet(stem + ".atlas") ? readRig(stem + ".json") : nullptr;
 }
 
 std::shared_ptr<const Rig> Assets::readRig(std::string_view path) {

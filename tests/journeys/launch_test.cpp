@@ -1,8 +1,11 @@
 // From launch to the gate of play, by touch.
 #include <map>
 
+#include <gmock/gmock.h>
+
 #include "app/game_control.h"
 #include "core/ids/texts.h"
+#include "core/load_class.h"
 #include "drive/commands.h"
 #include "drive/setup.h"
 #include "engine/audio.h"
@@ -169,6 +172,26 @@ TEST_F(Launch, UnreadableCharactersStopTheLoadingAndAreKept) {
     EXPECT_TRUE(driver.sees(text(Text::InvalidData)));
     driver.launch();
     EXPECT_EQ(driver.files().read(save_file::kCharacters), "damaged");
+}
+
+TEST(LaunchWithoutData, AMissingDataFileStopsTheLoadingAndIsNamed) {
+    struct LossyDisk : DiskFileSystem {
+        std::optional<std::string> read(const std::string& path) const override {
+            return path.ends_with(lost) ? std::nullopt : DiskFileSystem::read(path);
+        }
+        std::string lost;
+    };
+    for (const DataFile& file : {kDataFiles.front(), kDataFiles.back()}) {
+        LossyDisk disk;
+        disk.lost = file.path;
+        Driver driver({.disk = &disk});
+        driver.wait(10);
+        EXPECT_EQ(driver.control().modelType(), ScreenType::Loading);
+        EXPECT_THAT(driver.log(), testing::Contains(testing::HasSubstr(file.path)));
+        if (file.kind != DataKind::Text) {
+            EXPECT_TRUE(driver.sees(driver.control().getText(Text::InvalidData)));
+        }
+    }
 }
 
 }  // namespace

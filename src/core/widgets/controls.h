@@ -34,7 +34,7 @@ struct ButtonLook {
 };
 
 namespace look {
-constexpr ButtonLook kButton{"btsmall.png", "btsmall_dis.png", {60, 28}, 92};
+constexpr ButtonLook kButton{"btsmall.png", "btsmall_dis.png", {60, 28}, 84};
 /// The chosen tab is the disabled one.
 constexpr ButtonLook kTab{"bttab_dis.png", "bttab.png", {50, 12}, 90, 0.7f};
 }  // namespace look
