@@ -9,7 +9,6 @@
 
 namespace velor {
 
-class GameplayDelegate;
 class Physics;
 class Random;
 class TileMap;
@@ -40,9 +39,11 @@ class MapClass {
 public:
     /// From this many enemies on, only bosses and elites are added.
     static constexpr int kEnemyCap = 18;
+    /// The effect skeleton that marks where someone appears.
+    static constexpr int kArrivalEffect = 0;
 
     /// Adds an empty `root` to `scene`.
-    MapClass(Node& scene, PlayerClass& player, GameplayDelegate& game);
+    MapClass(Node& scene, PlayerClass& player, Random& random);
     ~MapClass();
     MapClass(const MapClass&) = delete;
     MapClass& operator=(const MapClass&) = delete;
@@ -51,6 +52,7 @@ public:
 
     WorldObject* world = nullptr;      ///< The current map's node.
     const std::shared_ptr<Node> root;  ///< Holds everything on the map. Its position is the camera.
+    Watch<> rainNode;
 
     /// Empties the map and loads that one, with its walls, obstacles, portals and NPCs.
     void updateMap(WorldObject& node);
@@ -81,6 +83,8 @@ public:
     /// Every NPC with that id.
     void removeNPCFromMap(int npcId);
     void removeNpc(MapObject& npc);
+    /// Shows that a waystone has been opened for travel.
+    static void lightWaystone(MapObject& waystone);
     MapObject* findNpc(int npcId) const;
     /// Sends a plane across the sky over that point, unless two are flying.
     void addDep(Vec2 over);
@@ -124,7 +128,7 @@ public:
     /// Moves it to the end of the other side's list, inactive.
     void changeSide(MonterObject& actor);
 
-    /// Plays the effect skeleton `index` once; 0 marks an arrival.
+    /// Plays the effect skeleton `index` once.
     void addEffChar(int index, Vec2 where);
 
     // Steering (actors/steering.cpp). The hero goes at the player's speed, any other actor at its own.
@@ -167,8 +171,10 @@ private:
     bool hitTest(const std::vector<MapObject*>& objects, Vec2 point);
     Vec2 centredCamera() const;
 
-    MonterObject& placeActor(const ActorStats& stats, Side side, Vec2 where, float figureScale, Armature& figure);
-    MonterObject* addNewActor(ActorStats stats, Side side, Vec2 where);
+    MonterObject& placeActor(const ActorStats& stats, Side side, Vec2 where, std::shared_ptr<Armature> figure,
+                             float figureScale);
+    MonterObject* addNewActor(const ActorStats& stats, Side side, Vec2 where);
+    Difficulty difficulty() const;
     float speedOf(const MonterObject& actor) const;
     Armature& walkerOf(MonterObject& actor) const;
 
@@ -177,7 +183,6 @@ private:
     void markNpc(MapObject& npc);
 
     PlayerClass& player_;
-    GameplayDelegate& game_;
     Random& random_;
     std::unique_ptr<Physics> physics_;
     Watch<> minimapLayer_;

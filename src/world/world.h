@@ -18,6 +18,7 @@
 namespace velor {
 
 class ActionDelegate;
+class GameplayDelegate;
 class Tick;
 enum class Text : int;
 struct CharObject;
@@ -57,7 +58,10 @@ public:
 
     static constexpr float kFrameSeconds = 0.0165f;
     static constexpr float kTickSeconds = 0.5f;
+    static constexpr int kTicksPerSecond = 2;
     static constexpr int kNoTimer = -1;
+    /// The log line for leaving over an edited map.
+    static constexpr std::string_view kMapCheckFailed = "kill: the map's check failed";
 
     /// For the character in play. `scene` gets the map and the rain as children.
     World(Node& scene, PlayerClass& player, GameplayDelegate& game, ActionDelegate& hub, WorldHost& host);
@@ -125,8 +129,12 @@ public:
     /// Both a chat line and a toast.
     void announce(ChatColour colour, const std::string& line) const;
 
+    /// Takes the item out of the bag, and out of its window if that is open.
+    void removeFromBag(ItemPtr item);
     /// Takes an enemy or ally off the map. Auto-play then replaces a summon.
     void removeHeroEp(MonterObject& actor);
+    /// Lets auto-play cast the summon of that kind, if it is set to.
+    void autoSum(int kind);
 
 private:
     /// Ends the current visit and loads another map, without a hero.

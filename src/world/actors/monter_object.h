@@ -79,6 +79,7 @@ public:
     void showHp();
     /// Adds to `hp` up to `maxHp`, and shows it. The amount may be negative.
     void gainHp(int amount);
+    void refill();
     /// Tints the bar: green for an actor that does not fight the hero.
     void showFriendly(bool friendly);
 

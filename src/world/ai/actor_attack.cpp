@@ -5,7 +5,7 @@
 #include "engine/random.h"
 #include "world/combat/area_hits.h"
 #include "world/combat/damage.h"
-#include "world/map/scatter.h"
+#include "world/map/map_points.h"
 #include "world/maps/map_rules.h"
 #include "world/shots/blasts.h"
 #include "world/shots/pattern_tables.h"

@@ -7,7 +7,7 @@
 #include "world/actors/actor_walk.h"
 #include "world/combat/area_hits.h"
 #include "world/combat/consumables.h"
-#include "world/map/scatter.h"
+#include "world/map/map_points.h"
 #include "world/shots/blasts.h"
 #include "world/shots/pattern_tables.h"
 #include "world/world.h"

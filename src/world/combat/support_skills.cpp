@@ -17,7 +17,7 @@
 #include "world/combat/hero_stance.h"
 #include "world/combat/status.h"
 #include "world/combat/vitals.h"
-#include "world/map/scatter.h"
+#include "world/map/map_points.h"
 #include "world/shots/blasts.h"
 #include "world/world.h"
 

@@ -26,7 +26,7 @@ private:
     World& world_;
     int eventQuestId_ = 0;
     int eventCountdown_ = 0;  ///< Seconds; 0 when nothing is due.
-    bool resting_ = true;     ///< The map's own monsters come every other second.
+    bool due_ = true;         ///< Flips every second: the map's own monsters come every other one.
 };
 
 }  // namespace velor

@@ -11,10 +11,11 @@
 #include "core/player_class.h"
 #include "core/widgets/style.h"
 #include "engine/nodes/label.h"
+#include "engine/random.h"
 #include "engine/strings.h"
 #include "rules/items/excellence.h"
 #include "world/loot/pick_up.h"
-#include "world/map/scatter.h"
+#include "world/map/map_points.h"
 #include "world/world.h"
 
 namespace velor {
