@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "scene/city.h"
 #include "screens/createchar.h"
 #include "screens/menu.h"
 #include "screens/mychar.h"
@@ -55,7 +56,7 @@ std::shared_ptr<Node> GameControl::buildScreen(ScreenType type) {
         case ScreenType::Title: return std::make_shared<menu>(*this, *this, player_);
         case ScreenType::CharacterList: return std::make_shared<mychar>(*this, *this, player_);
         case ScreenType::CharacterCreation: return std::make_shared<createchar>(*this, player_);
-        case ScreenType::World: break;  // PENDING(city): return std::make_shared<city>(*this, *this, player_);
+        case ScreenType::World: return std::make_shared<city>(*this, *this, player_);
     }
     return nullptr;
 }

@@ -7,6 +7,9 @@
 #include "app/game_control.h"
 #include "core/widgets/popup.h"
 #include "engine/numbers.h"
+#include "scene/city.h"
+#include "scene/hud/control_hero_play.h"
+#include "world/world.h"
 
 namespace velor {
 namespace {
@@ -30,6 +33,12 @@ std::string describeItems(const ItemList& items) {
     return fmt::format("[{}]", fmt::join(entries, ", "));
 }
 
+std::string describeHero(const city& scene) {
+    const Vec2 at = scene.world().map.heroActor->position();
+    return fmt::format(R"("x": {}, "y": {}, "hp": {}, "mp": {})", toInt(at.x), toInt(at.y), scene.bars().hp().value,
+                       scene.bars().mp().value);
+}
+
 std::string describeCharacter(const PlayerClass& player) {
     const CharObject& c = *player.currentChar;
     return fmt::format(
@@ -43,8 +52,9 @@ std::string describeCharacter(const PlayerClass& player) {
 std::string describeState(GameControl& game) {
     std::string members =
         fmt::format(R"("screen": {}, "windows": {})", raw(game.modelType()), describeWindows(game.screen()));
-    // PENDING(city): "x" and "y" of world().map.heroActor, "hp" and "mp" of bars().
-    if (game.modelType() == ScreenType::World) members += ", " + describeCharacter(game.player());
+    if (const city* scene = game.screen<city>()) {
+        members += ", " + describeHero(*scene) + ", " + describeCharacter(game.player());
+    }
     return "{" + members + "}";
 }
 

@@ -63,7 +63,7 @@ void changeMountDelegate(city& scene, int mountKind) {
 
 void flashHero(city& scene) {
     MapClass& map = scene.world().map;
-    map.addEffChar(0, map.heroActor->position());
+    map.addEffChar(MapClass::kArrivalEffect, map.heroActor->position());
 }
 
 }  // namespace velor

@@ -70,8 +70,7 @@ void consumeOne(city& scene, ItemPtr item) {
     if (--item->count > 0) {
         scene.game().reseal(*item);
     } else {
-        scene.game().updateBox(*item, false);
-        std::erase(scene.player().bagItems, item);
+        scene.world().removeFromBag(item);
     }
     beginItem(scene.world(), *item);
 }

@@ -72,8 +72,8 @@ void openWaystone(city& scene) {
     map.world->opened = true;
     scene.game().saveAll();
     if (MapObject* stone = map.findNpc(npcid::kWaystone)) {
-        // PENDING(lightWaystone): map.lightWaystone(*stone);
-        map.addEffChar(0, stone->position());
+        map.lightWaystone(*stone);
+        map.addEffChar(MapClass::kArrivalEffect, stone->position());
     }
 }
 

@@ -1,0 +1,38 @@
+// Any window must open within one frame, 16 ms.
+#include <benchmark/benchmark.h>
+
+#include "app/game_control.h"
+#include "drive/driver.h"
+#include "scene/city.h"
+#include "scene/windows/window_stack.h"
+#include "scene/windows/window_table.h"
+
+namespace velor {
+namespace {
+
+/// Times `open` and the step that follows it, for a hero of level 200 in town. `setUp` is a script that runs first.
+void OpenWindow(benchmark::State& state, WindowTag window, void (*open)(city&), const char* setUp = "") {
+    Driver driver;
+    const Outcome ready = driver.run(std::string("start 2 200 1\n") + setUp);
+    if (!ready) return state.SkipWithError(ready.reason().c_str());
+    city& scene = *driver.control().screen<city>();
+    for (auto _ : state) {
+        open(scene);
+        driver.step();
+
+        state.PauseTiming();
+        if (!scene.windows().isOpen(window)) state.SkipWithError("it did not open");
+        for (const WindowRule& rule : windowRules()) scene.windows().close(rule.tag);
+        driver.step();
+        state.ResumeTiming();
+    }
+}
+
+/// One row for each window: its WindowTag, how it is opened, and perhaps a script that gives it something to show.
+#define WINDOW_BENCHMARK(tag, ...) \
+    BENCHMARK_CAPTURE(OpenWindow, tag, WindowTag::tag, __VA_ARGS__)->Unit(benchmark::kMillisecond)->Iterations(50)
+
+WINDOW_BENCHMARK(Dialog, [](city& scene) { scene.viewDialog({.text = "Is this quick?", .confirm = true}); });
+
+}  // namespace
+}  // namespace velor

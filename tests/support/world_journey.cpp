@@ -1,0 +1,50 @@
+#include "support/world_journey.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/strings.h"
+#include "rules/belongings.h"
+#include "scene/input/input_locks.h"
+
+namespace velor {
+
+void WorldJourney::TearDown() {
+    driver.quit();
+    EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+testing::AssertionResult WorldJourney::start(HeroClass heroClass, int level, int mapId) {
+    return play(formatText("start %d %d %d", heroClass, level, mapId));
+}
+
+ItemPtr WorldJourney::give(int itemId, int count) {
+    const ItemPtr item = game().newItem(itemId, count);
+    EXPECT_TRUE(item) << "item " << itemId << " was not made";
+    if (item) scene().actionDelegate(Action::BagItemAdded, item->idrd);
+    return item;
+}
+
+void WorldJourney::learn(int skillId, int level) {
+    SkillObject* skill = findLearnedSkill(player(), skillId);
+    if (!skill) skill = player().learnedSkills.emplace_back(std::make_shared<SkillObject>()).get();
+    skill->skillId = skillId;
+    skill->level = level;
+    game().reseal(*skill);
+    scene().updateHeroUpc(true);
+}
+
+testing::AssertionResult WorldJourney::worldAnswers() const {
+    if (!inWorld()) return testing::AssertionFailure() << "the world has been left";
+    const InputLocks::Menus& menus = scene().locks().menus;
+    const std::pair<const char*, bool> inputs[] = {
+        {"the back key", scene().backKeyEnabled()},  {"the map", scene().touchEnabled()},
+        {"the bottom bar", menus.bottom->enabled()}, {"the left menu", menus.left->enabled()},
+        {"the right menu", menus.right->enabled()},  {"the skill ring", menus.ring->enabled()},
+    };
+    for (const auto& input : inputs) {
+        if (!input.second) return testing::AssertionFailure() << input.first << " is locked";
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace velor
