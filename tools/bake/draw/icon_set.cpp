@@ -17,7 +17,12 @@ GlyphBodies loadBodies() {
     if (set.ParseInsitu(json.data()).HasParseError()) return {};
 
     GlyphBodies bodies;
-    for (const auto& icon : set["icons"].GetObject()) bodies[icon.name.GetString()] = icon.value["body"].GetString();
+    const rapidjson::Value& icons = set["icons"];
+    // By index: comparing RapidJSON's iterators is ambiguous in C++20.
+    for (rapidjson::SizeType i = 0; i < icons.MemberCount(); ++i) {
+        const auto& icon = icons.MemberBegin()[i];
+        bodies[icon.name.GetString()] = icon.value["body"].GetString();
+    }
     return bodies;
 }
 

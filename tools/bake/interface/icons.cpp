@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -21,6 +23,10 @@ struct Icon {
 Icon iconOf(const TableRow& row, const std::vector<std::string>& columns) {
     Icon icon{{{"number", row.text("id")}, {"of", row.text("glyph")}}, row.place()};
     for (const std::string& column : columns) icon.arguments[column] = std::to_string(row.integer(column));
+
+    // "@flask" is drawn by the macro of that name, and not taken from the icon set.
+    const std::string& glyph = row.text("glyph");
+    icon.arguments["picture"] = glyph.starts_with('@') ? glyph.substr(1) : "relief";
 
     const auto tints = splitWords(row.text("tint"));
     if (!row.has("glyph")) row.fail("it has no glyph for its icon");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bake/draw/art_reader.h"
 #include "bake/draw/sheet.h"
 #include "bake/interface/interface_stages.h"
