@@ -1,6 +1,7 @@
 #include "scene/hud/control_skill_play.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/gameplay_delegate.h"
 #include "core/player_class.h"
@@ -63,7 +64,9 @@ void ControlSkillPlay::plainAttack(MonterObject* target) {
 bool ControlSkillPlay::cast(SkillObjectOpen& skill, MonterObject* target) {
     const SkillObject* learned = findLearnedSkill(scene_.player(), skill.id);
     if (!learned || scene_.hasLeft()) return false;
-    if (beginAtk(scene_.world(), &skill, learned->totalLevel(), target)) skill.cooldownLeft = skill.cooldown;
+    // Started before the cast, which may by luck end it at once.
+    const int cooldownBefore = std::exchange(skill.cooldownLeft, skill.cooldown);
+    if (!beginAtk(scene_.world(), &skill, learned->totalLevel(), target)) skill.cooldownLeft = cooldownBefore;
     for (RingButton* button : buttons_) {
         if (button->controlId != skill.id) continue;
         button->showCooldown(skill.cooldownLeft);

@@ -57,7 +57,7 @@ bool updateTHMP(World& world, Vital kind, int amount, int guardBase, int guard) 
     const bool sound = guard == guard::vitals(kind, amount, guardBase) && isOneOf(kind, Vital::Hp, Vital::Mp) &&
                        amount != 0 && changeBar(world, kind, amount, guardBase);
     if (!sound) {
-        world.leave("a change of HP or MP failed its check");
+        world.leave("kill vitals");
         return false;
     }
     world.player.thmpValue = kVitalsSettled;

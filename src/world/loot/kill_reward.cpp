@@ -32,7 +32,7 @@ bool verify(World& world) {
     } else if (player.petUpcCk != getUpcPetCk(player)) {
         world.leave("kill 3", "....Check pet upc....");
     } else if (!isSealed(*world.map.world) || !isProgressSealed(*world.map.world)) {
-        world.leave("the map's record failed its check at a kill");
+        world.leave(World::kMapCheckFailed);
     }
     return !world.hasLeft();
 }
