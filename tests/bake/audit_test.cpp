@@ -45,9 +45,8 @@ TEST(Audit, MeasuresTexturesAndFindsAFrameNameUsedTwice) {
 
 /// A missing frame only shows as a hole in some window, so the names are taken from the game's code itself.
 TEST(Audit, EveryFrameThatTheGameNamesIsBaked) {
-    // PENDING(figures, effects and maps): drop each beginning from this list once its frames are baked.
-    const std::string_view kNotDrawnYet[] = {"fire",     "daneff", "amapobj", "npcobj",   "npcdesimg", "port_",
-                                             "questnpc", "item14", "item156", "mvupitem", "mvmaybay"};
+    // PENDING(figures and maps): drop each beginning from this list once its frames are baked.
+    const std::string_view kNotDrawnYet[] = {"amapobj", "npcobj", "npcdesimg", "item14", "item156", "mvmaybay"};
     Diagnostics diagnostics;
     const AssetSurvey survey = surveyAssets(VELOR_ASSETS_FOLDER, diagnostics);
     const auto isBaked = [&](std::string_view name) {

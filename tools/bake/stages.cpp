@@ -1,7 +1,9 @@
 #include "bake/stages.h"
 
-#include "bake/interface/interface_stages.h"
 #include "bake/data/data_stage.h"
+#include "bake/effects/effects_stage.h"
+#include "bake/interface/interface_stages.h"
+#include "bake/sound/sound_stage.h"
 
 namespace velor {
 namespace {
@@ -22,6 +24,8 @@ std::vector<Stage> allStages() {
     // Jobs start in this order, so the slow stages come first.
     return {
         {"icons", {"tools/bake/interface/icons.cpp", kDrawing, kFormats}, planIcons},
+        {"sounds", {"tools/bake/sound"}, planSounds},
+        {"effects", {"tools/bake/effects", kDrawing, kFormats}, planEffects},
         {"scenes", {"tools/bake/interface/scenes.cpp", kDrawing, kFormats}, planScenes},
         {"interface", {"tools/bake/interface/sheets.cpp", kDrawing, kFormats}, planInterfaceSheets},
         {"fonts", {"tools/bake/interface/fonts.cpp", kDrawing, kFormats}, planFonts},

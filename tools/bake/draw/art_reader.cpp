@@ -62,6 +62,13 @@ std::vector<Drawing> ArtReader::call(const std::string& macro, const ArtVariable
     return std::exchange(drawings_, {});
 }
 
+std::string ArtReader::markupOf(const std::string& macro, const ArtVariables& arguments, const ContentPlace& from) {
+    markup_.clear();
+    paintsInFrame_.clear();
+    call(macro, arguments, from);
+    return std::exchange(markup_, {});
+}
+
 void ArtReader::expandFile(const std::string& path, ArtVariables& variables) {
     auto file = std::ranges::find(files_, path, &File::path);
     if (file == files_.end()) {

@@ -32,6 +32,8 @@ public:
     std::vector<Drawing> read(const std::string& path, ArtVariables variables = {});
     /// The frames that a macro of a file read earlier makes. Mistakes in the arguments are laid at `from`.
     std::vector<Drawing> call(const std::string& macro, const ArtVariables& arguments, const ContentPlace& from);
+    /// The SVG that a macro without frames makes.
+    std::string markupOf(const std::string& macro, const ArtVariables& arguments, const ContentPlace& from);
 
     /// The entries met since the last call, in their order.
     std::vector<ArtEntry> takeEntries() { return std::exchange(entries_, {}); }
