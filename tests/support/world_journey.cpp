@@ -21,6 +21,7 @@ ItemPtr WorldJourney::give(int itemId, int count) {
     const ItemPtr item = game().newItem(itemId, count);
     EXPECT_TRUE(item) << "item " << itemId << " was not made";
     if (item) scene().actionDelegate(Action::BagItemAdded, item->idrd);
+    scene().actionDelegate(Action::RefreshRing, RingPart::Consumables);
     return item;
 }
 

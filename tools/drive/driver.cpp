@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kStepsOfADrag = 8;
 
-/// The world logs "kill" and a number when it is left. These are the ways out that a player chooses.
-constexpr std::string_view kExitMarker = "kill ";
+/// The world logs "kill" and a number or a reason when it is left. These are the ways out that a player chooses.
+constexpr std::string_view kExitMarker = "kill";
 constexpr std::string_view kChosenExits[] = {"kill 26", "kill 28"};
 
 bool isForcedExit(std::string_view logLine) {

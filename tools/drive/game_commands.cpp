@@ -43,6 +43,7 @@ Outcome give(ActionDelegate& world, Words words) {
         if (!item) return Outcome::failed("the bag is full");
         world.actionDelegate(Action::BagItemAdded, item->idrd);
     }
+    world.actionDelegate(Action::RefreshRing, RingPart::Consumables);
     return Outcome::done();
 }
 

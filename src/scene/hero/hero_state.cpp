@@ -57,7 +57,7 @@ void recomputeHero(city& scene, bool rebuildSkills) {
     if (character.wornWingId != wings) updateWing(scene);
     if (character.wornWeaponCode != weapons) updateWeapons(scene);
     if (character.mountKind != mount) changeMountDelegate(scene, character.mountKind);
-    if (scene.player().procChance > kMostProcChance) scene.cityCloseCallback();
+    if (scene.player().procChance > kMostProcChance) scene.leave("kill: the chance of bonus damage is too high");
 }
 
 void recomputePet(city& scene) {

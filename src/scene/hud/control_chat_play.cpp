@@ -14,6 +14,10 @@ namespace {
 
 constexpr Vec2 kViewSize{250, 80};
 constexpr Vec2 kLineSize{250, 20};
+/// Leaves room for the scroll bar.
+constexpr float kTextWidth = 244;
+/// A line shrinks to fit, down to this scale; what is longer still goes on in the next line.
+constexpr float kLeastScale = 0.48f;
 constexpr float kWordGap = 5;
 /// `lastBossTime` lies this far after the kill.
 constexpr UnixTime kBossRespiteSeconds = 1800;
@@ -41,6 +45,18 @@ Color nameColorOf(const ItemObjectOpen& definition) {
     }
 }
 
+/// Takes as many whole words off the text as fit into one line, and at least one.
+std::string_view takeLine(std::string_view& text) {
+    Label ruler(font::kText, text);
+    std::string_view line = text;
+    while (ruler.size().x * kLeastScale > kTextWidth && line.rfind(' ') != std::string_view::npos) {
+        line = line.substr(0, line.rfind(' '));
+        ruler.setText(line);
+    }
+    text = trimmed(text.substr(line.size()));
+    return line;
+}
+
 }  // namespace
 
 ControlChatPlay::ControlChatPlay(Node& parent, GameplayDelegate& game, const PlayerClass& player)
@@ -63,7 +79,10 @@ ControlChatPlay::ControlChatPlay(Node& parent, GameplayDelegate& game, const Pla
 }
 
 void ControlChatPlay::addChat(ChatColour colour, const std::string& text) {
-    addLine({text, colorOf(colour)});
+    std::string_view rest = text;
+    do {
+        addLine({takeLine(rest), colorOf(colour)});
+    } while (!rest.empty());
 }
 
 void ControlChatPlay::addExp(int amount) {
@@ -101,7 +120,7 @@ void ControlChatPlay::addLine(Phrase first, Phrase second) {
     const auto write = [&row](Phrase phrase, float x) {
         Label& label =
             addLabel(row, {.at = {x, kLineSize.y / 2}, .anchor = anchor::kLeft, .color = phrase.color}, phrase.text);
-        label.shrinkToWidth(kLineSize.x - x);
+        label.shrinkToWidth(kTextWidth - x);
         return label.boundingBox().right();
     };
     const float end = write(first, 0);
