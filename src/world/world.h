@@ -61,7 +61,7 @@ public:
     static constexpr int kTicksPerSecond = 2;
     static constexpr int kNoTimer = -1;
     /// The log line for leaving over an edited map.
-    static constexpr std::string_view kMapCheckFailed = "kill: the map's check failed";
+    static constexpr std::string_view kMapCheckFailed = "kill (the map's check failed)";
 
     /// For the character in play. `scene` gets the map and the rain as children.
     World(Node& scene, PlayerClass& player, GameplayDelegate& game, ActionDelegate& hub, WorldHost& host);

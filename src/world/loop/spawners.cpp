@@ -64,7 +64,7 @@ void Spawners::spawnForQuest() {
     if (!hunting && (quest->step != quest_step::kHuntingBoss || addQuestMonster(world_, quest->bossId, level))) return;
 
     eventCountdown_ = questWait(*quest, kLeastQuestWait, world_.random);
-    if (eventCountdown_ < kLeastQuestWait) return world_.leave("kill: the quest's data are not sound");
+    if (eventCountdown_ < kLeastQuestWait) return world_.leave("kill (the quest's data are not sound)");
     if (hunting && std::ranges::count(map.enemies, quest->monsterId, &MonterObject::kind) < kMostQuestMonsters) {
         addQuestMonster(world_, quest->monsterId, level);
     }

@@ -83,7 +83,7 @@ bool passMinuteChecks(World& world) {
     };
     const UnixTime now = world.clock.now();
     if (!isSealed(*world.map.world)) return refuse(World::kMapCheckFailed);
-    if (!isPlayingDay(world.player, world.clock.local(now))) return refuse("kill: outside the playing days");
+    if (!isPlayingDay(world.player, world.clock.local(now))) return refuse("kill (outside the playing days)");
 
     CharObject& character = world.character();
     if (const UnixTime rollback = clockRollback(character, now); rollback > 0) {
@@ -91,11 +91,11 @@ bool passMinuteChecks(World& world) {
         sendToPrison(world, rollback);
         return false;
     }
-    if (!isSealed(character)) return refuse("kill: the character's check failed");
+    if (!isSealed(character)) return refuse("kill (the character's check failed)");
     character.lastSeenTime = static_cast<std::uint32_t>(now);
     if (character.lastSeenTime != now) {
         voidSeal(character);
-        return refuse("kill: the clock is out of range");
+        return refuse("kill (the clock is out of range)");
     }
     reseal(character);
     return true;
