@@ -11,10 +11,13 @@ constexpr Grid kBag{bag::kColumns, bag::kRows};
 
 }  // namespace
 
+bool Grid::contains(int cell, const ItemObjectOpen& definition) const {
+    return cell >= 0 && cell < columns * rows && definition.width <= columns - cell % columns &&
+           definition.height <= rows - cell / columns;
+}
+
 bool Grid::fits(std::span<const bool> taken, int cell, const ItemObjectOpen& definition) const {
-    if (cell < 0 || definition.width > columns - cell % columns || definition.height > rows - cell / columns) {
-        return false;
-    }
+    if (!contains(cell, definition)) return false;
     for (int row = 0; row < definition.height; ++row) {
         for (int column = 0; column < definition.width; ++column) {
             if (taken[static_cast<std::size_t>(cell + row * columns + column)]) return false;
@@ -31,11 +34,10 @@ std::optional<int> Grid::firstFit(std::span<const bool> taken, const ItemObjectO
 }
 
 void Grid::mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const {
-    if (cell < 0 || cell >= columns * rows) return;
+    if (!contains(cell, definition)) return;
     for (int row = 0; row < definition.height; ++row) {
         for (int column = 0; column < definition.width; ++column) {
-            const int covered = cell + row * columns + column;
-            if (covered < columns * rows) taken[static_cast<std::size_t>(covered)] = occupy;
+            taken[static_cast<std::size_t>(cell + row * columns + column)] = occupy;
         }
     }
 }

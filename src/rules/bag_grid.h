@@ -16,11 +16,14 @@ struct Grid {
     int columns;
     int rows;
 
-    /// Whether such an item fits with its top-left corner on `cell`.
+    std::size_t cellCount() const { return static_cast<std::size_t>(columns * rows); }
+    /// Whether such an item lies wholly inside, with its top-left corner on `cell`.
+    bool contains(int cell, const ItemObjectOpen& definition) const;
+    /// Whether it does, and all its cells are free.
     bool fits(std::span<const bool> taken, int cell, const ItemObjectOpen& definition) const;
     /// The first cell, in reading order, where it fits.
     std::optional<int> firstFit(std::span<const bool> taken, const ItemObjectOpen& definition) const;
-    /// Takes or frees the cells under it. Those outside the grid are left out.
+    /// Takes or frees the cells under it. An item that sticks out of the grid has none.
     void mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const;
 };
 

@@ -6,7 +6,7 @@
 #include "core/gameplay_delegate.h"
 #include "core/ids/items.h"
 #include "core/player_class.h"
-#include "core/widgets/bag_objects.h"
+#include "engine/nodes/sprite.h"
 #include "engine/strings.h"
 #include "scene/city.h"
 #include "scene/input/item_drop.h"
@@ -32,8 +32,7 @@ const ItemList& companionsOf(const PlayerClass& player, const ItemObject& item, 
 }  // namespace
 
 void putBack(city& scene, const DraggedItem& dragged) {
-    if (auto* window = scene.windows().find<ItemWindow>(dragged.source))
-        window->resetTouch(*dragged.icon, dragged.item);
+    if (auto* window = scene.windows().find<ItemWindow>(dragged.source)) window->resetTouch(dragged.item);
 }
 
 bool ItemDrag::press(Vec2 point) {
@@ -42,13 +41,14 @@ bool ItemDrag::press(Vec2 point) {
     if (shop) shop->removeBuy(point);
     for (const WindowTag source : kSources) {
         auto* window = scene_.windows().find<ItemWindow>(source);
-        if (BagItemObject* icon = window ? window->setTouchBegin(point) : nullptr) {
-            press_ = Press{source, share(*icon), point};
+        if (ItemPtr item = window ? window->setTouchBegin(point) : nullptr) {
+            press_ = Press{source, std::move(item), point};
             return true;
         }
     }
     // The shop's stock is never dragged: the shop answers with its buy popup.
-    return shop && shop->setTouchBegin(point);
+    if (shop) shop->setTouchBegin(point);
+    return false;
 }
 
 void ItemDrag::pull(Vec2 point) {
@@ -58,12 +58,10 @@ void ItemDrag::pull(Vec2 point) {
     const ItemObjectOpen* definition = item ? scene_.player().itemOpens.find(item->itemId) : nullptr;
     if (!definition || dragged_) return;
 
-    press.icon->removeAllChildren();
-    press.icon->removeFromParent();
     scene_.windows().find<ItemWindow>(press.source)->updateItemTouchBegin(item);
     dragSprite_ =
         scene_.add<Sprite>({.at = press.at, .z = kDragSpriteZ}, formatText("itemicon%d.png", definition->icon));
-    dragged_ = DraggedItem{press.source, press.icon, item};
+    dragged_ = DraggedItem{press.source, item};
 }
 
 void ItemDrag::tap(Vec2 point) {
@@ -89,10 +87,8 @@ void ItemDrag::cancel() {
 
 ItemPtr ItemDrag::itemOf(const Press& press) const {
     auto* window = scene_.windows().find<ItemWindow>(press.source);
-    // An icon without a parent has been replaced or used up while the finger rested on it.
-    if (!window || !press.icon->parent()) return nullptr;
-    const ItemPtr item = window->getItemByIdrd(press.icon->idrd, press.at);
-    return item && scene_.game().isSealed(*item) ? item : nullptr;
+    const bool isStillThere = window && window->setTouchBegin(press.at) == press.item;
+    return isStillThere && scene_.game().isSealed(*press.item) ? press.item : nullptr;
 }
 
 std::optional<DraggedItem> ItemDrag::release() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "core/ids/windows.h"
@@ -9,13 +8,11 @@
 
 namespace velor {
 
-class BagItemObject;
 class city;
 
-/// An item under a finger. It still lies in its container; only its icon is off the window.
+/// An item under a finger. It still lies in its container; only its icon is hidden.
 struct DraggedItem {
     WindowTag source;
-    std::shared_ptr<BagItemObject> icon;
     ItemPtr item;
 };
 
@@ -27,7 +24,7 @@ class ItemDrag {
 public:
     explicit ItemDrag(city& scene) : scene_(scene) {}
 
-    /// Asks the open item windows for an icon under the point; true when one of them took the touch.
+    /// Asks the open item windows for an item under the point; true when one of them took the touch.
     bool press(Vec2 point);
     /// Turns the press into a drag once it has moved far enough.
     void pull(Vec2 point);
@@ -46,7 +43,7 @@ public:
 private:
     struct Press {
         WindowTag source;
-        std::shared_ptr<BagItemObject> icon;
+        ItemPtr item;
         Vec2 at;
     };
 
