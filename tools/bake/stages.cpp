@@ -4,6 +4,8 @@
 #include "bake/effects/effects_stage.h"
 #include "bake/interface/interface_stages.h"
 #include "bake/sound/sound_stage.h"
+#include "bake/interface/interface_stages.h"
+#include "bake/maps/map_stage.h"
 
 namespace velor {
 namespace {
@@ -29,6 +31,7 @@ std::vector<Stage> allStages() {
         {"scenes", {"tools/bake/interface/scenes.cpp", kDrawing, kFormats}, planScenes},
         {"interface", {"tools/bake/interface/sheets.cpp", kDrawing, kFormats}, planInterfaceSheets},
         {"fonts", {"tools/bake/interface/fonts.cpp", kDrawing, kFormats}, planFonts},
+        mapStage(),
         dataStage(),
         {"settings", {}, planSettings},
     };

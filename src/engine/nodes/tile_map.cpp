@@ -55,11 +55,19 @@ Cells readBase64(std::string_view text, std::string_view compression, std::size_
     return result == Z_OK && length == wanted ? cells : Cells{};
 }
 
+/// "#rrggbb". Anything else is white.
+Color readTint(std::string_view text) {
+    std::uint32_t rgb = 0xFFFFFF;
+    if (text.size() == 7) std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+}
+
 std::optional<TileLayer> readLayer(pugi::xml_node element) {
     TileLayer layer{element.attribute("name").value(),
                     element.attribute("width").as_int(),
                     element.attribute("height").as_int(),
                     element.attribute("visible").as_bool(true),
+                    readTint(element.attribute("tintcolor").value()),
                     {}};
     if (!isBetween(layer.columns, 1, kLongestSide) || !isBetween(layer.rows, 1, kLongestSide)) return std::nullopt;
 
@@ -148,13 +156,14 @@ void TileMap::draw(Renderer& renderer, const Paint& paint) {
     const int firstLevel = std::max(toInt(seen.bottom() / tileSize_.y), 0);
     for (const TileLayer& layer : layers_) {
         if (!layer.visible) continue;
+        const Paint tinted{paint.transform, paint.tint * Tint::of(layer.tint, 255)};
         const int lastColumn = std::min(toInt(seen.right() / tileSize_.x), layer.columns - 1);
         const int lastLevel = std::min(toInt(seen.top() / tileSize_.y), layer.rows - 1);
         // Rows run from the top, levels from the bottom.
         for (int level = firstLevel; level <= lastLevel; ++level) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const std::uint32_t cell = layer.cells[(layer.rows - 1 - level) * layer.columns + column];
-                drawCell(renderer, cell, {Vec2{column, level} * tileSize_, tileSize_}, paint);
+                drawCell(renderer, cell, {Vec2{column, level} * tileSize_, tileSize_}, tinted);
             }
         }
     }

@@ -11,6 +11,7 @@ struct TileLayer {
     int columns = 0;
     int rows = 0;
     bool visible = true;
+    Color tint;
     std::vector<std::uint32_t> cells;  ///< row by row from the top, with their flip bits
 
     /// The tile's global id, without flip bits. 0 for an empty cell, and outside the layer.
@@ -18,8 +19,8 @@ struct TileLayer {
 };
 
 /// An orthogonal TMX map with embedded tilesets (margin and spacing are honoured) and layers in CSV or base64, plain
-/// or zlib. Its size is the map's. A layer with `visible="0"` is not drawn. A missing or damaged file gives an empty
-/// map.
+/// or zlib. Its size is the map's. A layer with `visible="0"` is not drawn, and `tintcolor` is honoured. A missing or
+/// damaged file gives an empty map.
 class TileMap : public Node {
 public:
     explicit TileMap(std::string_view path);

@@ -46,6 +46,15 @@ void Picture::paste(const Picture& other, int x, int y) {
     }
 }
 
+void Picture::pasteWithBleed(const Picture& other, int x, int y, int bleed) {
+    for (int row = 0; row < other.height + 2 * bleed; ++row) {
+        for (int column = 0; column < other.width + 2 * bleed; ++column) {
+            at(x + column, y + row) =
+                other.at(std::clamp(column - bleed, 0, other.width - 1), std::clamp(row - bleed, 0, other.height - 1));
+        }
+    }
+}
+
 std::string Picture::toPng() const {
     std::string bytes;
     const auto append = [](void* target, const unsigned char* data, unsigned size) {

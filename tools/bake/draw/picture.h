@@ -30,6 +30,8 @@ struct Picture {
     Picture cut(PixelBox box) const;
     /// Replaces the pixels under `other`, which must lie wholly inside.
     void paste(const Picture& other, int x, int y);
+    /// Likewise, with the edge of `other` repeated `bleed` pixels outward. (x, y) is the corner of that larger box.
+    void pasteWithBleed(const Picture& other, int x, int y, int bleed);
     std::string toPng() const;
 
     int width = 0;

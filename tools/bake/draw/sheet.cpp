@@ -48,15 +48,6 @@ std::optional<Layout> smallestLayout(const std::vector<Picture>& pictures) {
     return best;
 }
 
-void pasteWithBleed(Picture& image, const Picture& picture, const stbrp_rect& place) {
-    for (int y = 0; y < place.h; ++y) {
-        for (int x = 0; x < place.w; ++x) {
-            image.at(place.x + x, place.y + y) =
-                picture.at(std::clamp(x - kBleed, 0, picture.width - 1), std::clamp(y - kBleed, 0, picture.height - 1));
-        }
-    }
-}
-
 /// The part worth keeping, with a transparent pixel around it where there is one: the edge then filters smoothly.
 PixelBox keptBox(const SheetFrame& frame) {
     const Picture& picture = frame.picture;
@@ -111,7 +102,9 @@ std::optional<PackedSheet> packSheet(std::span<const SheetFrame> frames) {
 
     sheet.image = Picture(layout->width, layout->height);
     sheet.data.imageSize = Vec2(layout->width, layout->height);
-    for (size_t i = 0; i < pictures.size(); ++i) pasteWithBleed(sheet.image, pictures[i], layout->places[i]);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        sheet.image.pasteWithBleed(pictures[i], layout->places[i].x, layout->places[i].y, kBleed);
+    }
     for (size_t i = 0; i < frames.size(); ++i) {
         const stbrp_rect& place = layout->places[pictureOfFrame[i]];
         sheet.data.frames[i].pixels = {Vec2(place.x + kBleed, place.y + kBleed),

@@ -1,0 +1,82 @@
+#include "bake/maps/map_checks.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include "bake/maps/clearings.h"
+
+namespace velor {
+namespace {
+
+/// The data stage sees to it that the table's links join all towns and fields; this holds the maps to the table.
+void checkAgainstTable(const MapLayout& layout, const std::vector<Marker>& markers, std::vector<int> expected,
+                       std::string_view what, Diagnostics& diagnostics) {
+    for (const Marker& marker : markers) {
+        const auto listed = std::ranges::find(expected, marker.id);
+        if (listed != expected.end()) {
+            expected.erase(listed);
+        } else {
+            diagnostics.error(marker.place,
+                              fmt::format("the world's table gives map {} no {} {}", layout.id, what, marker.id));
+        }
+    }
+    for (const int id : expected)
+        diagnostics.error(layout.place, fmt::format("map {} lacks its {} {}", layout.id, what, id));
+}
+
+void checkOneToACell(const MapLayout& layout, Diagnostics& diagnostics) {
+    std::set<size_t> used;
+    for (const auto* markers : {&layout.portals, &layout.npcs}) {
+        for (const Marker& marker : *markers) {
+            if (used.insert(layout.indexOf(marker.cell)).second) continue;
+            diagnostics.error(marker.place,
+                              fmt::format("{},{} holds an NPC or a portal already", marker.cell.x, marker.cell.y));
+        }
+    }
+}
+
+/// The cells that can be walked to from the middle. Obstacles that touch only by their corners leave a way between.
+std::vector<bool> findWalkable(const MapLayout& layout) {
+    std::vector<bool> blocked(layout.cellCount());
+    for (const Marker& obstacle : layout.obstacles) blocked[layout.indexOf(obstacle.cell)] = true;
+    std::vector<bool> reached(layout.cellCount());
+    std::vector<Cell> pending{{0, 0}};
+    while (!pending.empty()) {
+        const Cell cell = pending.back();
+        pending.pop_back();
+        if (!layout.contains(cell) || blocked[layout.indexOf(cell)] || reached[layout.indexOf(cell)]) continue;
+        reached[layout.indexOf(cell)] = true;
+        for (int i = 0; i < 9; ++i) pending.push_back(cell + Cell(i % 3 - 1, i / 3 - 1));
+    }
+    return reached;
+}
+
+void checkClearings(const MapLayout& layout, Diagnostics& diagnostics) {
+    const std::vector<bool> walkable = findWalkable(layout);
+    for (const Clearing& clearing : clearingsOf(layout)) {
+        for (const Marker& obstacle : layout.obstacles) {
+            if (!clearing.isBlockedBy(obstacle.cell)) continue;
+            diagnostics.error(obstacle.place, fmt::format("on map {} the obstacle at {},{} blocks {}", layout.id,
+                                                          obstacle.cell.x, obstacle.cell.y, clearing.purpose));
+        }
+        const Cell cell(glm::round(clearing.to));
+        if (layout.contains(cell) && walkable[layout.indexOf(cell)]) continue;
+        diagnostics.error(layout.place,
+                          fmt::format("{} at {},{} cannot be walked to", clearing.purpose, cell.x, cell.y));
+    }
+}
+
+}  // namespace
+
+void checkLayout(const MapLayout& layout, const TableRow& world, Diagnostics& diagnostics) {
+    if (layout.grounds.empty()) diagnostics.error(layout.place, "the map has no ground");
+    checkAgainstTable(layout, layout.portals, world.integers("links"), "portal to", diagnostics);
+    checkAgainstTable(layout, layout.npcs, world.integers("npcs"), "NPC", diagnostics);
+    checkOneToACell(layout, diagnostics);
+    checkClearings(layout, diagnostics);
+}
+
+}  // namespace velor

@@ -1,0 +1,116 @@
+#include "bake/maps/map_stage.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bake/draw/art_reader.h"
+#include "bake/draw/sheet.h"
+#include "bake/maps/layout_builder.h"
+#include "bake/maps/map_checks.h"
+#include "bake/maps/tmx.h"
+#include "bake/pipeline/words.h"
+#include "engine/strings.h"
+
+namespace velor {
+namespace {
+
+const std::string kDescriptions = "maps";
+const std::string kWorldTable = "tables/world.tsv";
+const std::string kArt = "art/maps";
+const std::string kGroundArt = "art/maps/ground.svg";
+const std::string kSceneryArt = "art/maps/scenery.svg";
+const std::string kFixtureArt = "art/maps/fixtures.svg";
+const std::string kMapFolder = "map/tmx/";
+
+/// The game makes no obstacle of a greater kind.
+constexpr int kLastSceneryKind = 72;
+
+void addScenery(MapKit& kit, std::vector<Drawing> drawings, Diagnostics& diagnostics) {
+    for (Drawing& drawing : drawings) {
+        if (!drawing.attributes.contains("kind")) continue;
+        const auto integer = [&](const char* name) { return parseInt(drawing.attributes[name]).value_or(0); };
+        const SceneryKind kind{integer("number"), {integer("aside"), integer("behind")}};
+        if (kind.id < 1 || kind.id > kLastSceneryKind) {
+            diagnostics.error(drawing.place, fmt::format("scenery is numbered from 1 to {}", kLastSceneryKind));
+        }
+        kit.scenery[drawing.attributes["kind"]] = kind;
+    }
+    if (kit.scenery.try_emplace(kBlockerKind).second) diagnostics.error({kSceneryArt}, "the blocker is missing");
+}
+
+void addTiles(MapKit& kit, const Tileset& tileset) {
+    for (const Drawing& tile : tileset.drawings()) {
+        const std::vector<std::string> words = splitWords(tile.name);
+        if (words.size() < 2) continue;
+        if (words[0] == "detail") kit.details.insert(words[1]);
+        if (words[1] == "fill") kit.textures.insert(words[0]);
+    }
+}
+
+std::vector<MapLayout> layOutWorld(JobContext& job, const MapKit& kit) {
+    const Table world = job.table(kWorldTable);
+    const MapScripts scripts(job, kDescriptions);
+    std::vector<MapLayout> layouts;
+    for (const TableRow& row : world) {
+        const auto described = scripts.maps().find(row.integer("id"));
+        if (described == scripts.maps().end()) {
+            row.fail("no file of content/maps describes this map");
+            continue;
+        }
+        MapScript script = described->second;
+        script.commands.insert(script.commands.begin(), {{"use", row.text("biome")}, row.place()});
+        layouts.push_back(
+            layOutMap(described->first, row.integer("type"), scripts.expand(script), kit, job.diagnostics()));
+        checkLayout(layouts.back(), row, job.diagnostics());
+    }
+    for (const auto& [id, script] : scripts.maps()) {
+        if (std::ranges::count(layouts, id, &MapLayout::id) == 0)
+            job.error(script.place, "the world's table has no such map");
+    }
+    return layouts;
+}
+
+void bakeMaps(JobContext& job) {
+    ArtReader art(job);
+    const Tileset tileset(art.read(kGroundArt));
+    const std::vector<Drawing> scenery = art.read(kSceneryArt);
+    MapKit kit{.palette = art.palette()};
+    addTiles(kit, tileset);
+    addScenery(kit, scenery, job.diagnostics());
+
+    const std::vector<MapLayout> layouts = layOutWorld(job, kit);
+    for (const MapLayout& layout : layouts) {
+        job.write(fmt::format("{}mapgame{}.tmx", kMapFolder, layout.id),
+                  encodeTmx(layout, cutIntoTiles(layout, tileset), tileset));
+    }
+}
+
+void bakeTilesets(JobContext& job) {
+    const Tileset tileset(ArtReader(job).read(kGroundArt));
+    job.write(kMapFolder + kGroundImage, tileset.assemble(tileset.renderTiles(job.diagnostics())).toPng());
+    job.write(kMapFolder + kMarkerImage, markerImage().toPng());
+}
+
+Job sheetJob(const std::string& name, const std::string& file) {
+    return {.name = name, .inputs = withSharedArt({kArt}), .run = [name, file](JobContext& job) {
+                writeSheet(job, "map/" + name + ".plist", renderFrames(ArtReader(job).read(file), job.diagnostics()));
+            }};
+}
+
+std::vector<Job> planMaps(ContentReader&) {
+    return {
+        sheetJob("mapobject", kSceneryArt),
+        sheetJob("mapplayobject", kFixtureArt),
+        {.name = "tilesets", .inputs = withSharedArt({kArt}), .run = bakeTilesets},
+        {.name = "layouts", .inputs = withSharedArt({kArt, kDescriptions, kWorldTable}), .run = bakeMaps},
+    };
+}
+
+}  // namespace
+
+Stage mapStage() {
+    return {"maps", {"tools/bake/maps", "tools/bake/draw", "src/engine/formats", "src/core/ids/maps.h"}, planMaps};
+}
+
+}  // namespace velor

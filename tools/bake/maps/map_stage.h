@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/pipeline/job.h"
+
+namespace velor {
+
+/// The tile maps with their tilesets, and the sheets of what stands on them.
+Stage mapStage();
+
+}  // namespace velor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bake/maps/tileset.h"
+
+namespace velor {
+
+/// The images that every map names, beside it.
+inline constexpr const char* kMarkerImage = "markers.png";
+inline constexpr const char* kGroundImage = "ground.png";
+
+/// The blank tileset of the marker layers.
+Picture markerImage();
+
+std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset);
+
+}  // namespace velor
