@@ -93,6 +93,30 @@ TEST_F(Instances, EachCanBeWonThroughToItsExit) {
     EXPECT_TRUE(restart());
 }
 
+TEST_F(Instances, RealFightsLeaveEveryActorFiledAndTheCharacterSound) {
+    ASSERT_TRUE(start(HeroClass::Summoner, 120));
+    ASSERT_TRUE(play("auto on"));
+    joinFaction(mapid::kLastFaction);
+    for (const WorldObject& place : player().worldObjects) {
+        if (!maptype::isInstance(place.nodeType) || mapid::isClassHome(place.id)) continue;
+        SCOPED_TRACE(place.name);
+        enterInstance(world(), place.id);
+        driver.waitUntil([&] { return !inWorld() || map().id() != place.id; }, 40);
+        ASSERT_TRUE(inWorld());
+        std::size_t active = 1;
+        for (const Side side : {Side::Enemy, Side::Ally}) {
+            for (MonterObject* actor : map().listOf(side)) {
+                EXPECT_TRUE(actor->side == side && actor->hp > 0);
+                EXPECT_EQ(map().findActor(actor->uid), actor->isActive() ? actor : nullptr);
+                active += actor->isActive();
+            }
+        }
+        EXPECT_EQ(map().actorIndex.size(), active);
+        EXPECT_TRUE(allStandOnTheMap());
+    }
+    EXPECT_TRUE(restart());
+}
+
 TEST_F(Instances, TheTowerKeepsItsFloorAndGrowsCrowded) {
     ASSERT_TRUE(start(HeroClass::Knight, 100));
     enterInstance(world(), mapid::kTower);

@@ -29,9 +29,11 @@ std::optional<Vec2> placeBeside(const MapClass& map, int npcId) {
 void placeHero(World& world, Vec2 where) {
     PlayerClass& player = world.player;
     CharObject& character = world.character();
+    // The point may be one of another map, and a hero outside the wall could never come in.
+    where = withinWalls(where, world.map.size());
     character.posX = toInt(where.x);
     character.posY = toInt(where.y);
-    world.map.addHero(truncated(where));
+    world.map.addHero(where);
 
     MonterObject& hero = *world.map.heroActor;
     const SkillObjectOpen* aura = player.skillOpens.find(character.controls[1]);
