@@ -2,10 +2,10 @@
 
 #include "bake/data/data_stage.h"
 #include "bake/effects/effects_stage.h"
-#include "bake/interface/interface_stages.h"
-#include "bake/sound/sound_stage.h"
+#include "bake/figures/figure_stage.h"
 #include "bake/interface/interface_stages.h"
 #include "bake/maps/map_stage.h"
+#include "bake/sound/sound_stage.h"
 
 namespace velor {
 namespace {
@@ -28,6 +28,7 @@ std::vector<Stage> allStages() {
         {"icons", {"tools/bake/interface/icons.cpp", kDrawing, kFormats}, planIcons},
         {"sounds", {"tools/bake/sound"}, planSounds},
         {"effects", {"tools/bake/effects", kDrawing, kFormats}, planEffects},
+        {"figures", {"tools/bake/figures", kDrawing, kFormats}, planFigures},
         {"scenes", {"tools/bake/interface/scenes.cpp", kDrawing, kFormats}, planScenes},
         {"interface", {"tools/bake/interface/sheets.cpp", kDrawing, kFormats}, planInterfaceSheets},
         {"fonts", {"tools/bake/interface/fonts.cpp", kDrawing, kFormats}, planFonts},

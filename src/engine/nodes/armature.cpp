@@ -5,6 +5,7 @@
 
 #include "engine/act_step.h"
 #include "engine/assets.h"
+#include "engine/formats/rig_keys.h"
 #include "engine/numbers.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
@@ -12,32 +13,6 @@
 
 namespace velor {
 namespace {
-
-float ease(Easing easing, float t) {
-    switch (easing) {
-        case Easing::In: return t * t;
-        case Easing::Out: return t * (2 - t);
-        case Easing::InOut: return t * t * (3 - 2 * t);
-        case Easing::Hold: return 0;
-        case Easing::Linear: break;
-    }
-    return t;
-}
-
-KeyData sample(const std::vector<KeyData>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &KeyData::time);
-    if (next == keys.begin()) return keys.front();
-    KeyData key = *(next - 1);
-    if (next == keys.end()) return key;
-
-    const float t = ease(key.easing, (time - key.time) / (next->time - key.time));
-    const auto blend = [t](auto& from, auto to) { from += (to - from) * t; };
-    blend(key.change.position, next->change.position);
-    blend(key.change.rotation, next->change.rotation);
-    blend(key.change.scale, next->change.scale);
-    blend(key.change.opacity, next->change.opacity);
-    return key;
-}
 
 /// A bone's picture, and its untrimmed box in the bone's space.
 struct ShownPicture {
@@ -183,7 +158,7 @@ void Armature::pose() {
     for (const auto& bone : bones_) {
         const bool moves = movement_ >= 0 && bone->index_ >= 0 && !bone->ignoresMovements_;
         const int track = moves ? rig_->trackOfBone[movement_][bone->index_] : -1;
-        const KeyData key = track < 0 ? KeyData{} : sample(rig_->movements[movement_].tracks[track].keys, time_);
+        const KeyData key = track < 0 ? KeyData{} : sampleKeys(rig_->movements[movement_].tracks[track].keys, time_);
 
         const BonePose& rest = bone->rest_;
         bone->posed_ = Affine::from(rest.position + key.change.position, rest.rotation + key.change.rotation,

@@ -1,0 +1,160 @@
+#include "bake/figures/figure_stage.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bake/draw/sheet.h"
+#include "bake/figures/figure.h"
+#include "bake/pipeline/words.h"
+
+namespace velor {
+namespace {
+
+const std::string kRigs = "rigs";
+const std::string kKit = "art/figures/kit";
+const std::string kPortraitArt = "art/figures/portraits.svg";
+const std::string kWeaponArt = "art/figures/weapons.svg";
+
+std::string artFileOf(const TableRow& row) {
+    return fmt::format("art/figures/{}.svg", row.text("art"));
+}
+
+ArtReader& withKit(ArtReader& art, ContentReader& content) {
+    for (const std::string& file : content.list(kKit, ".svg")) art.read(file);
+    return art;
+}
+
+/// The first pose of the first movement, and then every other movement step by step.
+std::string posesSheet(const Figure& figure, Diagnostics& diagnostics) {
+    constexpr Vec2 kRoom{250, 240};
+    constexpr float kFloor = 20;
+    constexpr float kShares[] = {0.1f, 0.3f, 0.5f, 0.75f};
+    const float size = figure.parts.front().size.x / 400;
+
+    std::vector<Drawing> poses;
+    for (const MovementData& movement : figure.rig.movements) {
+        for (const float share : kShares) {
+            poses.push_back({.name = fmt::format("{} {}", movement.name, share),
+                             .size = kRoom,
+                             .origin = {kRoom.x / 2, kRoom.y - kFloor},
+                             .density = 1.5f,
+                             .markup = fmt::format(R"svg(<g transform="scale({})">{}</g>)svg", 1 / size,
+                                                   posedMarkup(figure, movement, share))});
+        }
+    }
+    return contactSheet(renderFrames(poses, diagnostics), 1.5f);
+}
+
+void checkNothingIsCut(JobContext& job, const std::string& file, const SheetFrame& part) {
+    const PixelBox ink = part.picture.inkBox();
+    const bool blank = ink.width == 1 && ink.height == 1;
+    if (!blank && (ink.x == 0 || ink.y == 0 || ink.x + ink.width == part.picture.width ||
+                   ink.y + ink.height == part.picture.height)) {
+        job.error({file}, fmt::format("{} runs over the edge of the figure's canvas", part.name));
+    }
+}
+
+/// Where the game looks for a figure's files.
+struct FigureFiles {
+    std::string name;
+    std::string sheet;
+    std::string description;
+    std::vector<std::string> spareSheets;  ///< It loads these too; they stay empty.
+};
+
+FigureFiles filesOf(const TableRow& row) {
+    const std::string& name = row.text("name");
+    const std::string stem = fmt::format("spine/{0}/{1}/{1}", row.text("folder"), name);
+    FigureFiles files{name, stem + row.text("sheet"), stem + row.text("description"), {}};
+    for (const std::string& ending : splitWords(row.text("spare"))) files.spareSheets.push_back(stem + ending);
+    return files;
+}
+
+void bakeFigure(JobContext& job, const std::string& file, const FigureFiles& files) {
+    ArtReader art(job);
+    const Figure figure = readFigure(job, withKit(art, job), file, files.name);
+    const std::vector<SheetFrame> parts = renderFrames(figure.parts, job.diagnostics());
+    for (const SheetFrame& part : parts) checkNothingIsCut(job, file, part);
+
+    writeSheet(job, files.sheet, parts);
+    for (const std::string& sheet : files.spareSheets) writeSheet(job, sheet, {});
+    job.write(files.description, encodeRig(figure.rig));
+    if (job.previewing() && !parts.empty()) job.preview("poses.png", posesSheet(figure, job.diagnostics()));
+}
+
+struct Sitter {
+    std::string number;  ///< Of the portrait's frame.
+    std::string file;
+};
+
+/// A portrait's macro draws on a square of 100 about its centre, and leaves this group for the figure.
+constexpr std::string_view kSitterGroup = R"(<g id="sitter">)";
+
+void seat(const Figure& figure, Drawing& portrait) {
+    const size_t place = portrait.markup.find(kSitterGroup);
+    if (place == std::string::npos || figure.rig.movements.empty()) return;
+    const Vec2 centre = figure.portrait.centre();
+    portrait.markup.insert(
+        place + kSitterGroup.size(),
+        fmt::format(R"svg(<g transform="scale({}) translate({} {})">{}</g>)svg", 100 / figure.portrait.size.x,
+                    -centre.x, -centre.y, posedMarkup(figure, figure.rig.movements.front(), 0)));
+}
+
+void bakePortraits(JobContext& job, const std::string& sheet, const std::string& macro,
+                   const std::vector<Sitter>& sitters) {
+    ArtReader art(job);
+    withKit(art, job).read(kPortraitArt);
+    std::vector<Drawing> portraits;
+    for (const auto& [number, file] : sitters) {
+        const Figure figure = readFigure(job, art, file, "sitter");
+        if (figure.portrait.size.x <= 0) job.error({file}, "it does not say what its portrait shows");
+        for (Drawing& portrait : art.call(macro, {{"number", number}}, {file})) {
+            seat(figure, portrait);
+            portraits.push_back(std::move(portrait));
+        }
+    }
+    writeSheet(job, sheet, renderFrames(portraits, job.diagnostics()));
+}
+
+/// One portrait for each row of `table` whose model is in the figures' column `modelColumn`.
+Job portraitJob(const Table& figures, const Table& table, const std::string& modelColumn, const std::string& sheet) {
+    Job job{.name = sheet, .inputs = withSharedArt({kRigs, kKit, kPortraitArt})};
+    std::vector<Sitter> sitters;
+    for (const TableRow& row : table) {
+        const std::string& model = row.text(row.has("model") ? "model" : "id");
+        const auto figure =
+            std::ranges::find_if(figures, [&](const auto& one) { return one.text(modelColumn) == model; });
+        if (figure == figures.end()) continue;
+        sitters.push_back({row.text("id"), artFileOf(*figure)});
+        job.inputs.push_back(sitters.back().file);
+        job.recipe += fmt::format("{} {}\n", sitters.back().number, sitters.back().file);
+    }
+    job.run = [=](JobContext& context) { bakePortraits(context, sheet, modelColumn + "-portrait", sitters); };
+    return job;
+}
+
+void bakeWeapons(JobContext& job) {
+    ArtReader art(job);
+    writeSheet(job, "player/itemass2.plist", renderFrames(withKit(art, job).read(kWeaponArt), job.diagnostics()));
+}
+
+}  // namespace
+
+std::vector<Job> planFigures(ContentReader& content) {
+    const Table figures = content.table("art/figures/figures.tsv");
+    std::vector<Job> jobs{portraitJob(figures, content.table("tables/npcs.tsv"), "npc", "player/infoass.plist"),
+                          portraitJob(figures, content.table("tables/heroes.tsv"), "hero", "player/heroass.plist"),
+                          {.name = "weapons", .inputs = withSharedArt({kKit, kWeaponArt}), .run = bakeWeapons}};
+    for (const TableRow& row : figures) {
+        const std::string file = artFileOf(row);
+        const FigureFiles files = filesOf(row);
+        jobs.push_back({.name = files.name,
+                        .inputs = withSharedArt({kRigs, kKit, file}),
+                        .recipe = fmt::format("{} {} {}", files.sheet, files.description, row.text("spare")),
+                        .run = [=](JobContext& job) { bakeFigure(job, file, files); }});
+    }
+    return jobs;
+}
+
+}  // namespace velor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/pipeline/job.h"
+
+namespace velor {
+
+/// The armatures and wing skeletons of art/figures/figures.tsv, the portraits made from them, and the weapons they
+/// hold.
+std::vector<Job> planFigures(ContentReader& content);
+
+}  // namespace velor
