@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ids/items.h"
 #include "core/player_class.h"
+#include "save/check_values.h"
 
 namespace velor {
 
@@ -12,6 +14,33 @@ int countInBag(const PlayerClass& player, int itemId) {
         if (item->itemId == itemId && item->itemLocation == Location::Bag) count += item->count;
     }
     return count;
+}
+
+ItemList allInBag(const PlayerClass& player, int itemId) {
+    ItemList found;
+    for (const ItemPtr& item : player.bagItems) {
+        if (item->itemId == itemId && item->itemLocation == Location::Bag) found.push_back(item);
+    }
+    return found;
+}
+
+ItemPtr findInBag(const PlayerClass& player, int itemId) {
+    const ItemList found = allInBag(player, itemId);
+    return found.empty() ? nullptr : found.front();
+}
+
+ItemPtr findSealedInBag(const PlayerClass& player, int itemId) {
+    for (const ItemPtr& item : allInBag(player, itemId)) {
+        if (isSealed(*item, *player.currentChar)) return item;
+    }
+    return nullptr;
+}
+
+ItemPtr findChestKey(const PlayerClass& player, int mapId) {
+    for (const ItemPtr& key : allInBag(player, item::kChestKey)) {
+        if (key->lineValue(1) == mapId) return key;
+    }
+    return nullptr;
 }
 
 SkillObject* findLearnedSkill(const PlayerClass& player, int skillId) {

@@ -78,6 +78,10 @@ const std::string& World::text(Text id) const {
     return game.getText(id);
 }
 
+const std::string& World::itemName(int itemId) const {
+    return nameOf(player.itemOpens.find(itemId));
+}
+
 const std::string& World::monsterName(int kind) const {
     return nameOf(player.monterOpens.find(kind));
 }

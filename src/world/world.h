@@ -120,6 +120,7 @@ public:
     HeroObject& hero() const;
     const std::string& text(Text id) const;
     /// Empty for an id without a definition.
+    const std::string& itemName(int itemId) const;
     const std::string& monsterName(int kind) const;
     const std::string& npcName(int npcId) const;
     const std::string& mapName(int mapId) const;

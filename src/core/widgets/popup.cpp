@@ -89,6 +89,13 @@ void Popup::setWidePanel() {
     addOrnaments(Side::Left);
 }
 
+void Popup::setWideDialog(Wording title, Callback closePressed) {
+    setWindow("bgmask.png", {600, 350}, kDesignCentre);
+    addSprite({.at = {300, 333}}, "bgmessage.png");
+    addLabel({.at = {10, 333}, .z = 2, .anchor = anchor::kLeft}, title);
+    addCloseButton({585, 330}, std::move(closePressed));
+}
+
 void Popup::addOrnaments(Side side) {
     Sprite& edge = addSprite({.at = {side == Side::Left ? -13 : size().x + 13, 240}}, "formsarun2_iphone.png");
     if (side == Side::Right) edge.setScaleX(-1);

@@ -58,6 +58,8 @@ protected:
     void setSidePanel(Side side = Side::Left);
     /// The wide panel, 466 x 480, on the left, with its ornaments.
     void setWidePanel();
+    /// The dark pane, 600 x 350, in the middle of the screen, with a title bar and the cross in it.
+    void setWideDialog(Wording title, Callback closePressed);
     /// The small frame of dialogs over a mask that dims the screen. It springs up from below to `restScale`.
     void popIn(float restScale);
     /// Switches the window off and plays `popIn` backwards.

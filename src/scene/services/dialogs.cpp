@@ -5,6 +5,7 @@
 #include "engine/numbers.h"
 #include "scene/city.h"
 #include "scene/input/input_locks.h"
+#include "scene/services/confirmed_actions.h"
 #include "scene/windows/window_stack.h"
 #include "views/misc/open_dialog.h"
 
@@ -30,10 +31,9 @@ void offer(city& scene, const DialogRequest& request) {
     scene.viewDialog(request);
 }
 
-void confirmDialog(city& scene, DialogType type, int /*kind*/, int /*itemId*/) {
+void confirmDialog(city& scene, DialogType type, int kind, int /*itemId*/) {
     removeDialog(scene, type);
-    if (!scene.verifyCharacter("kill 27", "....Check data (bt)....")) return;
-    // PENDING(confirmed actions): carry out the action of each DialogType.
+    if (scene.verifyCharacter("kill 27", "....Check data (bt)....")) carryOut(scene, type, kind);
 }
 
 void cancelDialog(city& scene, DialogType type) {

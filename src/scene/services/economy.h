@@ -24,7 +24,11 @@ public:
     void updateDatauExp(int amount);
 
 private:
-    [[maybe_unused]] city& scene_;
+    void payHonour(int amount, bool random);
+    void checkHonourGuard() const;
+
+    city& scene_;
+    int honourGuard_ = 0;  ///< The last grant of honour; far too high while one is under way.
 };
 
 }  // namespace velor

@@ -7,8 +7,10 @@ namespace velor {
 
 int pickGear(const PlayerClass& player, Random& random, const GearPick& wanted) {
     const ItemObjectOpen* drawn = player.itemOpens.pick(random);
-    const bool fits = drawn && drawn->requiredLevel == wanted.level && drawn->setId == 0 &&
-                      isBetween(drawn->kind, wanted.firstKind, wanted.lastKind) && drawn->id != item::kForgedRelic;
+    if (!drawn) return 0;
+    const bool ofLevel = wanted.orBelow ? drawn->requiredLevel <= wanted.level : drawn->requiredLevel == wanted.level;
+    const bool fits = ofLevel && drawn->setId == 0 && isBetween(drawn->kind, wanted.firstKind, wanted.lastKind) &&
+                      drawn->id != item::kForgedRelic;
     return fits ? drawn->id : 0;
 }
 

@@ -12,6 +12,7 @@ struct GearPick {
     int level;
     ItemKind firstKind = ItemKind::Weapon;
     ItemKind lastKind = ItemKind::Trousers;
+    bool orBelow = false;  ///< Any lower level will do too.
 };
 
 /// Draws one definition from the whole item table, never twice: its id if it is such gear, else 0.

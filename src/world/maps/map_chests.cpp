@@ -4,6 +4,7 @@
 #include "core/action_delegate.h"
 #include "core/gameplay_delegate.h"
 #include "core/ids/sounds.h"
+#include "rules/belongings.h"
 #include "world/loot/gear_pick.h"
 #include "world/maps/map_services.h"
 #include "world/maps/staging.h"
@@ -69,16 +70,6 @@ void dropGear(World& world, Vec2 chest, int draws) {
     }
 }
 
-bool useKey(World& world, int keyMapId) {
-    ItemList& bag = world.player.bagItems;
-    const auto found = std::ranges::find_if(bag, [keyMapId](const ItemPtr& item) {
-        return item->itemLocation == Location::Bag && item->itemId == item::kChestKey && item->lineValue(1) == keyMapId;
-    });
-    if (found == bag.end()) return false;
-    world.removeFromBag(*found);
-    return true;
-}
-
 /// Removes the chest that was tapped, and gives where it stood.
 Vec2 takeChest(World& world) {
     MapObject* chest = std::exchange(world.map.lastHit, nullptr).get();
@@ -92,7 +83,9 @@ Vec2 takeChest(World& world) {
 
 void openMapChest(World& world, int keyMapId) {
     if (!world.game.isCharacterSealed()) return;
-    if (!useKey(world, keyMapId)) return world.toast(world.text(Text::MissingItem));
+    const ItemPtr key = findChestKey(world.player, keyMapId);
+    if (!key) return world.toast(world.text(Text::MissingItem));
+    world.removeFromBag(key);
 
     const Vec2 chest = takeChest(world);
     if (world.map.id() == mapid::kVault && world.random.unit() < 0.4f) {
