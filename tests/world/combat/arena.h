@@ -4,7 +4,6 @@
 
 #include "core/ids/monsters.h"
 #include "core/player_class.h"
-#include "drive/setup.h"
 #include "engine/random.h"
 #include "save/check_values.h"
 #include "support/world_journey.h"
@@ -37,7 +36,7 @@ protected:
     Arena() : WorldJourney({.random = &dice}) {}
 
     void SetUp() override {
-        ASSERT_TRUE(startCharacter(driver, HeroClass::Mage, 100, mapid::kMainTown));
+        ASSERT_TRUE(start(HeroClass::Mage, 100));
         heroActor().teleport(world().map.centre());
     }
 

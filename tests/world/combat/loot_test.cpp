@@ -50,12 +50,12 @@ TEST_F(Loot, AKillRaisesOneLevelAtMostAndSavesIt) {
     boss.level = 5000;
     const int needed = world().game.getExp(100);
     settleDeath(world(), boss, MonterObject::kHeroUid);
+    EXPECT_EQ(player().hero().exp, 420 * 5000 / 2 - needed);
     EXPECT_EQ(world().drops.all().at(0).item->itemId, kGoldPouch);
 
     driver.kill();
     ASSERT_TRUE(restart());
     EXPECT_EQ(player().hero().level, 101);
-    EXPECT_EQ(player().hero().exp, 420 * 5000 / 2 - needed);
     EXPECT_TRUE(player().archiOpens.find(13)->isDone);
 }
 
