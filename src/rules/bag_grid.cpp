@@ -5,11 +5,6 @@
 #include "core/player_class.h"
 
 namespace velor {
-namespace {
-
-constexpr Grid kBag{bag::kColumns, bag::kRows};
-
-}  // namespace
 
 bool Grid::contains(int cell, const ItemObjectOpen& definition) const {
     return cell >= 0 && cell < columns * rows && definition.width <= columns - cell % columns &&
@@ -44,16 +39,16 @@ void Grid::mark(std::span<bool> taken, int cell, const ItemObjectOpen& definitio
 
 void updateBox(PlayerClass& player, const ItemObject& item, bool occupy) {
     if (const ItemObjectOpen* definition = player.itemOpens.find(item.itemId)) {
-        kBag.mark(player.bagCells, item.cell, *definition, occupy);
+        kBagGrid.mark(player.bagCells, item.cell, *definition, occupy);
     }
 }
 
 bool checkBox(const PlayerClass& player, int cell, const ItemObjectOpen& definition) {
-    return kBag.fits(player.bagCells, cell, definition);
+    return kBagGrid.fits(player.bagCells, cell, definition);
 }
 
 int getBox(const PlayerClass& player, const ItemObjectOpen& definition) {
-    return kBag.firstFit(player.bagCells, definition).value_or(bag::kNoRoom);
+    return kBagGrid.firstFit(player.bagCells, definition).value_or(bag::kNoRoom);
 }
 
 int freeBagCells(const PlayerClass& player) {

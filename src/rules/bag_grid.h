@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "core/ids/slots.h"
 #include "core/records/item_object.h"
 
 namespace velor {
@@ -26,6 +27,8 @@ struct Grid {
     /// Takes or frees the cells under it. An item that sticks out of the grid has none.
     void mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const;
 };
+
+inline constexpr Grid kBagGrid{bag::kColumns, bag::kRows};
 
 /// Takes or frees the bag cells under the item.
 void updateBox(PlayerClass& player, const ItemObject& item, bool occupy);

@@ -18,6 +18,9 @@ struct ItemPlace {
 /// The shop's answer to a drop: it has paid for the item, which is now to go.
 inline constexpr ItemPlace kSold{Location{-1}};
 
+/// How often an item that joins a list draws a new `idrd`, while its own is taken there.
+inline constexpr int kIdrdTries = 5;
+
 /// A window that items are dragged out of and dropped into. A window only decides and shows: the world screen follows
 /// the finger and moves the item, so a drag that ends early has changed nothing. Points are design points.
 class ItemWindow {

@@ -8,6 +8,7 @@
 #include "core/ids/items.h"
 #include "core/ids/skills.h"
 #include "core/player_class.h"
+#include "rules/wealth.h"
 #include "scene/city.h"
 #include "scene/hero/hero_figure.h"
 #include "scene/hud/control_hero_play.h"
@@ -63,6 +64,12 @@ void recomputeHero(city& scene, bool rebuildSkills) {
 void recomputePet(city& scene) {
     scene.game().updatePetUpc();
     refreshWindow(scene, WindowTag::Pet);
+}
+
+void updateTaiphu(city& scene) {
+    if (!scene.game().isCharacterSealed()) return;
+    scene.player().hero().tp = wealthScore(scene.player());
+    scene.game().resealCharacter();
 }
 
 void consumeOne(city& scene, ItemPtr item) {

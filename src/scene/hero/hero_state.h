@@ -9,6 +9,8 @@ class city;
 
 void recomputeHero(city& scene, bool rebuildSkills);
 void recomputePet(city& scene);
+/// Recomputes the hero's wealth score ("tài phú") after a change of what is worn.
+void updateTaiphu(city& scene);
 
 /// Uses one of a stack of consumables in the bag.
 void consumeOne(city& scene, ItemPtr item);

@@ -2,8 +2,11 @@
 
 #include "core/ids/maps.h"
 #include "core/player_class.h"
+#include "scene/input/item_drag.h"
 #include "scene/windows/hero_windows.h"
 #include "scene/windows/npc_windows.h"
+#include "views/inventory/bag_view.h"
+#include "views/inventory/cube_view.h"
 #include "world/world.h"
 
 namespace velor {
@@ -18,22 +21,32 @@ void bagAction(city& scene, BagChoice choice) {
     }
 }
 
-void refreshBag(city& /*scene*/, Action /*change*/, int /*idrd*/, int /*count*/) {
-    // PENDING(BagView): on windows().find<BagView>(), by the change: addItemToBag(idrd), removeItemFromBag(idrd) or
-    // addItemToBagCount(idrd, count); then updateMoney().
+void refreshBag(city& scene, Action change, int idrd, int count) {
+    auto* bag = scene.windows().find<BagView>();
+    if (!bag) return;
+    if (change == Action::BagItemAdded) {
+        bag->addItemToBag(idrd);
+    } else if (change == Action::BagItemCounted) {
+        bag->addItemToBagCount(idrd, count);
+    } else {
+        if (scene.drag().getItemMove(idrd)) scene.drag().cancel();
+        bag->removeItemFromBag(idrd);
+    }
+    bag->updateMoney();
 }
 
 }  // namespace
 
 void cityBagCallback(city& scene) {
     if (!scene.verifyCharacter("kill 22", "....Check data (4)....")) return;
-    // PENDING(BagView): scene.windows().open<BagView>();
+    scene.windows().open<BagView>();
 }
 
 void openCube(city& scene, Location kind) {
     if (!isChest(kind) || kind == Location::SharedChest || scene.windows().isOpen(WindowTag::Chest)) return;
-    // PENDING(CubeView): auto* chest = scene.windows().open<CubeView>(); if (!chest) return;
-    // if (!chest->openCube(kind)) return scene.leave("kill 24");
+    auto* chest = scene.windows().open<CubeView>();
+    if (!chest) return;
+    if (!chest->openCube(kind)) return scene.leave("kill 24");
 
     // Using the chest of a town makes it the hero's home. The third chest is carried in the bag.
     const MapClass& map = scene.world().map;

@@ -13,7 +13,6 @@ namespace velor {
 namespace {
 
 constexpr int kGridZ = 20;
-constexpr int kIdrdTries = 5;
 
 }  // namespace
 
