@@ -4,6 +4,7 @@
 #include "app/game_control.h"
 #include "drive/driver.h"
 #include "scene/city.h"
+#include "scene/windows/misc_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 
@@ -33,6 +34,13 @@ void OpenWindow(benchmark::State& state, WindowTag window, void (*open)(city&), 
     BENCHMARK_CAPTURE(OpenWindow, tag, WindowTag::tag, __VA_ARGS__)->Unit(benchmark::kMillisecond)->Iterations(50)
 
 WINDOW_BENCHMARK(Dialog, [](city& scene) { scene.viewDialog({.text = "Is this quick?", .confirm = true}); });
+WINDOW_BENCHMARK(Settings, citySoundCallback);
+WINDOW_BENCHMARK(Rename, menuPutnameCallback);
+WINDOW_BENCHMARK(AutoPlay, menuSkillAutoCallback);
+WINDOW_BENCHMARK(ExtraButtons, menuButtonExtCallback);
+WINDOW_BENCHMARK(Minimap, citySmallMapCallback);
+WINDOW_BENCHMARK(Teleport, [](city& scene) { openPort(scene, TeleportMode::Paid); });
+WINDOW_BENCHMARK(SkillPicker, [](city& scene) { openSetting(scene, PickerKind::Any); });
 
 }  // namespace
 }  // namespace velor

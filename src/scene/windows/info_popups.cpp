@@ -4,6 +4,8 @@
 #include "core/ids/items.h"
 #include "core/ids/sounds.h"
 #include "scene/windows/inventory_windows.h"
+#include "views/misc/progress_view.h"
+#include "views/misc/using_item.h"
 #include "world/maps/map_services.h"
 
 namespace velor {
@@ -30,16 +32,16 @@ void showSkillPreview(city& /*scene*/, const SkillObjectOpen& /*definition*/, Ve
     // PENDING(SkillOpenView): open<SkillOpenView>(), then setItem(definition, point).
 }
 
-void showProgress(city& /*scene*/, TimedAction /*action*/, int /*value*/) {
-    // PENDING(ProgressView): scene.windows().open<ProgressView>(action, value);
+void showProgress(city& scene, TimedAction action, int value) {
+    scene.windows().open<ProgressView>(action, value);
 }
 
-void countProgressSecond(city& /*scene*/) {
-    // PENDING(ProgressView): count windows().find<ProgressView>() down, and endProgress() at 0.
+void countProgressSecond(city& scene) {
+    if (auto* bar = scene.windows().find<ProgressView>()) bar->countSecond();
 }
 
-void closeProgress(city& /*scene*/) {
-    // PENDING(ProgressView): if (scene.windows().find<ProgressView>()) scene.windows().close(WindowTag::Info);
+void closeProgress(city& scene) {
+    if (scene.windows().find<ProgressView>()) scene.windows().close(WindowTag::Info);
 }
 
 void finishProgress(city& scene, TimedAction action, int value) {
@@ -49,7 +51,8 @@ void finishProgress(city& scene, TimedAction action, int value) {
 
 void toggleConsumables(city& scene) {
     scene.game().openSound(sound::kClick);
-    // PENDING(UsingItem): close WindowTag::Info if find<UsingItem>(); else open<UsingItem>() and give it z 2000.
+    if (scene.windows().find<UsingItem>()) return scene.windows().close(WindowTag::Info);
+    if (auto* panel = scene.windows().open<UsingItem>()) panel->setZ(UsingItem::kZ);
 }
 
 }  // namespace velor

@@ -15,6 +15,13 @@
 #include "scene/windows/net_windows.h"
 #include "scene/windows/npc_windows.h"
 #include "scene/windows/window_stack.h"
+#include "views/misc/auto_view.h"
+#include "views/misc/button_view.h"
+#include "views/misc/open_name.h"
+#include "views/misc/port_view.h"
+#include "views/misc/setting_select_view.h"
+#include "views/misc/setting_view.h"
+#include "views/misc/small_map_view.h"
 #include "world/world.h"
 
 namespace velor {
@@ -84,38 +91,38 @@ void goldenItemsAction(city& scene, int setId) {
 
 }  // namespace
 
-void citySoundCallback(city& /*scene*/) {
-    // PENDING(SettingView): scene.windows().open<SettingView>();
+void citySoundCallback(city& scene) {
+    scene.windows().open<SettingView>();
 }
 
-void menuPutnameCallback(city& /*scene*/) {
-    // PENDING(OpenName): scene.windows().open<OpenName>();
+void menuPutnameCallback(city& scene) {
+    scene.windows().open<OpenName>();
 }
 
-void menuSkillAutoCallback(city& /*scene*/) {
-    // PENDING(AutoView): scene.windows().open<AutoView>();
+void menuSkillAutoCallback(city& scene) {
+    scene.windows().open<AutoView>();
 }
 
-void openSetting(city& /*scene*/, PickerKind /*kind*/) {
-    // PENDING(SettingSelectView): scene.windows().open<SettingSelectView>(kind);
+void openSetting(city& scene, PickerKind kind) {
+    scene.windows().open<SettingSelectView>(kind);
 }
 
-void menuButtonExtCallback(city& /*scene*/) {
-    // PENDING(ButtonView): scene.windows().open<ButtonView>();
+void menuButtonExtCallback(city& scene) {
+    scene.windows().open<ButtonView>();
 }
 
-void citySmallMapCallback(city& /*scene*/) {
-    // PENDING(SmallMapView): scene.windows().open<SmallMapView>(scene.world().map);
+void citySmallMapCallback(city& scene) {
+    scene.windows().open<SmallMapView>(scene.world().map);
 }
 
-void scrollMinimap(city& /*scene*/) {
-    // PENDING(SmallMapView): if (auto* minimap = scene.windows().find<SmallMapView>()) minimap->update(...);
+void scrollMinimap(city& scene) {
+    if (auto* minimap = scene.windows().find<SmallMapView>()) minimap->update();
 }
 
 void openPort(city& scene, TeleportMode mode) {
     if (scene.windows().isOpen(WindowTag::Teleport)) return;
     if (mode == TeleportMode::Waystones && !scene.world().map.world->opened) return openWaystone(scene);
-    // PENDING(PortView): scene.windows().open<PortView>(mode, scene.world().map.id());
+    scene.windows().open<PortView>(mode, scene.world().map.id());
 }
 
 void cityGuideCallback(city& /*scene*/) {
