@@ -2,7 +2,6 @@
 
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
-#include "core/widgets/bag_objects.h"
 #include "scene/hud/control_move_play.h"
 #include "scene/input/item_drag.h"
 #include "support/world_journey.h"
@@ -14,10 +13,12 @@ namespace {
 
 using enum TouchPhase;
 
+/// The hero stands in the middle of a town that has been emptied of its people.
 class Touching : public WorldJourney {
 protected:
     void SetUp() override {
         ASSERT_TRUE(start());
+        while (!map().npcs.empty()) map().removeNpc(*map().npcs.front());
         hero().teleport(map().centre());
         driver.wait(0.1f);
     }
@@ -70,7 +71,6 @@ TEST_F(Touching, ATouchOnTheGroundEndsTheRestAndWalksThere) {
 
 TEST_F(Touching, OnlyASteadyTapWithinReachOpensAWaystone) {
     map().world->opened = false;
-    map().removeNPCFromMap(npcid::kWaystone);
     const Vec2 stone = map().centre();
     map().addNPCToMap(npcid::kWaystone, stone);
     const auto tapFrom = [&](float distance, float slide) {
@@ -89,7 +89,6 @@ TEST_F(Touching, OnlyASteadyTapWithinReachOpensAWaystone) {
 
 TEST_F(Touching, ATapOnAPortalLeadsThroughIt) {
     const Vec2 portal = hero().position() + Vec2{60, 0};
-    while (!map().npcs.empty()) map().removeNpc(*map().npcs.front());
     map().addPlaceToMap(mapid::kForestTown, portal);
 
     driver.tap(onScreen(portal));
@@ -105,22 +104,14 @@ public:
     explicit Tray(ItemPtr item) : item_(std::move(item)) {
         setAnchor(anchor::kBottomLeft);
         setSize({300, 300});
-        icon = &add<BagItemObject>({.at = kIconAt}, "itemicon601.png");
     }
 
-    BagItemObject* setTouchBegin(Vec2 point) override { return icon->boundingBox().contains(point) ? icon : nullptr; }
-    ItemPtr getItemByIdrd(int, Vec2) override { return item_; }
-    void updateItemTouchBegin(const ItemPtr&) override { holdsCells = false; }
-    bool setTouchEnd(BagItemObject&, const ItemPtr&, Vec2) override { return false; }
-    void removeTouch(BagItemObject&, const ItemPtr&) override {}
-    void resetTouch(BagItemObject& back, const ItemPtr&) override {
-        addChild(share(back));
-        holdsCells = true;
-    }
-    bool showsItem() const { return holdsCells && icon->parent() == this; }
+    ItemPtr setTouchBegin(Vec2 point) override { return glm::distance(point, kIconAt) < 15 ? item_ : nullptr; }
+    void updateItemTouchBegin(const ItemPtr&) override { showsItem = false; }
+    void resetTouch(const ItemPtr&) override { showsItem = true; }
+    std::optional<ItemPlace> setTouchEnd(const ItemPtr&, Vec2) override { return std::nullopt; }
 
-    BagItemObject* icon;
-    bool holdsCells = true;
+    bool showsItem = true;
 
 private:
     ItemPtr item_;
@@ -132,7 +123,7 @@ protected:
         Touching::SetUp();
         item = give(item::kLargeHpPotion);
         tray = std::make_shared<Tray>(item);
-        scene().windows().attach(WindowTag::Bag, tray);
+        scene().windows().attach(WindowTag::Smith, tray);
     }
 
     bool pullsOut(float distance, int finger = 0) {
@@ -147,11 +138,11 @@ protected:
 
 TEST_F(Dragging, BeginsBeyondSevenPointsAndNeverMovesTheHero) {
     EXPECT_FALSE(pullsOut(7));
-    EXPECT_TRUE(tray->showsItem());
+    EXPECT_TRUE(tray->showsItem);
 
     driver.touch(Moved, Tray::kIconAt + Vec2{7.1f, 0});
     EXPECT_TRUE(scene().drag().getItemMove(item->idrd));
-    EXPECT_FALSE(tray->showsItem());
+    EXPECT_FALSE(tray->showsItem);
 
     driver.touch(Moved, {500, 300});
     driver.step();
@@ -159,27 +150,27 @@ TEST_F(Dragging, BeginsBeyondSevenPointsAndNeverMovesTheHero) {
 
     driver.touch(Ended, {100, 250});
     EXPECT_FALSE(scene().drag().isDragging());
-    EXPECT_TRUE(tray->showsItem());
+    EXPECT_TRUE(tray->showsItem);
 }
 
 TEST_F(Dragging, ASecondFingerDragsNothing) {
     driver.touch(Began, {20, 280}, 0);
     EXPECT_FALSE(pullsOut(50, 1));
-    EXPECT_TRUE(tray->showsItem());
+    EXPECT_TRUE(tray->showsItem);
 }
 
 TEST_F(Dragging, AnEditedItemStaysWhereItIs) {
     ++item->count;
     EXPECT_FALSE(pullsOut(50));
-    EXPECT_TRUE(tray->showsItem());
+    EXPECT_TRUE(tray->showsItem);
     --item->count;
 }
 
 TEST_F(Dragging, AnotherWindowOpeningPutsTheItemBack) {
     ASSERT_TRUE(pullsOut(50));
-    scene().windows().prepare(WindowTag::Hero);
+    scene().windows().prepare(WindowTag::SkillTree);
     EXPECT_FALSE(scene().drag().isDragging());
-    EXPECT_TRUE(tray->showsItem());
+    EXPECT_TRUE(tray->showsItem);
 }
 
 }  // namespace

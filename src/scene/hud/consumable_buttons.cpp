@@ -22,6 +22,7 @@ namespace {
 using namespace item;
 
 constexpr float kPulseSeconds = 0.25f;
+constexpr Color kBackdropColor{40, 34, 52};
 
 /// What each button may hold, the best first.
 constexpr std::array kHealing{kLargeHpPotion, kSmallHpPotion, kLargeMixedPotion, kSmallMixedPotion};
@@ -45,6 +46,7 @@ ConsumableButtons::ConsumableButtons(city& scene, Menu& menu) : scene_(scene) {
     for (Slot& slot : slots_) {
         slot.button = &menu.add<ControlObject>({.at = at}, "btskillcontrol12.png", [this, &slot] { press(slot); });
         slot.button->setSize({40, 40});
+        slot.button->add<Sprite>({.at = {20, 20}, .z = -10, .color = kBackdropColor}, "btskillcontrol12_non_ct.png");
         slot.count = &addLabel(*slot.button, {.at = {20, 2}, .z = 20}, "", font::kNumber);
         at.x -= 48;
     }
