@@ -69,6 +69,11 @@ std::string ArtReader::markupOf(const std::string& macro, const ArtVariables& ar
     return std::exchange(markup_, {});
 }
 
+bool ArtReader::takes(std::string_view macro, const std::string& parameter) const {
+    const auto found = macros_.find(macro);
+    return found != macros_.end() && found->second.attribute(parameter.c_str());
+}
+
 void ArtReader::expandFile(const std::string& path, ArtVariables& variables) {
     auto file = std::ranges::find(files_, path, &File::path);
     if (file == files_.end()) {

@@ -35,6 +35,9 @@ public:
     /// The SVG that a macro without frames makes.
     std::string markupOf(const std::string& macro, const ArtVariables& arguments, const ContentPlace& from);
 
+    /// Whether the macro lists that parameter.
+    bool takes(std::string_view macro, const std::string& parameter) const;
+
     /// The entries met since the last call, in their order.
     std::vector<ArtEntry> takeEntries() { return std::exchange(entries_, {}); }
 

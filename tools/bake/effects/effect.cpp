@@ -1,5 +1,9 @@
 #include "bake/effects/effect.h"
 
+#include <cmath>
+#include <numbers>
+#include <span>
+
 #include <fmt/format.h>
 
 #include "bake/pipeline/words.h"
@@ -7,14 +11,20 @@
 namespace velor {
 namespace {
 
-/// One shape of an effect, with where and when it shows.
+/// One shape of an effect, with where and when it shows and how it moves meanwhile.
 struct Layer {
     std::string shape;
     ArtVariables arguments;
-    std::string placing;  ///< The attributes of the group around it.
-    float from = 0;
-    float to = 1;
+    float from = 0, to = 1;
+    float x = 0, y = 0, scale = 1, wide = 1, tall = 1, turn = 0, alpha = 1;
+    float dx = 0, dy = 0, spin = 0, grow = 1, fade = 1, bob = 0, pulse = 0;
 };
+
+const std::map<std::string_view, float Layer::*> kLayerSettings{
+    {"from", &Layer::from},   {"to", &Layer::to},     {"x", &Layer::x},       {"y", &Layer::y},
+    {"scale", &Layer::scale}, {"wide", &Layer::wide}, {"tall", &Layer::tall}, {"turn", &Layer::turn},
+    {"alpha", &Layer::alpha}, {"dx", &Layer::dx},     {"dy", &Layer::dy},     {"spin", &Layer::spin},
+    {"grow", &Layer::grow},   {"fade", &Layer::fade}, {"bob", &Layer::bob},   {"pulse", &Layer::pulse}};
 
 /// "fire+20" is a shade of a palette colour, here without the dollar sign of art files.
 std::string colourOf(const std::string& word, const TableRow& row, const Palette& palette) {
@@ -24,34 +34,39 @@ std::string colourOf(const std::string& word, const TableRow& row, const Palette
     return colour;
 }
 
-Layer readLayer(const std::string& text, const TableRow& row, const Palette& palette) {
-    const std::vector<std::string> words = splitWords(text);
-    const std::vector<std::string> colours = splitWords(row.text("colours"));
-    if (words.empty() || colours.empty()) {
-        row.fail("a layer needs a shape and a colour");
-        return {.from = 1};
-    }
+/// A shape's name, then words of the form name=value.
+Layer readLayer(const std::vector<std::string>& words, const TableRow& row, const ArtReader& art) {
+    const std::vector<std::string> colours = splitFields(row.text("colours"), ' ');
     Layer layer{.shape = words.front(), .arguments = {{"main", colours.front()}, {"second", colours.back()}}};
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::vector<std::string> pair = splitFields(words[i], '=');
-        if (pair.size() != 2) row.fail(fmt::format("expected name=value, not \"{}\"", words[i]));
-        layer.arguments[pair.front()] = pair.back();
+    for (const std::string& word : std::span(words).subspan(1)) {
+        const std::vector<std::string> pair = splitFields(word, '=');
+        const std::string& name = pair.front();
+        const auto setting = kLayerSettings.find(name);
+        if (const auto value = parseFloat(pair.back()); value && setting != kLayerSettings.end()) {
+            layer.*setting->second = *value;
+        } else if (pair.size() == 2 && (layer.arguments.contains(name) || art.takes(layer.shape, name))) {
+            layer.arguments[name] = pair.back();
+        } else {
+            row.fail(fmt::format("\"{}\" means nothing to {}", word, layer.shape));
+        }
     }
-    for (const char* name : {"main", "second"}) layer.arguments[name] = colourOf(layer.arguments[name], row, palette);
-
-    const auto take = [&](const char* name, float fallback) {
-        const auto entry = layer.arguments.extract(name);
-        const auto value = entry ? parseFloat(entry.mapped()) : fallback;
-        if (!value) row.fail(fmt::format("{} is not a number", name));
-        return value.value_or(fallback);
-    };
-    layer.from = take("from", 0);
-    layer.to = take("to", 1);
-    const float scale = take("scale", 1);
-    layer.placing = fmt::format(R"~(transform="translate({} {}) scale({} {}) rotate({})" opacity="{}")~", take("x", 0),
-                                0 - take("y", 0), scale * take("wide", 1), scale * take("tall", 1), take("turn", 0),
-                                take("alpha", 1));
+    for (const char* name : {"main", "second"}) {
+        layer.arguments[name] = colourOf(layer.arguments[name], row, art.palette());
+    }
     return layer;
+}
+
+/// The layer when the share `t` of its own time has passed.
+std::string drawLayer(Layer layer, float t, ArtReader& art, const ContentPlace& place) {
+    const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+    const float wave = std::sin(t * 2 * std::numbers::pi_v<float>);
+    const float scale = layer.scale * std::lerp(layer.grow, 1.f, eased) * (1 + layer.pulse * wave);
+    const float opacity = layer.alpha * (t > layer.fade ? (1 - t) / (1 - layer.fade) : 1);
+    layer.arguments["t"] = fmt::format("{:.4f}", t);
+    return fmt::format(R"~(<g transform="translate({} {}) scale({} {}) rotate({})" opacity="{}">{}</g>)~",
+                       layer.x + layer.dx * eased, -(layer.y + layer.dy * eased + layer.bob * wave), scale * layer.wide,
+                       scale * layer.tall, layer.turn + layer.spin * t, opacity,
+                       art.markupOf(layer.shape, layer.arguments, place));
 }
 
 Drawing blankFrame(const TableRow& row) {
@@ -71,20 +86,21 @@ Drawing blankFrame(const TableRow& row) {
 std::vector<Drawing> drawEffect(const TableRow& row, ArtReader& art) {
     std::vector<Layer> layers;
     for (const std::string& text : splitFields(row.text("layers"), ';')) {
-        layers.push_back(readLayer(text, row, art.palette()));
+        if (!text.empty()) layers.push_back(readLayer(splitWords(text), row, art));
     }
     const int count = row.integer("frames", 1);
     std::vector<Drawing> frames;
     for (int index = 0; index < count; ++index) {
-        Drawing& frame = frames.emplace_back(blankFrame(row));
-        frame.name = fmt::format("{}{}.png", row.text("name"), index + 1);
         // Each picture shows the middle of its share of the time: a loop then closes, and a blast has no blank end.
         const float time = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
-        for (Layer& layer : layers) {
-            if (time < layer.from || time > layer.to) continue;
-            layer.arguments["t"] = fmt::format("{:.4f}", (time - layer.from) / (layer.to - layer.from));
-            frame.markup +=
-                fmt::format("<g {}>{}</g>", layer.placing, art.markupOf(layer.shape, layer.arguments, row.place()));
+        Drawing frame = blankFrame(row);
+        for (const Layer& layer : layers) {
+            if (time < layer.from || time >= layer.to) continue;
+            frame.markup += drawLayer(layer, (time - layer.from) / (layer.to - layer.from), art, row.place());
+        }
+        for (const std::string& name : splitWords(row.text("name"))) {
+            frame.name = fmt::format("{}{}.png", name, index + 1);
+            frames.push_back(frame);
         }
     }
     return frames;
