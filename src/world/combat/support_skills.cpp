@@ -41,11 +41,6 @@ constexpr int kDauntFrames = 25;
 constexpr int kSleepFrames = 30;
 
 constexpr float kSummonScatter = 100;
-constexpr float kSummonMargin = 20;
-
-Vec2 keptOnMap(const World& world, Vec2 point, float margin) {
-    return glm::clamp(point, Vec2{margin}, world.map.size() - margin);
-}
 
 /// Frees the hero and throws it forwards.
 void blink(World& world) {
@@ -53,7 +48,8 @@ void blink(World& world) {
     world.game.openSound(sound::kCurse);
     if (hero.statusType != Element::Neutral) endStatus(hero);
     const Vec2 forwards{std::cos(hero.heading), -std::sin(hero.heading)};
-    hero.teleport(keptOnMap(world, hero.position() + forwards * kBlinkDistance, kBlinkMargin));
+    const Vec2 landing = hero.position() + forwards * kBlinkDistance;
+    hero.teleport(glm::clamp(landing, Vec2{kBlinkMargin}, world.map.size() - kBlinkMargin));
     world.map.followHero();
     if (world.map.minimapShown()) world.host.scrollMinimap();
 }
@@ -130,8 +126,8 @@ void addTrieuhoi(World& world, const SkillObjectOpen& skill, int level) {
         if (ally->kind == kind) map.removeActor(*ally);
     }
 
-    const Vec2 spot = keptOnMap(world, scatter(map.heroActor->position(), kSummonScatter, world.random), kSummonMargin);
-    MonterObject* summon = map.addHeroEp(kind, 5 * level + 5, glm::trunc(spot));
+    const Vec2 spot = withinWalls(scatter(map.heroActor->position(), kSummonScatter, world.random), map.size());
+    MonterObject* summon = map.addHeroEp(kind, 5 * level + 5, spot);
     if (!summon) return;
     map.addEffChar(0, summon->position());
     summon->isHeroLike = false;

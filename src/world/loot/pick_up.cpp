@@ -7,6 +7,7 @@
 #include "core/ids/items.h"
 #include "core/player_class.h"
 #include "rules/bag_grid.h"
+#include "rules/belongings.h"
 #include "world/combat/vitals.h"
 #include "world/world.h"
 
@@ -34,12 +35,6 @@ bool joinStack(World& world, const ItemObject& item, const ItemObjectOpen& defin
     world.game.reseal(*stack);
     reportGain(world, *stack, definition, Action::BagItemCounted);
     return true;
-}
-
-int countInBag(const PlayerClass& player, int itemId) {
-    int count = 0;
-    for (const ItemPtr& item : player.bagItems) count += item->itemId == itemId ? item->count : 0;
-    return count;
 }
 
 bool isWanted(const PlayerClass& player, const ItemObject& item, const ItemObjectOpen& definition) {

@@ -57,13 +57,8 @@ struct Growth {
     explicit Growth(ItemObject& item) : level(item.lineCode(1)), experience(item.lineValue(1)) {}
 };
 
-std::string nameOf(const World& world, int itemId) {
-    const ItemObjectOpen* definition = world.player.itemOpens.find(itemId);
-    return definition ? definition->name : std::string();
-}
-
 void sayNewLevel(World& world, int itemId, int level) {
-    world.say(ChatColour::Red, formatText("%s %s %d", nameOf(world, itemId), world.text(Text::ReachedLevel), level));
+    world.say(ChatColour::Red, formatText("%s %s %d", world.itemName(itemId), world.text(Text::ReachedLevel), level));
 }
 
 void growPet(World& world, ItemObject& pet) {
@@ -82,7 +77,7 @@ void growPet(World& world, ItemObject& pet) {
 
     sayNewLevel(world, pet.itemId, level);
     if (level == kPetGrowthLevels.front()) {
-        world.say(ChatColour::Red, formatText("%s %s", nameOf(world, pet.itemId), world.text(Text::HasAppeared)));
+        world.say(ChatColour::Red, formatText("%s %s", world.itemName(pet.itemId), world.text(Text::HasAppeared)));
     }
     if (isStage || level == kPetMaxLevel) world.hub.updateHeroUpc(true);
 }
@@ -142,7 +137,7 @@ void updatePetE(World& world, int amount, int guard) {
     const int least = std::min(amount, kMostPetExp);
     const int gain = least + world.random.below(least);
     world.say(ChatColour::Yellow,
-              formatText("%s %d EXP %s", world.text(Text::Received), gain, nameOf(world, pet->itemId)));
+              formatText("%s %d EXP %s", world.text(Text::Received), gain, world.itemName(pet->itemId)));
     growth.experience += gain;
     world.game.reseal(*pet);
     if (growth.experience >= needed) growPet(world, *pet);
@@ -165,7 +160,7 @@ void updateSkillMattich(World& world, int skillId) {
         return;
     }
 
-    world.say(ChatColour::Yellow, formatText("%s %s %d %s", nameOf(world, manual->itemId), world.text(Text::Receive),
+    world.say(ChatColour::Yellow, formatText("%s %s %d %s", world.itemName(manual->itemId), world.text(Text::Receive),
                                              kPracticePerHit, world.text(Text::Points)));
     growth.experience += kPracticePerHit;
     const int needed = world.game.getExpBook(growth.level);
