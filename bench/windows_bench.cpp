@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_control.h"
+#include "core/ids/items.h"
 #include "drive/driver.h"
 #include "scene/city.h"
 #include "scene/windows/misc_windows.h"
+#include "scene/windows/inventory_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 
@@ -41,6 +43,14 @@ WINDOW_BENCHMARK(ExtraButtons, menuButtonExtCallback);
 WINDOW_BENCHMARK(Minimap, citySmallMapCallback);
 WINDOW_BENCHMARK(Teleport, [](city& scene) { openPort(scene, TeleportMode::Paid); });
 WINDOW_BENCHMARK(SkillPicker, [](city& scene) { openSetting(scene, PickerKind::Any); });
+
+void openFullBag(city& scene) {
+    while (scene.game().newItem(item::kSmallHpPotion, kMaxStack)) continue;
+    cityBagCallback(scene);
+}
+
+WINDOW_BENCHMARK(Bag, openFullBag);
+WINDOW_BENCHMARK(Chest, [](city& scene) { openCube(scene, Location::FirstChest); });
 
 }  // namespace
 }  // namespace velor

@@ -33,8 +33,6 @@ void updateBagItemObject(BagItemObject& icon, const Node& cell, const ItemObject
 std::shared_ptr<BagItemObject> getBagItemObject(const Node& cell, const ItemObjectOpen& definition,
                                                 IconPlate plate = IconPlate::Footprint);
 
-void scaleIconPlate(BagItemObject& icon, float scale);
-
 /// Shows the size of a stack; a single one has no figure.
 void setIconCount(BagItemObject& icon, int count);
 

@@ -114,15 +114,16 @@ bool resolveDrop(city& scene, const DraggedItem& dragged, Vec2 point, bool first
     for (const WindowTag tag : kTargets) {
         auto* window = windows.find<ItemWindow>(tag);
         if (!window) continue;
+        if (windows.find<Node>(tag)->boundingBox().contains(point) || window->getIsBuy(point)) isOutside = false;
+
         const std::optional<ItemPlace> place = window->setTouchEnd(dragged.item, point);
         if (scene.hasLeft()) return true;
         if (place) {
             deliver(scene, dragged, *window, *place);
             return true;
         }
-        if (tag == WindowTag::Bag && join(scene, *windows.find<BagView>(), dragged.item, point)) return true;
-        if (scene.hasLeft()) return true;
-        if (windows.find<Node>(tag)->boundingBox().contains(point) || window->getIsBuy(point)) isOutside = false;
+        auto* bag = windows.find<BagView>(tag);
+        if ((bag && join(scene, *bag, dragged.item, point)) || scene.hasLeft()) return true;
     }
     return isOutside && throwAway(scene, dragged.item, point, firstFinger);
 }

@@ -52,7 +52,7 @@ std::shared_ptr<BagItemObject> SlotPanel::makeIcon(const ItemObject& item, const
     auto icon =
         getBagItemObject(slot, item, definition, player().hero(), isHeld ? IconPlate::HandSlot : IconPlate::Footprint);
     icon->setPosition(slot.position());
-    scaleIconPlate(*icon, slot.scale().x);
+    icon->setScale(slot.scale());
     return icon;
 }
 

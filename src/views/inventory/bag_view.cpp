@@ -56,7 +56,7 @@ BagView::BagView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
 }
 
 void BagView::addButtons() {
-    addIconButton({.at = {222, 54}}, "btadd.png", [this] { report(BagChoice::GoldExchange); });
+    addIconButton({.at = {230, 54}}, "btadd.png", [this] { report(BagChoice::GoldExchange); });
     if (player().hero().masterTier >= kExpandTier) {
         addIconButton({.at = {265, 38}}, "btheroexpand.png", [this] { openExpand(); });
     }
@@ -67,9 +67,9 @@ void BagView::addButtons() {
 }
 
 Label& BagView::addCurrency(float y, std::string_view iconFrame) {
-    addSprite({.at = {155, y}}, "mvmoneyct.png");
-    addSprite({.at = {85, y}}, iconFrame);
-    return addNumber({.at = {155, y}, .z = 5}, "");
+    addSprite({.at = {163, y}}, "mvmoneyct.png");
+    addSprite({.at = {99, y}}, iconFrame);
+    return addNumber({.at = {163, y}, .z = 5}, "");
 }
 
 void BagView::openExpand() {
