@@ -169,12 +169,10 @@ private:
         if (isTaken(cell)) return reader.fail(fmt::format("{},{} of map {} is taken", cell.x, cell.y, layout_.id));
         const SceneryKind& kind = kit_.scenery.at(choose(kinds, cell));
         addObstacle(kind.id, cell, reader);
-        for (int behind = 0; behind <= kind.reach.y; ++behind) {
-            for (int aside = -kind.reach.x; aside <= kind.reach.x; ++aside) {
-                const Cell further = cell + Cell(aside, behind);
-                if (layout_.contains(further) && !isTaken(further))
-                    addObstacle(kit_.scenery.at(kBlockerKind).id, further, reader);
-            }
+        for (int aside = -kind.reach; aside <= kind.reach; ++aside) {
+            const Cell further = cell + Cell(aside, 0);
+            if (layout_.contains(further) && !isTaken(further))
+                addObstacle(kit_.scenery.at(kBlockerKind).id, further, reader);
         }
     }
 

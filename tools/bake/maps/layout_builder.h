@@ -11,8 +11,7 @@ namespace velor {
 
 struct SceneryKind {
     int id = 0;
-    /// The cells that it blocks: so many to each side of its own, and so many rows behind.
-    glm::ivec2 reach{0, 0};
+    int reach = 0;  ///< How many cells it blocks to each side of its own.
 };
 
 /// What descriptions may name.

@@ -38,10 +38,14 @@ void checkOneToACell(const MapLayout& layout, Diagnostics& diagnostics) {
     }
 }
 
-/// The cells that can be walked to from the middle. Obstacles that touch only by their corners leave a way between.
-std::vector<bool> findWalkable(const MapLayout& layout) {
+std::vector<bool> findBlocked(const MapLayout& layout) {
     std::vector<bool> blocked(layout.cellCount());
     for (const Marker& obstacle : layout.obstacles) blocked[layout.indexOf(obstacle.cell)] = true;
+    return blocked;
+}
+
+/// The cells that can be walked to from the middle. Obstacles that touch only by their corners leave a way between.
+std::vector<bool> findWalkable(const MapLayout& layout, const std::vector<bool>& blocked) {
     std::vector<bool> reached(layout.cellCount());
     std::vector<Cell> pending{{0, 0}};
     while (!pending.empty()) {
@@ -54,8 +58,22 @@ std::vector<bool> findWalkable(const MapLayout& layout) {
     return reached;
 }
 
-void checkClearings(const MapLayout& layout, Diagnostics& diagnostics) {
-    const std::vector<bool> walkable = findWalkable(layout);
+/// Rules put heroes, monsters and loot at random places, so no place may be without a way out.
+void checkNothingShutIn(const MapLayout& layout, const std::vector<bool>& blocked, const std::vector<bool>& walkable,
+                        Diagnostics& diagnostics) {
+    const auto isBlocked = [&](Cell cell) { return layout.contains(cell) && blocked[layout.indexOf(cell)]; };
+    for (size_t i = 0; i < layout.cellCount(); ++i) {
+        const Cell cell = layout.cellAt(i);
+        const bool amidFour =
+            blocked[i] && isBlocked(cell + Cell(1, 0)) && isBlocked(cell + Cell(0, 1)) && isBlocked(cell + 1);
+        if (amidFour || (!blocked[i] && !walkable[i])) {
+            return diagnostics.error(layout.place,
+                                     fmt::format("obstacles shut in the ground at {},{}", cell.x, cell.y));
+        }
+    }
+}
+
+void checkClearings(const MapLayout& layout, const std::vector<bool>& walkable, Diagnostics& diagnostics) {
     for (const Clearing& clearing : clearingsOf(layout)) {
         for (const Marker& obstacle : layout.obstacles) {
             if (!clearing.isBlockedBy(obstacle.cell)) continue;
@@ -76,7 +94,24 @@ void checkLayout(const MapLayout& layout, const TableRow& world, Diagnostics& di
     checkAgainstTable(layout, layout.portals, world.integers("links"), "portal to", diagnostics);
     checkAgainstTable(layout, layout.npcs, world.integers("npcs"), "NPC", diagnostics);
     checkOneToACell(layout, diagnostics);
-    checkClearings(layout, diagnostics);
+    const std::vector<bool> blocked = findBlocked(layout);
+    const std::vector<bool> walkable = findWalkable(layout, blocked);
+    checkClearings(layout, walkable, diagnostics);
+    checkNothingShutIn(layout, blocked, walkable, diagnostics);
+}
+
+void checkExits(std::span<const MapLayout> layouts, Diagnostics& diagnostics) {
+    for (const MapLayout& layout : layouts) {
+        for (const Marker& portal : layout.portals) {
+            const auto target = std::ranges::find(layouts, portal.id, &MapLayout::id);
+            if (target == layouts.end() || std::ranges::count(target->portals, layout.id, &Marker::id) > 0) continue;
+            const Cell landing = portal.cell + layout.topRight() - target->topRight();
+            if (target->contains(landing) && std::ranges::count(target->obstacles, landing, &Marker::cell) == 0)
+                continue;
+            diagnostics.error(portal.place, fmt::format("this exit lands on {},{} of map {}, which is not free",
+                                                        landing.x, landing.y, portal.id));
+        }
+    }
 }
 
 }  // namespace velor

@@ -8,6 +8,7 @@
 #include "bake/draw/sheet.h"
 #include "bake/maps/layout_builder.h"
 #include "bake/maps/map_checks.h"
+#include "bake/maps/map_preview.h"
 #include "bake/maps/tmx.h"
 #include "bake/pipeline/words.h"
 #include "engine/strings.h"
@@ -30,7 +31,7 @@ void addScenery(MapKit& kit, std::vector<Drawing> drawings, Diagnostics& diagnos
     for (Drawing& drawing : drawings) {
         if (!drawing.attributes.contains("kind")) continue;
         const auto integer = [&](const char* name) { return parseInt(drawing.attributes[name]).value_or(0); };
-        const SceneryKind kind{integer("number"), {integer("aside"), integer("behind")}};
+        const SceneryKind kind{integer("number"), integer("aside")};
         if (kind.id < 1 || kind.id > kLastSceneryKind) {
             diagnostics.error(drawing.place, fmt::format("scenery is numbered from 1 to {}", kLastSceneryKind));
         }
@@ -68,6 +69,7 @@ std::vector<MapLayout> layOutWorld(JobContext& job, const MapKit& kit) {
         if (std::ranges::count(layouts, id, &MapLayout::id) == 0)
             job.error(script.place, "the world's table has no such map");
     }
+    checkExits(layouts, job.diagnostics());
     return layouts;
 }
 
@@ -84,6 +86,7 @@ void bakeMaps(JobContext& job) {
         job.write(fmt::format("{}mapgame{}.tmx", kMapFolder, layout.id),
                   encodeTmx(layout, cutIntoTiles(layout, tileset), tileset));
     }
+    if (job.previewing() && job.diagnostics().empty()) previewMaps(job, layouts, tileset, scenery);
 }
 
 void bakeTilesets(JobContext& job) {
