@@ -66,6 +66,10 @@ constexpr bool isClassSkill(int classCode) {
     return classCode >= 1 && classCode != kMaster;
 }
 
+constexpr bool isMaster(int classCode) {
+    return classCode == kMaster;
+}
+
 constexpr bool isGranted(int classCode) {
     return classCode < 0;
 }

@@ -11,6 +11,7 @@
 #include "core/player_class.h"
 #include "engine/clock.h"
 #include "engine/random.h"
+#include "rules/skill_points.h"
 #include "save/check_values.h"
 #include "save/save_game.h"
 #include "save/wallet.h"
@@ -117,12 +118,7 @@ void giveStartingKit(GameplayDelegate& game, PlayerClass& player) {
     }
     wearNew(game, player, item::kStarterBoots, slot::kBoots, {});
     for (const auto& [itemId, count] : kStartBag) game.newItem(itemId, count);
-
-    for (const SkillObjectOpen& definition : player.skillOpens) {
-        if (!class_code::belongsTo(definition.classCode, heroClass)) continue;
-        const SkillObject skill{.skillId = definition.id, .level = SkillObject::kLocked};
-        game.reseal(*player.learnedSkills.emplace_back(std::make_shared<SkillObject>(skill)));
-    }
+    grantClassSkills(player, SkillObject::kLocked);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "rules/skill_points.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "core/ids/skills.h"
+#include "core/player_class.h"
+#include "engine/numbers.h"
+#include "save/check_values.h"
+
+namespace velor {
+namespace {
+
+int pointsLeft(const PlayerClass& player, int budget, bool (*hasClassCode)(int)) {
+    std::int64_t left = budget;
+    for (const SkillPtr& skill : player.learnedSkills) {
+        const SkillObjectOpen* definition = player.skillOpens.find(skill->skillId);
+        if (definition && definition->maxLevel != 0 && hasClassCode(definition->classCode)) {
+            left -= std::max(skill->level, 0);
+        }
+    }
+    return saturate(left);
+}
+
+void grant(PlayerClass& player, int skillId, int level) {
+    const auto skill = std::make_shared<SkillObject>(SkillObject{.skillId = skillId, .level = level});
+    reseal(*skill, *player.currentChar);
+    player.learnedSkills.push_back(skill);
+}
+
+}  // namespace
+
+int freeSkillPoints(const PlayerClass& player) {
+    return pointsLeft(player, player.hero().level, class_code::isClassSkill);
+}
+
+int freeMasterPoints(const PlayerClass& player) {
+    return pointsLeft(player, player.hero().resets, class_code::isMaster);
+}
+
+void refundSkills(PlayerClass& player, bool (*hasClassCode)(int)) {
+    for (const SkillPtr& skill : player.learnedSkills) {
+        const SkillObjectOpen* definition = player.skillOpens.find(skill->skillId);
+        if (!definition || !isSealed(*definition) || !hasClassCode(definition->classCode)) continue;
+        if (skill->level < 0 || !isSealed(*skill, *player.currentChar)) continue;
+        skill->level = 0;
+        reseal(*skill, *player.currentChar);
+    }
+}
+
+void grantClassSkills(PlayerClass& player, int level) {
+    for (const SkillObjectOpen& definition : player.skillOpens) {
+        if (class_code::belongsTo(definition.classCode, player.hero().heroClass)) grant(player, definition.id, level);
+    }
+}
+
+void grantMasterSkills(PlayerClass& player) {
+    for (const SkillObjectOpen& definition : player.skillOpens) {
+        if (class_code::isMaster(definition.classCode)) grant(player, definition.id, 0);
+    }
+}
+
+}  // namespace velor
