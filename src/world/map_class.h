@@ -156,7 +156,7 @@ public:
 
     // The minimap's markers (map/map_markers.cpp)
 
-    /// Marks everything on the map on `layer`, at `scale` times its position, for as long as the layer is attached.
+    /// Puts the ground behind `layer` at `scale`, and marks everything on the map for as long as the layer is attached.
     void showMinimap(Node& layer, float scale);
     bool minimapShown() const { return static_cast<bool>(minimapLayer_); }
     /// Moves the actor's marker after it.
@@ -164,6 +164,7 @@ public:
 
 private:
     void clear();
+    std::string tileMapPath() const;
     /// Reads the obstacles, portals and NPCs from the tile map's hidden layers.
     void createFixturesObject(const TileMap& tileMap);
     void addObstacle(int kind, Vec2 where);

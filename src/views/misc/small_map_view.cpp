@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec2 kViewport{600, 400};
 constexpr float kLeastScale = 0.3f;
+/// Of the mask over the ground, which lets the markers stand out.
+constexpr int kGroundShade = 170;
 
 /// A small map is shrunk less, so that it fills the viewport.
 float scaleFor(Vec2 mapSize) {
@@ -29,6 +31,7 @@ SmallMapView::SmallMapView(ActionDelegate& owner, MapClass& map)
     stencil->setPosition(kViewport / 2.0f);
     const Vec2 shrunk = truncated(map.size() * mapScale_);
     miniRoot_ = &add<ClipNode>({.z = 10}, stencil).add<Sprite>({}, "bgmask.png", shrunk);
+    miniRoot_->setOpacity(kGroundShade);
     map.showMinimap(*miniRoot_, mapScale_);
 
     scrollMax_ = truncated(shrunk / 2.0f);

@@ -32,6 +32,10 @@ MapClass::MapClass(Node& scene, PlayerClass& player, Random& random)
 
 MapClass::~MapClass() = default;
 
+std::string MapClass::tileMapPath() const {
+    return formatText("map/tmx/mapgame%d.tmx", id());
+}
+
 int MapClass::id() const {
     return world->id;
 }
@@ -43,7 +47,7 @@ int MapClass::nodeType() const {
 void MapClass::updateMap(WorldObject& node) {
     clear();
     world = &node;
-    const auto& tileMap = root->add<TileMap>({.z = kGroundZ}, formatText("map/tmx/mapgame%d.tmx", node.id));
+    const auto& tileMap = root->add<TileMap>({.z = kGroundZ}, tileMapPath());
     root->setSize(tileMap.size());
     root->setPosition(kScreen * 0.5f);
     physics_ = std::make_unique<Physics>(size());

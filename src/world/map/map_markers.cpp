@@ -1,17 +1,36 @@
+#include <algorithm>
+
 #include "core/widgets/style.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/tile_map.h"
 #include "world/map_class.h"
 
 namespace velor {
 namespace {
 
-constexpr Vec2 kLabelLift{0, 15};
+constexpr float kLabelLift = 15;
+
+/// Names a marker at `lift` above it or, where another name is in the way, at the nearest free place.
+Label& addName(Node& layer, Vec2 marker, float lift, std::string_view name) {
+    Label& label = layer.add<Label>({.z = 1, .scale = 0.5f}, font::kText, name);
+    const auto isInTheWay = [&label](const std::shared_ptr<Node>& other) {
+        const Vec2 reach = {(label.boundingBox().size.x + other->boundingBox().size.x) / 2 + 4, 12};
+        const Vec2 gap = glm::abs(other->position() - label.position());
+        return other.get() != &label && dynamic_cast<Label*>(other.get()) && gap.x < reach.x && gap.y < reach.y;
+    };
+    for (const float lifts : {1.0f, -1.0f, 1.9f, -1.9f}) {
+        label.setPosition(marker + Vec2{0, lifts * lift});
+        if (std::ranges::none_of(layer.children(), isInTheWay)) break;
+    }
+    return label;
+}
 
 }  // namespace
 
 void MapClass::showMinimap(Node& layer, float scale) {
     minimapLayer_ = layer;
     minimapScale_ = scale;
+    layer.add<TileMap>({.z = -1, .scale = scale}, tileMapPath());
     for (MapObject* npc : npcs) markNpc(*npc);
     for (MapObject* portal : portals) markPortal(*portal);
     for (MonterObject* enemy : enemies) mark(*enemy);
@@ -37,15 +56,15 @@ void MapClass::markPortal(MapObject& portal) {
     if (!minimapLayer_) return;
     const Vec2 at = portal.position() * minimapScale_;
     portal.miniIcon = minimapLayer_->add<Sprite>({.at = at}, "mvmapsmallicon5.png");
-    portal.miniLabel = minimapLayer_->add<Label>(
-        {.at = at - kLabelLift, .scale = 0.5f, .color = MapObject::kPortalColor}, font::kText, portal.title);
+    portal.miniLabel = addName(*minimapLayer_, at, -kLabelLift, portal.title);
+    portal.miniLabel->setColor(MapObject::kPortalColor);
 }
 
 void MapClass::markNpc(MapObject& npc) {
     if (!minimapLayer_) return;
     const Vec2 at = npc.position() * minimapScale_;
     npc.miniIcon = minimapLayer_->add<Sprite>({.at = at}, "mvmapsmallicon4.png");
-    npc.miniLabel = minimapLayer_->add<Label>({.at = at + kLabelLift, .scale = 0.5f}, font::kText, npc.title);
+    npc.miniLabel = addName(*minimapLayer_, at, kLabelLift, npc.title);
 }
 
 }  // namespace velor

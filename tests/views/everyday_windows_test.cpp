@@ -1,0 +1,302 @@
+// The windows behind the HUD's own buttons, used by touch.
+#include <gmock/gmock.h>
+
+#include "core/ids/items.h"
+#include "core/ids/skills.h"
+#include "engine/audio.h"
+#include "engine/random.h"
+#include "engine/strings.h"
+#include "rules/belongings.h"
+#include "save/check_values.h"
+#include "scene/windows/window_table.h"
+#include "support/world_journey.h"
+#include "views/misc/open_name.h"
+#include "views/misc/setting_select_view.h"
+#include "world/world.h"
+
+namespace velor {
+namespace {
+
+constexpr std::string_view kOpenSettings = "tap 773 435\nwait 0.5\n";
+
+class EverydayWindows : public WorldJourney {
+protected:
+    testing::AssertionResult inSettings(const std::string& script) { return play(std::string(kOpenSettings) + script); }
+    testing::AssertionResult rename(const std::string& name) {
+        return inSettings("tap \"Character name\"\nwait 0.5\ntap 400 250\ntype " + name + "\ntap 340 180");
+    }
+    /// By a point of the wide dialog's own.
+    void tapInPane(Vec2 point, int times = 1) {
+        for (int i = 0; i < times; ++i) driver.tap(point + Vec2{100, 65});
+    }
+};
+
+TEST_F(EverydayWindows, SoundSwitchesActAtOnceAndOutlastACrash) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(inSettings("tap 290 243\ntap 290 218\ntap \"Close\"\nwait 0.5"));
+    EXPECT_EQ(driver.audio().music, "");
+    EXPECT_TRUE(worldAnswers());
+
+    driver.kill();
+    ASSERT_TRUE(restart());
+    EXPECT_FALSE(player().musicOn);
+    EXPECT_FALSE(player().effectsOn);
+    ASSERT_TRUE(inSettings("tap \"Exit\""));
+    EXPECT_FALSE(inWorld());
+}
+
+TEST(Rename, TakesFiveToFifteenPlainCharacters) {
+    for (const char* name : {"Ab_19", "abcdefghijklmno"}) EXPECT_TRUE(OpenName::checkName(name)) << name;
+    for (const char* name : {"", "Abcd", "abcdefghijklmnop", "Ab cde", "Tiến1", "%s%s%s"}) {
+        EXPECT_FALSE(OpenName::checkName(name)) << name;
+    }
+}
+
+TEST_F(EverydayWindows, TheFirstRenameIsFreeAndTheNextIsPaid) {
+    ASSERT_TRUE(start());
+    character().money = OpenName::kPrice + 199;
+    character().cc50 = character().money;
+    sealAfresh(character());
+    ASSERT_TRUE(rename("First"));
+    ASSERT_TRUE(rename("Second"));
+    EXPECT_TRUE(worldAnswers());
+    ASSERT_TRUE(rename("Third"));
+    ASSERT_TRUE(play("expect \"Not enough 200\"\ntap 400 250\ntype no\ntap 340 180\nexpect \"(5-20\""));
+    ASSERT_TRUE(play("tap \"Close\"\nwait 0.5"));
+    EXPECT_TRUE(worldAnswers());
+
+    driver.kill();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(character().name, "Second");
+    EXPECT_EQ(character().money, 199);
+}
+
+TEST_F(EverydayWindows, AutoPlaySettingsStopAtTheirBoundsAndOutlastACrash) {
+    ASSERT_TRUE(start(HeroClass::Summoner));
+    give(item::kExpBooster, 2);
+    player().autoC1 = player().autoC2 = player().autoB2 = player().autoRange = 0;
+    player().autoB1 = 23;
+    player().autoOption6 = player().autoOption7 = false;
+    ASSERT_TRUE(inSettings("tap \"Auto\"\nexpect \"<23%\""));
+
+    tapInPane({180, 200}, 3);
+    tapInPane({270, 110}, 5);
+    tapInPane({325, 230});
+    tapInPane({325, 140});
+    EXPECT_EQ(countInBag(player(), item::kExpBooster), 1);
+    tapInPane({205, 20});
+    EXPECT_TRUE(player().autoPlay);
+    tapInPane({585, 330});
+    EXPECT_TRUE(worldAnswers());
+
+    driver.kill();
+    ASSERT_TRUE(restart());
+    const PlayerClass& saved = player();
+    EXPECT_THAT((std::array{saved.autoC1, saved.autoC2, saved.autoB1, saved.autoB2, saved.autoRange}),
+                testing::ElementsAre(3, 0, 18, 20, 250));
+    EXPECT_TRUE(saved.autoOption6 && saved.autoOption7);
+}
+
+TEST_F(EverydayWindows, TheExtraButtonsCloseRanksWhenOneIsWithheld) {
+    ASSERT_TRUE(start());
+    const auto offered = [this] {
+        EXPECT_TRUE(driver.tap("@btitemepand.png"));
+        std::vector<int> places;
+        for (int number = 1; number <= 5; ++number) {
+            const auto at = driver.find(formatText("@mvbuttondesicon%d.png", number));
+            places.push_back(at ? toInt(at->x / 120) : 0);
+        }
+        tapInPane({585, 330});
+        EXPECT_TRUE(worldAnswers());
+        return places;
+    };
+    EXPECT_THAT(offered(), testing::ElementsAre(0, 1, 2, 3, 4));
+    player().timeTrusted = false;
+    EXPECT_THAT(offered(), testing::ElementsAre(0, 1, 2, 0, 3));
+    character().cact = 99;
+    character().giftCodeUsed = true;
+    game().resealCharacter();
+    EXPECT_THAT(offered(), testing::ElementsAre(0, 0, 1, 0, 0));
+    ++character().guardSumB;
+    EXPECT_THAT(offered(), testing::Each(0));
+}
+
+TEST_F(EverydayWindows, TheTeleportListTravelsOnlyWhereTheHeroMayGo) {
+    constexpr int kLevel5Field = 8;
+    ASSERT_TRUE(start(HeroClass::Knight, 5));
+    const auto pressRowOf = [this](int mapId) {
+        const auto row = driver.find(scene().world().mapName(mapId));
+        ASSERT_TRUE(row) << mapId;
+        driver.tap({276, row->y});
+    };
+    ASSERT_TRUE(play("gold 5000\nwait 6\ntap @btoption5.png"));
+    pressRowOf(kLevel5Field + 1);
+    EXPECT_TRUE(isOpen(WindowTag::Teleport));
+    pressRowOf(kLevel5Field);
+    EXPECT_TRUE(scene().checkMap(kLevel5Field));
+    EXPECT_EQ(character().gold, 4000);
+    EXPECT_TRUE(worldAnswers());
+
+    scene().world().goTo(mapid::kMainTown);
+    ASSERT_TRUE(play("npc 6"));
+    EXPECT_FALSE(driver.sees(scene().world().mapName(mapid::kFrontierTown)));
+    pressRowOf(mapid::kForestTown);
+    EXPECT_TRUE(scene().checkMap(mapid::kForestTown));
+    EXPECT_EQ(character().gold, 4000);
+}
+
+TEST_F(EverydayWindows, ThePickerListsWhatSuitsTheButton) {
+    ASSERT_TRUE(start());
+    const auto learnFirst = [this](SkillType type, int level) {
+        const int id = std::ranges::find(player().skillOpens, type, &SkillObjectOpen::skillType)->id;
+        player().learnedSkills.push_back(std::make_shared<SkillObject>(SkillObject{.skillId = id, .level = level}));
+        return id;
+    };
+    const auto listed = [this](PickerKind kind) {
+        std::vector<int> ids;
+        for (const SkillPtr& skill : pickableSkills(player(), kind)) ids.push_back(skill->skillId);
+        return ids;
+    };
+    const SkillList own = std::exchange(player().learnedSkills, {});
+    const int attack = learnFirst(SkillType::Flying, 1);
+    const int aura = learnFirst(SkillType::Aura, 1);
+    const int buff = learnFirst(SkillType::Buff, 1);
+    learnFirst(SkillType::Flying, 1);
+    learnFirst(SkillType::Area, 0);
+    learnFirst(SkillType::Passive, 1);
+    EXPECT_THAT(listed(PickerKind::Any), testing::ElementsAre(attack, aura, buff));
+    EXPECT_THAT(listed(PickerKind::NoAuras), testing::ElementsAre(attack, buff));
+    EXPECT_THAT(listed(PickerKind::AttacksOnly), testing::ElementsAre(attack));
+
+    player().learnedSkills = own;
+    for (int i = 0; i < 4; ++i) {
+        player().learnedSkills.push_back(
+            std::make_shared<SkillObject>(SkillObject{.skillId = skill::kFirstFragmentSkill + i, .level = 1}));
+    }
+    character().thelucChoice = mapid::kFirstFaction + 1;
+    EXPECT_THAT(listed(PickerKind::Any), testing::ElementsAre(skill::kFirstFragmentSkill + 1));
+}
+
+TEST_F(EverydayWindows, ThePickerFillsKeepsAndEmptiesAButton) {
+    ASSERT_TRUE(start(HeroClass::Mage, 50));
+    const auto attack = std::ranges::find_if(player().learnedSkills, [this](const SkillPtr& skill) {
+        return isAttack(player().skillOpens.find(skill->skillId)->skillType);
+    });
+    const int skillId = (*attack)->skillId;
+    learn(skillId);
+    const auto isOnAButton = [&] { return std::ranges::count(character().controls, skillId) > 0; };
+
+    ASSERT_TRUE(play("tap @btlocksk.png\ntap 725 85\ntap @btadd.png"));
+    EXPECT_TRUE(isOnAButton());
+    ASSERT_TRUE(play("tap 725 85\ntap @close.png"));
+    EXPECT_TRUE(isOnAButton());
+    ASSERT_TRUE(play("tap 725 85\ntap 276 256"));
+    EXPECT_FALSE(isOnAButton());
+    EXPECT_TRUE(worldAnswers());
+}
+
+TEST_F(EverydayWindows, TheConsumablesPanelSumsStacksAndUsesTheFirstSoundOne) {
+    ASSERT_TRUE(start());
+    const ItemPtr edited = give(item::kLuckBooster, 40);
+    ++edited->ck;
+    give(item::kLuckBooster, 1);
+    ASSERT_TRUE(play("tap @btitemepand2.png\nexpect \"41\"\ntap @itemicon610.png"));
+    EXPECT_FALSE(isOpen(WindowTag::Info));
+    EXPECT_THAT(allInBag(player(), item::kLuckBooster), testing::ElementsAre(edited));
+    EXPECT_EQ(std::ranges::count(player().skillHotros, item::kLuckBooster, &HotroObject::skillId), 1);
+
+    ASSERT_TRUE(play("tap @btitemepand2.png\ntap @btitemepand2.png"));
+    EXPECT_FALSE(isOpen(WindowTag::Info));
+}
+
+TEST_F(EverydayWindows, TheMinimapFollowsTheHeroAndGoesWithTheMap) {
+    ASSERT_TRUE(start());
+    MapClass& map = scene().world().map;
+    const auto marker = [this] { return driver.find("@mvmapsmallicon1_1.png").value_or(Vec2{0, 0}); };
+    map.heroActor->teleport(map.centre());
+    ASSERT_TRUE(play("tap @btsmallmap.png"));
+    EXPECT_LT(glm::distance(marker(), Vec2{400, 270}), 2);
+
+    map.heroActor->teleport(map.centre() + Vec2{100, 100});
+    driver.wait(0.1f);
+    EXPECT_LT(glm::distance(marker(), Vec2{400, 270}), 2);
+    map.heroActor->teleport({map.size().x - 200, map.centre().y});
+    driver.wait(0.1f);
+    EXPECT_GT(marker().x, 500);
+
+    ASSERT_TRUE(play("tap @close.png"));
+    EXPECT_FALSE(map.minimapShown());
+    ASSERT_TRUE(play("tap @btsmallmap.png"));
+    scene().world().goTo(mapid::kForestTown);
+    EXPECT_FALSE(isOpen(WindowTag::Minimap));
+    EXPECT_TRUE(worldAnswers());
+}
+
+/// A player who taps at random, and then wants out of whatever has opened.
+class Monkey : public WorldJourney {
+protected:
+    void meddle() {
+        constexpr Vec2 kHudButtons[]{{773, 435}, {770, 380}, {770, 325}, {770, 270}, {626, 210}, {720, 467}, {775, 25},
+                                     {725, 85}, {320, 20},  {360, 20},  {400, 20},  {440, 20},  {480, 20},  {150, 20}};
+        const int move = random.below(20);
+        if (move < 8) return driver.tap(kHudButtons[random.below(std::ssize(kHudButtons))]);
+        if (move < 15) return tapAnyButton();
+        if (move < 18) return driver.wait(0.3f);
+        if (move < 19) return scene().world().goTo(1 + random.below(7));
+        if (!scene().backKeyEnabled()) driver.back();
+    }
+
+    void tapAnyButton() {
+        std::vector<const MenuItem*> buttons;
+        for (const WindowRule& rule : windowRules()) collectButtons(scene().child(rule.tag), buttons);
+        if (!buttons.empty()) tap(*buttons[random.below(static_cast<int>(buttons.size()))]);
+    }
+
+    /// Presses the close buttons, topmost first, until no window is left.
+    testing::AssertionResult closeEverything() {
+        for (int tries = 0; tries < 10 && inWorld(); ++tries) {
+            driver.wait(0.5f);
+            scene().actionDelegate(Action::CloseInfo);
+            const auto& children = scene().childrenInDrawOrder();
+            const auto top = std::find_if(children.rbegin(), children.rend(), [](const Node* child) {
+                return std::ranges::any_of(windowRules(), [&](const WindowRule& rule) { return child->tag() == rule.tag; });
+            });
+            if (top == children.rend()) return worldAnswers();
+
+            std::vector<const MenuItem*> buttons;
+            collectButtons(*top, buttons);
+            const auto cross = std::find_if(buttons.rbegin(), buttons.rend(), closes);
+            if (cross == buttons.rend()) return testing::AssertionFailure() << "no way out of " << (*top)->tag().value;
+            tap(**cross);
+        }
+        return inWorld() ? testing::AssertionFailure() << "a window stays open" : testing::AssertionSuccess();
+    }
+
+    SeededRandom random{7};
+
+private:
+    static void collectButtons(const Node* node, std::vector<const MenuItem*>& found) {
+        if (!node || !node->visible()) return;
+        if (const auto* button = dynamic_cast<const MenuItem*>(node)) found.push_back(button);
+        for (const Node* child : node->childrenInDrawOrder()) collectButtons(child, found);
+    }
+    static bool closes(const MenuItem* item) {
+        const auto* button = dynamic_cast<const Button*>(item);
+        return item->normalPicture().frameName() == "close.png" || (button && button->caption().text() == "Close");
+    }
+    void tap(const MenuItem& button) { driver.tap(driver.toDesign(button.toWindow(button.size() / 2.0f))); }
+};
+
+TEST_F(Monkey, NoOrderOfTapsBackKeysAndJourneysLeavesTheScreenDeaf) {
+    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    for (int round = 0; round < 150; ++round) {
+        for (int moves = 1 + random.below(10); moves > 0 && inWorld(); --moves) meddle();
+        ASSERT_TRUE(closeEverything()) << "round " << round;
+        if (!inWorld()) {
+            ASSERT_TRUE(restart());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velor
