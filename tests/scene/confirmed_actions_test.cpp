@@ -164,7 +164,8 @@ TEST_F(Confirming, ABookUnlocksASkillUnlessItWasEdited) {
     const auto locked = std::ranges::find(player().learnedSkills, SkillObject::kLocked, &SkillObject::level);
     ASSERT_NE(locked, player().learnedSkills.end());
     const int skillId = (*locked)->skillId;
-    const ItemPtr book = give(item::kSkillBook);
+    const ItemPtr book = findInBag(player(), item::kSkillBook);
+    ASSERT_TRUE(book);
     ++book->ck;
     confirm(DialogType::SkillBook, skillId);
     EXPECT_TRUE(says(Text::MissingItem));

@@ -29,11 +29,6 @@ protected:
         character().cc20 = honour;
         sealAfresh(character());
     }
-    const ItemObjectOpen& goldenPiece(ItemKind kind) const {
-        return *std::ranges::find_if(player().itemOpens, [kind](const ItemObjectOpen& piece) {
-            return piece.kind == kind && piece.setId > item_set::kTorvin;
-        });
-    }
 };
 
 TEST(TravelFee, RisesAtTheFirstLevelOfEachBand) {
@@ -135,15 +130,15 @@ TEST_F(Economics, HonourStopsAtItsCapAndAnUntrustedClockButAnInstanceStillScores
 
 TEST_F(Economics, AGoldenPieceComesInABoxWithFixedLines) {
     ASSERT_TRUE(start());
-    const ItemObjectOpen armour = goldenPiece(ItemKind::Armour);
-    const ItemObjectOpen ring = goldenPiece(ItemKind::Ring);
-    setHonour(armour.marker + ring.marker);
+    const ItemObjectOpen sword = *player().itemOpens.find(item::kSetSword);
+    const ItemObjectOpen ring = *player().itemOpens.find(item::kSetRingA);
+    setHonour(sword.marker + ring.marker);
 
-    const auto cells = std::exchange(player().bagCells, {});
+    const auto cells = player().bagCells;
     player().bagCells.fill(true);
-    economy().buyHoangkim(armour.id);
+    economy().buyHoangkim(sword.id);
     player().bagCells = cells;
-    economy().buyHoangkim(armour.id);
+    economy().buyHoangkim(sword.id);
     economy().buyHoangkim(ring.id);
 
     driver.kill();
@@ -151,9 +146,9 @@ TEST_F(Economics, AGoldenPieceComesInABoxWithFixedLines) {
     EXPECT_EQ(character().honour, 0);
     const ItemList boxes = allInBag(player(), item::kSetBox);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0]->lineValue(11), armour.id);
+    EXPECT_EQ(boxes[0]->lineValue(11), sword.id);
     EXPECT_EQ(boxes[0]->line(2), (OptionLine{prop::kUpgradeLuck, 25}));
-    EXPECT_EQ(boxes[1]->line(2), OptionLine{});
+    EXPECT_EQ(boxes[1]->lineValue(11), ring.id);
     EXPECT_TRUE(game().isSealed(*boxes[0]));
 
     economy().buyHoangkim(ring.id);

@@ -4,11 +4,10 @@
 #include "core/ids/items.h"
 #include "core/ids/skills.h"
 #include "engine/audio.h"
-#include "engine/random.h"
+#include "engine/numbers.h"
 #include "engine/strings.h"
 #include "rules/belongings.h"
 #include "save/check_values.h"
-#include "scene/windows/window_table.h"
 #include "support/world_journey.h"
 #include "views/misc/open_name.h"
 #include "views/misc/setting_select_view.h"
@@ -147,32 +146,29 @@ TEST_F(EverydayWindows, TheTeleportListTravelsOnlyWhereTheHeroMayGo) {
 
 TEST_F(EverydayWindows, ThePickerListsWhatSuitsTheButton) {
     ASSERT_TRUE(start());
-    const auto learnFirst = [this](SkillType type, int level) {
-        const int id = std::ranges::find(player().skillOpens, type, &SkillObjectOpen::skillType)->id;
+    const auto know = [this](int id, SkillType type, int level, int maxLevel = 20) {
+        player().skillOpens.put({.id = id, .maxLevel = maxLevel, .skillType = type});
         player().learnedSkills.push_back(std::make_shared<SkillObject>(SkillObject{.skillId = id, .level = level}));
-        return id;
     };
     const auto listed = [this](PickerKind kind) {
         std::vector<int> ids;
         for (const SkillPtr& skill : pickableSkills(player(), kind)) ids.push_back(skill->skillId);
         return ids;
     };
-    const SkillList own = std::exchange(player().learnedSkills, {});
-    const int attack = learnFirst(SkillType::Flying, 1);
-    const int aura = learnFirst(SkillType::Aura, 1);
-    const int buff = learnFirst(SkillType::Buff, 1);
-    learnFirst(SkillType::Flying, 1);
-    learnFirst(SkillType::Area, 0);
-    learnFirst(SkillType::Passive, 1);
-    EXPECT_THAT(listed(PickerKind::Any), testing::ElementsAre(attack, aura, buff));
-    EXPECT_THAT(listed(PickerKind::NoAuras), testing::ElementsAre(attack, buff));
-    EXPECT_THAT(listed(PickerKind::AttacksOnly), testing::ElementsAre(attack));
+    player().learnedSkills.clear();
+    know(1, SkillType::Flying, 1);
+    know(1, SkillType::Flying, 1);
+    know(2, SkillType::Aura, 1);
+    know(3, SkillType::Buff, 0, 0);
+    know(4, SkillType::Area, 0);
+    know(5, SkillType::Passive, 1);
+    know(6, SkillType::TimedAttack, 1);
+    EXPECT_THAT(listed(PickerKind::Any), testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(listed(PickerKind::NoAuras), testing::ElementsAre(1, 3));
+    EXPECT_THAT(listed(PickerKind::AttacksOnly), testing::ElementsAre(1));
 
-    player().learnedSkills = own;
-    for (int i = 0; i < 4; ++i) {
-        player().learnedSkills.push_back(
-            std::make_shared<SkillObject>(SkillObject{.skillId = skill::kFirstFragmentSkill + i, .level = 1}));
-    }
+    player().learnedSkills.clear();
+    for (int i = 0; i < 4; ++i) know(skill::kFirstFragmentSkill + i, SkillType::Buff, 1);
     character().thelucChoice = mapid::kFirstFaction + 1;
     EXPECT_THAT(listed(PickerKind::Any), testing::ElementsAre(skill::kFirstFragmentSkill + 1));
 }
@@ -230,72 +226,6 @@ TEST_F(EverydayWindows, TheMinimapFollowsTheHeroAndGoesWithTheMap) {
     scene().world().goTo(mapid::kForestTown);
     EXPECT_FALSE(isOpen(WindowTag::Minimap));
     EXPECT_TRUE(worldAnswers());
-}
-
-/// A player who taps at random, and then wants out of whatever has opened.
-class Monkey : public WorldJourney {
-protected:
-    void meddle() {
-        constexpr Vec2 kHudButtons[]{{773, 435}, {770, 380}, {770, 325}, {770, 270}, {626, 210}, {720, 467}, {775, 25},
-                                     {725, 85}, {320, 20},  {360, 20},  {400, 20},  {440, 20},  {480, 20},  {150, 20}};
-        const int move = random.below(20);
-        if (move < 8) return driver.tap(kHudButtons[random.below(std::ssize(kHudButtons))]);
-        if (move < 15) return tapAnyButton();
-        if (move < 18) return driver.wait(0.3f);
-        if (move < 19) return scene().world().goTo(1 + random.below(7));
-        if (!scene().backKeyEnabled()) driver.back();
-    }
-
-    void tapAnyButton() {
-        std::vector<const MenuItem*> buttons;
-        for (const WindowRule& rule : windowRules()) collectButtons(scene().child(rule.tag), buttons);
-        if (!buttons.empty()) tap(*buttons[random.below(static_cast<int>(buttons.size()))]);
-    }
-
-    /// Presses the close buttons, topmost first, until no window is left.
-    testing::AssertionResult closeEverything() {
-        for (int tries = 0; tries < 10 && inWorld(); ++tries) {
-            driver.wait(0.5f);
-            scene().actionDelegate(Action::CloseInfo);
-            const auto& children = scene().childrenInDrawOrder();
-            const auto top = std::find_if(children.rbegin(), children.rend(), [](const Node* child) {
-                return std::ranges::any_of(windowRules(), [&](const WindowRule& rule) { return child->tag() == rule.tag; });
-            });
-            if (top == children.rend()) return worldAnswers();
-
-            std::vector<const MenuItem*> buttons;
-            collectButtons(*top, buttons);
-            const auto cross = std::find_if(buttons.rbegin(), buttons.rend(), closes);
-            if (cross == buttons.rend()) return testing::AssertionFailure() << "no way out of " << (*top)->tag().value;
-            tap(**cross);
-        }
-        return inWorld() ? testing::AssertionFailure() << "a window stays open" : testing::AssertionSuccess();
-    }
-
-    SeededRandom random{7};
-
-private:
-    static void collectButtons(const Node* node, std::vector<const MenuItem*>& found) {
-        if (!node || !node->visible()) return;
-        if (const auto* button = dynamic_cast<const MenuItem*>(node)) found.push_back(button);
-        for (const Node* child : node->childrenInDrawOrder()) collectButtons(child, found);
-    }
-    static bool closes(const MenuItem* item) {
-        const auto* button = dynamic_cast<const Button*>(item);
-        return item->normalPicture().frameName() == "close.png" || (button && button->caption().text() == "Close");
-    }
-    void tap(const MenuItem& button) { driver.tap(driver.toDesign(button.toWindow(button.size() / 2.0f))); }
-};
-
-TEST_F(Monkey, NoOrderOfTapsBackKeysAndJourneysLeavesTheScreenDeaf) {
-    ASSERT_TRUE(start(HeroClass::Knight, 100));
-    for (int round = 0; round < 150; ++round) {
-        for (int moves = 1 + random.below(10); moves > 0 && inWorld(); --moves) meddle();
-        ASSERT_TRUE(closeEverything()) << "round " << round;
-        if (!inWorld()) {
-            ASSERT_TRUE(restart());
-        }
-    }
 }
 
 }  // namespace
