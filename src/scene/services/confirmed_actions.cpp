@@ -174,6 +174,7 @@ void readSkillBook(World& world, int skillId) {
     world.game.reseal(*skill);
     world.toast(formatText("%s: %s", world.text(Text::LearnSkill), definition->name));
     world.game.saveAll();
+    world.hub.actionDelegate(Action::SkillLearn, skillId, SkillLearning::ClassSkillRaised);
 }
 
 }  // namespace
