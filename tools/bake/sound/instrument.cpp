@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHighestPitch = 12000;
+constexpr float kShortestRamp = 0.001f;
 constexpr float kVibratoHertz = 5.2f;
 constexpr float kVibratoOnset = 0.4f;
 
@@ -32,9 +33,9 @@ float swell(float share) {
 }  // namespace
 
 Instrument::Instrument(const TableRow& row)
-    : attack_(row.number("attack", 0.002f)),
+    : attack_(std::max(row.number("attack"), kShortestRamp)),
       decay_(row.number("decay")),
-      release_(row.number("release", 0.05f)),
+      release_(std::max(row.number("release"), kShortestRamp)),
       damping_(row.number("damping")),
       vibrato_(row.number("vibrato")),
       chorus_(row.number("chorus")),
