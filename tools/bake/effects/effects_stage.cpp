@@ -1,5 +1,6 @@
 #include "bake/effects/effects_stage.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 

@@ -1,5 +1,6 @@
 #include "bake/sound/sound_stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
