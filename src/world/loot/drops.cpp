@@ -24,6 +24,8 @@ namespace {
 constexpr float kScatter = 50;
 constexpr float kRestScale = 0.6f;
 constexpr float kHopScale = 0.65f;
+/// A small icon is narrower than a finger, and the camera moves on while the finger is down.
+constexpr Vec2 kLeastTouchBox{48, 48};
 constexpr int kLeastTicksToFade = 20;
 constexpr int kFadeTickSpread = 10;
 
@@ -60,6 +62,10 @@ void getItemEff(const Drops::Drop& drop) {
         hops([](float seconds, float height) { return act::scaleTo(seconds, height > 0 ? kHopScale : kRestScale); }));
 }
 
+bool isUnder(const Drops::Drop& drop, Vec2 point) {
+    return drop.sprite->boundingBox().contains(point) || Rect::around(drop.spot, kLeastTouchBox).contains(point);
+}
+
 bool cashIn(World& world, const ItemObject& pouch) {
     if (!world.game.isCharacterSealed() || !world.game.earn(WalletKind::Gold, pouch.lineValue(1))) return false;
     world.hub.actionDelegate(Action::BagItemAdded);
@@ -92,8 +98,7 @@ void Drops::updateSecondItem() {
 }
 
 bool Drops::checkGetItem(Vec2 point) {
-    const auto found =
-        std::ranges::find_if(drops_, [&](const Drop& drop) { return drop.sprite->boundingBox().contains(point); });
+    const auto found = std::ranges::find_if(drops_, [&](const Drop& drop) { return isUnder(drop, point); });
     if (found == drops_.end()) return false;
     const auto index = static_cast<std::size_t>(found - drops_.begin());
     const Drop drop = *found;

@@ -89,6 +89,15 @@ TEST_F(Loot, ADropJoinsAStackThatItFitsElseTakesACellElseStays) {
     EXPECT_TRUE(world().drops.all().empty());
 }
 
+TEST_F(Loot, AFingerPicksUpASmallDropAlthoughTheHeroSetsOffUnderIt) {
+    frames(1);
+    dice.fixed = kPlainDraw;  // No scatter.
+    world().drops.addItemToMap(loose(kRiskyStone), heroActor().position() + Vec2{100, 0});
+    driver.wait(1);
+    driver.hold({500, 240}, 0.15f);
+    EXPECT_THAT(stacksOf(kRiskyStone), testing::ElementsAre(1));
+}
+
 TEST_F(Loot, TheOldestDropGoesFirstAndAnEditedItemNeverLands) {
     const ItemPtr edited = loose(kRiskyStone);
     edited->count = 50;
