@@ -32,7 +32,6 @@ bool fellBackToNoScreen() {
 
 std::nullptr_t giveUp(std::string_view what, std::string_view why) {
     logText("cannot open %s: %s", what, why);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
 }
 
@@ -51,6 +50,8 @@ std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind
     if (shown && fellBackToNoScreen()) return giveUp("a window", "there is no display");
 
     for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+    // Never unloaded: the GL driver keeps memory that it would not give back, and is slow to load again.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) return giveUp("OpenGL ES 2", SDL_GetError());
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -66,7 +67,6 @@ std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind
 Display::~Display() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Display::size() const {
