@@ -45,8 +45,6 @@ TEST(Audit, MeasuresTexturesAndFindsAFrameNameUsedTwice) {
 
 /// A missing frame only shows as a hole in some window, so the names are taken from the game's code itself.
 TEST(Audit, EveryFrameThatTheGameNamesIsBaked) {
-    // PENDING(figures and maps): drop each beginning from this list once its frames are baked.
-    const std::string_view kNotDrawnYet[] = {"amapobj", "npcobj", "npcdesimg", "item14", "item156", "mvmaybay"};
     Diagnostics diagnostics;
     const AssetSurvey survey = surveyAssets(VELOR_ASSETS_FOLDER, diagnostics);
     const auto isBaked = [&](std::string_view name) {
@@ -66,7 +64,6 @@ TEST(Audit, EveryFrameThatTheGameNamesIsBaked) {
         const std::string code = loadFromDisk(std::filesystem::path(VELOR_PROJECT_FOLDER) / file).value_or("");
         for (const std::string_view text : split(code, '"')) {
             if (!isFrameName(text)) continue;
-            if (std::ranges::any_of(kNotDrawnYet, [&](auto start) { return text.starts_with(start); })) continue;
             ++names;
             EXPECT_TRUE(isBaked(text)) << file << " names " << text;
         }

@@ -119,7 +119,7 @@ TEST_F(Drawing, ALabelWrapsBetweenWordsAndKnowsItsSizeAtOnce) {
 TEST_F(Drawing, ATileMapRunsFromTheTopAndDrawsOnlyWhatShows) {
     files.write("map.tmx", R"(<map width="2" height="2" tilewidth="100" tileheight="80">
         <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/></tileset>
-        <layer name="Ground" width="2" height="2"><data encoding="csv">4,0,1,2147483650</data></layer>
+        <layer name="Ground" width="2" height="2" tintcolor="#ff00ff"><data encoding="csv">4,0,1,2147483650</data></layer>
         <layer name="Marks" width="2" height="2" visible="0"><data encoding="base64">AAAAAAQAAAAAAAAAAAAAAA==</data></layer>
         </map>)");
     auto& map = scene().add<TileMap>({}, "map.tmx");
@@ -132,7 +132,7 @@ TEST_F(Drawing, ATileMapRunsFromTheTopAndDrawsOnlyWhatShows) {
     EXPECT_EQ(image.colorAt(50, 90), kRed);
     EXPECT_EQ(image.colorAt(150, 90), kBlack);
     EXPECT_EQ(image.colorAt(120, 40), kBlack);
-    EXPECT_EQ(image.colorAt(180, 40), kWhite);
+    EXPECT_EQ(image.colorAt(180, 40), (Color{255, 0, 255}));
     map.setY(30);
     draw();
     EXPECT_EQ(renderer->totals().quads, 2);

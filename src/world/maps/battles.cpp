@@ -4,6 +4,7 @@
 
 #include "core/action_delegate.h"
 #include "core/gameplay_delegate.h"
+#include "core/ids/map_places.h"
 #include "world/combat/status.h"
 #include "world/loot/progress.h"
 #include "world/maps/all_rules.h"
@@ -65,7 +66,7 @@ class ClanWar final : public MapRules {
 
     void arrive(World& world) const override {
         addClan(world, Side::Enemy, 5);
-        for (const Vec2 at : {Vec2{1132, 1630}, Vec2{1836, 1246}, Vec2{2476, 862}}) {
+        for (const Vec2 at : mapplace::kClanWarTowers) {
             addStructure(world, Side::Enemy, {monsterid::kTower, 100, at});
         }
         addClan(world, Side::Ally, 4);
@@ -79,8 +80,6 @@ class ClanWar final : public MapRules {
 /// player's results, and makes the enemies stronger and the allies weaker.
 class FactionBattle final : public MapRules {
 public:
-    static constexpr Vec2 kRestartAt{100, 350};
-
     static void end(World& world, bool won) {
         CharObject& character = world.character();
         const int points = levelFrom(world, character.thelucCount + (won ? 25 : -25), won ? 10 : -10);
@@ -155,7 +154,7 @@ bool restartHeroInBattle(World& world, int killerUid) {
         ++hero.deaths;
         map.walkTarget = ranked::kOwnCamp;
     } else if (map.nodeType() == maptype::kTowerBattle) {
-        map.walkTarget = FactionBattle::kRestartAt;
+        map.walkTarget = mapplace::kFactionBattleRestart;
     } else {
         return false;
     }

@@ -4,18 +4,13 @@
 #include <array>
 #include <optional>
 
+#include "core/ids/map_places.h"
 #include "world/maps/all_rules.h"
 #include "world/maps/staging.h"
 
 namespace velor {
 namespace {
 
-constexpr Vec2 kStart{288, 224};
-constexpr std::array<std::array<int, 2>, 19> kRoute{{
-    {480, 480},  {352, 736},   {96, 800},    {160, 1120}, {480, 992},  {800, 1184}, {1120, 1056},
-    {1184, 800}, {1568, 1056}, {1952, 1120}, {2272, 928}, {2400, 736}, {2016, 608}, {1696, 672},
-    {1440, 544}, {1504, 352},  {1888, 352},  {2144, 300}, {2336, 416},
-}};
 constexpr float kWaypointReach = 50;
 constexpr int kLongWaitFrames = 500;
 
@@ -88,11 +83,13 @@ void startEscort(World& world) {
     PlayerClass& player = world.player;
     world.map.removeNPCFromMap(npcid::kTraveller);
     player.mapKillCount = 0;
-    player.mapValues = {static_cast<int>(kRoute.size())};
-    for (const auto& waypoint : kRoute)
-        player.mapValues.insert(player.mapValues.end(), waypoint.begin(), waypoint.end());
+    player.mapValues = {static_cast<int>(mapplace::kEscortRoute.size())};
+    for (const Vec2 waypoint : mapplace::kEscortRoute) {
+        player.mapValues.insert(player.mapValues.end(), {toInt(waypoint.x), toInt(waypoint.y)});
+    }
 
-    if (MonterObject* traveller = world.map.addHeroEp(monsterid::kTraveller, levelFrom(world, 30, 50), kStart)) {
+    if (MonterObject* traveller =
+            world.map.addHeroEp(monsterid::kTraveller, levelFrom(world, 30, 50), mapplace::kEscortStart)) {
         traveller->moveSpeed = 80;
         traveller->attackTimer = kRoadClear;
         walkTo(world, *traveller, *nextWaypoint(player), kLongWaitFrames);

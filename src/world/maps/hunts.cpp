@@ -1,5 +1,6 @@
 // The maps that are hunted for their loot, and the two whose altars open the dragon's lairs.
 #include "core/gameplay_delegate.h"
+#include "core/ids/map_places.h"
 #include "world/loot/progress.h"
 #include "world/maps/all_rules.h"
 #include "world/maps/staging.h"
@@ -30,7 +31,7 @@ class AssassinPass final : public MapRules {
             world.game.reseal(*key);
             world.drops.addItemToMap(key, scatter(victim.position(), 20, world.random));
         }
-        world.map.addPlaceToMap(mapid::kVault, {864, 1440});
+        world.map.addPlaceToMap(mapid::kVault, mapplace::kVaultPortal);
         world.toast(formatText("%s %s", world.text(Text::Activate), world.mapName(mapid::kVault)));
         return KillReward::nothing();
     }

@@ -1,5 +1,6 @@
 // The instances of waves, in which two allies join each wave and its last kill opens the portal to the next.
 // `mapKillCount` is the wave.
+#include "core/ids/map_places.h"
 #include "world/loot/gear_pick.h"
 #include "world/maps/all_rules.h"
 #include "world/maps/staging.h"
@@ -90,7 +91,8 @@ private:
     void addWave(World& world, int wave) const override {
         addThreeEnemies(world, 50 + 10 * wave);
         addTwoAllies(world, 40 + 10 * wave);
-        if (isLast(wave)) addBoss(world, {monsterid::kStatue, world.map.world->requiredLevel, {1280, 700}});
+        if (isLast(wave))
+            addBoss(world, {monsterid::kStatue, world.map.world->requiredLevel, mapplace::kFighterWavesBoss});
     }
 };
 
@@ -154,7 +156,7 @@ public:
 
 private:
     bool turretsCurse(const World& world) const override { return world.player.mapKillCount >= 3; }
-    Vec2 portalPlace(const World&) const override { return {864, 1184}; }
+    Vec2 portalPlace(const World&) const override { return mapplace::kGuardianSiegeExit; }
     int wavePrize(int wave) const override { return siegeWavePrize(wave); }
     int prizeOfMaster(World& world) const override {
         return masterPrize(world, {item_level::kMaster, ItemKind::Amulet}, item::kRiskyStone);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ids/map_places.h"
 #include "world/loot/progress.h"
 #include "world/maps/all_rules.h"
 #include "world/maps/staging.h"
@@ -38,7 +39,7 @@ class StatueDefence final : public MapRules {
         if (held) world.removeHeroEp(**statue);
         world.say(ChatColour::Yellow,
                   formatText("%s %s", world.mapName(), world.text(held ? Text::Succeeded : Text::Failed)));
-        map.addPlaceToMap(mapid::kFrontierTown, {640, 678});
+        map.addPlaceToMap(mapid::kFrontierTown, mapplace::kStatueDefenceExit);
         return KillReward::item(held ? item::kGuardCompanion : item::kExpBooster);
     }
 

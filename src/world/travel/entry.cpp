@@ -1,6 +1,7 @@
 // Entering the world with a saved character.
 #include "core/action_delegate.h"
 #include "core/definitions/static_checks.h"
+#include "core/ids/map_places.h"
 #include "core/ids/maps.h"
 #include "core/ids/npcs.h"
 #include "core/player_class.h"
@@ -13,7 +14,6 @@
 namespace velor {
 namespace {
 
-constexpr int kCellPosition = 150;
 /// The level of the only maps to which the rare boss comes straight after an entry.
 constexpr int kRareBossEntryLevel = 220;
 
@@ -45,7 +45,7 @@ Vec2 entryPoint(const MapClass& map, const CharObject& character) {
 
 bool World::enter() {
     if (clockRollback(character(), clock.now()) > 0) {
-        moveSavedPlace(character(), mapid::kPrison, kCellPosition);
+        moveSavedPlace(character(), mapid::kPrison, mapplace::kPrisonCell);
         showPrisonNotice(*this);
     }
     rareDropGate = toInt(static_cast<float>(character().hig) + 5 + random.unit() * 5);

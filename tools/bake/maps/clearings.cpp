@@ -1,6 +1,7 @@
 #include "bake/maps/clearings.h"
 
 #include "bake/maps/map_shapes.h"
+#include "core/ids/map_places.h"
 #include "core/ids/maps.h"
 #include "core/ids/npcs.h"
 
@@ -13,11 +14,6 @@ using Point = glm::vec2;
 constexpr float kObstacleRadius = 30;
 constexpr float kStandingRoom = 20;
 constexpr Point kArrivalOffset{-50, -50};
-
-constexpr Point kEscortRoad[] = {{288, 224},   {480, 480},  {352, 736},   {96, 800},   {160, 1120},
-                                 {480, 992},   {800, 1184}, {1120, 1056}, {1184, 800}, {1568, 1056},
-                                 {1952, 1120}, {2272, 928}, {2400, 736},  {2016, 608}, {1696, 672},
-                                 {1440, 544},  {1504, 352}, {1888, 352},  {2144, 300}, {2336, 416}};
 
 class ClearingList {
 public:
@@ -36,30 +32,34 @@ private:
     const MapLayout& layout_;
 };
 
+void addEscortRoad(ClearingList& list) {
+    Point from = mapplace::kEscortStart;
+    for (const Point to : mapplace::kEscortRoute) {
+        list.line("the escort's road", from, to, 60);
+        from = to;
+    }
+}
+
 void addFixedPoints(ClearingList& list, int mapId, Point size) {
     const Point centre = size / 2.f;
     switch (mapId) {
-        case mapid::kFighterWaves: return list.disc("the boss's place", {1280, 700});
+        case mapid::kFighterWaves: return list.disc("the boss's place", mapplace::kFighterWavesBoss);
         case mapid::kClanWar:
-            for (const Point tower : {Point{1132, 1630}, Point{1836, 1246}, Point{2476, 862}})
-                list.disc("a tower", tower, 100);
+            for (const Point tower : mapplace::kClanWarTowers) list.disc("a tower", tower, 100);
             [[fallthrough]];
         case mapid::kBattlefield: return list.line("the way between the bases", {250, 250}, size - 250.f, 150);
-        case mapid::kGuardianSiege: list.disc("the exit's place", {864, 1184}, 60); [[fallthrough]];
+        case mapid::kGuardianSiege: list.disc("the exit's place", mapplace::kGuardianSiegeExit, 60); [[fallthrough]];
         case mapid::kSiege: return list.disc("the ring of turrets", centre, 440);
-        case mapid::kEscort:
-            for (size_t i = 1; i < std::size(kEscortRoad); ++i)
-                list.line("the escort's road", kEscortRoad[i - 1], kEscortRoad[i], 60);
-            return;
+        case mapid::kEscort: return addEscortRoad(list);
         case mapid::kStatueDefence:
-            list.disc("the exit's place", {640, 678}, 60);
+            list.disc("the exit's place", mapplace::kStatueDefenceExit, 60);
             return list.disc("the ring of attackers", centre, 630);
         case mapid::kFactionBattle:
-            list.disc("the place of revival", {100, 350});
+            list.disc("the place of revival", mapplace::kFactionBattleRestart);
             return list.line("the lane", {100, centre.y}, {size.x - 100, centre.y}, 200);
         case mapid::kCampaignAssault: return list.disc("the ring of attackers", centre, 440);
-        case mapid::kAssassinPass: return list.disc("the place of the vault's portal", {864, 1440}, 60);
-        case mapid::kPrison: return list.disc("the prisoner's place", {150, 150});
+        case mapid::kAssassinPass: return list.disc("the place of the vault's portal", mapplace::kVaultPortal, 60);
+        case mapid::kPrison: return list.disc("the prisoner's place", Point(mapplace::kPrisonCell));
         default: return;
     }
 }

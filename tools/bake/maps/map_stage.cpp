@@ -113,7 +113,10 @@ std::vector<Job> planMaps(ContentReader&) {
 }  // namespace
 
 Stage mapStage() {
-    return {"maps", {"tools/bake/maps", "tools/bake/draw", "src/engine/formats", "src/core/ids/maps.h"}, planMaps};
+    return {"maps",
+            {"tools/bake/maps", "tools/bake/draw", "src/engine/formats", "src/core/ids/maps.h",
+             "src/core/ids/map_places.h"},
+            planMaps};
 }
 
 }  // namespace velor
