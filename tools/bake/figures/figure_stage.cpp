@@ -80,7 +80,8 @@ void bakeFigure(JobContext& job, const std::string& file, const FigureFiles& fil
     writeSheet(job, files.sheet, parts);
     for (const std::string& sheet : files.spareSheets) writeSheet(job, sheet, {});
     job.write(files.description, encodeRig(figure.rig));
-    if (job.previewing() && !parts.empty()) job.preview("poses.png", posesSheet(figure, job.diagnostics()));
+    if (job.previewing() && !parts.empty())
+        job.preview(files.name + "_poses.png", posesSheet(figure, job.diagnostics()));
 }
 
 struct Sitter {
