@@ -43,7 +43,7 @@ void openSmithy0(city& scene, int /*mode*/, int level) {
     // PENDING(SmithyView0): openBesideBag<SmithyView0>(scene, mode);
 }
 
-void openEvent(city& scene, int /*mode*/, int level) {
+void openEvent(city& scene, Exchange /*exchange*/, int level) {
     if (!passesLevelGate(scene, level)) return;
     // PENDING(EventView): openBesideBag<EventView>(scene, mode);
 }

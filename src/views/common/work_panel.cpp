@@ -56,7 +56,19 @@ void WorkPanel::updateCheck() {
 
 void WorkPanel::addGrid(Grid shape, Vec2 firstCell) {
     grid_ = body().add<ItemGrid>({.z = kGridZ}, player(), shape, firstCell);
-    grid_->showAll(player().bagItems, location_);
+    for (const ItemPtr& item : panelItems()) {
+        if (!game().isSealed(*item)) continue;
+        const std::optional<int> cell = placeFor(*item, item->cell);
+        if (!cell) continue;
+        item->cell = *cell;
+        grid_->show(item);
+    }
+}
+
+std::optional<int> WorkPanel::placeFor(const ItemObject& item, int wanted) const {
+    const ItemObjectOpen* definition = player().itemOpens.find(item.itemId);
+    if (!grid_ || !definition) return std::nullopt;
+    return grid_->fits(wanted, *definition) ? wanted : grid_->firstFit(*definition);
 }
 
 ItemList WorkPanel::panelItems() const {
@@ -74,10 +86,8 @@ bool WorkPanel::arePanelItemsSealed() const {
 }
 
 void WorkPanel::addItemDopho(const ItemPtr& item, int cell) {
-    const ItemObjectOpen* definition = player().itemOpens.find(item->itemId);
-    if (grid_ && definition && !grid_->fits(cell, *definition)) cell = grid_->firstFit(*definition).value_or(cell);
     item->itemLocation = location_;
-    item->cell = cell;
+    item->cell = placeFor(*item, cell).value_or(cell);
     game().updateIdrd(kIdrdTries, *item, player().bagItems);
     player().bagItems.push_back(item);
     updateVongsang0(item);

@@ -64,6 +64,9 @@ protected:
     void onRemoved() override;
 
 private:
+    /// The wanted cell if the item fits there, else the first where it does.
+    std::optional<int> placeFor(const ItemObject& item, int wanted) const;
+
     Location location_;
     Watch<ItemGrid> grid_;
     Watch<MenuItem> workButton_;
