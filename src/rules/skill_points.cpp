@@ -39,6 +39,24 @@ int freeMasterPoints(const PlayerClass& player) {
     return pointsLeft(player, player.hero().resets, class_code::isMaster);
 }
 
+bool checkCountSkill(const PlayerClass& player, const SkillObject& skill, const SkillObjectOpen& definition) {
+    const HeroObject& hero = player.hero();
+    if (skill.level >= definition.maxLevel || hero.level < definition.requiredLevel) return false;
+    if (class_code::isMaster(definition.classCode)) {
+        return hero.masterTier >= kTierOfMasterSkills && freeMasterPoints(player) > 0;
+    }
+    return class_code::isClassSkill(definition.classCode) && freeSkillPoints(player) > 0;
+}
+
+bool lacksPromotion(const HeroObject& hero, const SkillObjectOpen& definition) {
+    return (definition.requiredLevel == 150 && hero.masterTier < 1) ||
+           (definition.requiredLevel == 220 && hero.masterTier < 2);
+}
+
+bool canLearnSkill(const HeroObject& hero, const SkillObjectOpen& definition) {
+    return hero.level >= definition.requiredLevel && !lacksPromotion(hero, definition);
+}
+
 void refundSkills(PlayerClass& player, bool (*hasClassCode)(int)) {
     for (const SkillPtr& skill : player.learnedSkills) {
         const SkillObjectOpen* definition = player.skillOpens.find(skill->skillId);

@@ -3,7 +3,10 @@
 
 namespace velor {
 
+struct HeroObject;
 struct PlayerClass;
+struct SkillObject;
+struct SkillObjectOpen;
 
 /// The master tier from which master skills are taught and can be raised.
 constexpr int kTierOfMasterSkills = 3;
@@ -11,6 +14,13 @@ constexpr int kTierOfMasterSkills = 3;
 /// Both are negative when more are spent than the hero has.
 int freeSkillPoints(const PlayerClass& player);
 int freeMasterPoints(const PlayerClass& player);
+
+/// Whether one more point may go into a learned skill.
+bool checkCountSkill(const PlayerClass& player, const SkillObject& skill, const SkillObjectOpen& definition);
+/// Whether the skill is one of level 150 or 220, and the hero has not reached the master tier that it takes.
+bool lacksPromotion(const HeroObject& hero, const SkillObjectOpen& definition);
+/// Whether a skill book would unlock the skill.
+bool canLearnSkill(const HeroObject& hero, const SkillObjectOpen& definition);
 
 /// Puts the sealed skills whose class code passes the test back to level 0. Locked ones stay locked.
 void refundSkills(PlayerClass& player, bool (*hasClassCode)(int));

@@ -13,7 +13,8 @@ namespace {
 
 /// A roll plus its upgrades, each of which adds `step` below item level 100 and `fineStep` from there on.
 int upgraded(int roll, const ItemObject& item, const ItemObjectOpen& definition, int step, int fineStep) {
-    return roll + item.upgradeLevel * (definition.requiredLevel < item_level::kFine ? step : fineStep);
+    const int perUpgrade = definition.requiredLevel < item_level::kFine ? step : fineStep;
+    return wrappingAdd(roll, wrappingMultiply(item.upgradeLevel, perUpgrade));
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ std::array<OptionLine, 3> baseLines(const ItemObject& item, const ItemObjectOpen
     if (isArmour(definition.kind)) {
         const bool boots = definition.kind == ItemKind::Boots;
         return {{{prop::kDefence, first(level / 30 + 1, 5)},
-                 boots ? atLeastOne(prop::kMoveSpeed, item.roll1 + 5) : OptionLine{}}};
+                 boots ? atLeastOne(prop::kMoveSpeed, wrappingAdd(item.roll1, 5)) : OptionLine{}}};
     }
     switch (definition.kind) {
         case ItemKind::Weapon:

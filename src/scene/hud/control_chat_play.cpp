@@ -8,6 +8,7 @@
 #include "core/player_class.h"
 #include "core/widgets/list_app.h"
 #include "engine/strings.h"
+#include "views/item_colors.h"
 
 namespace velor {
 namespace {
@@ -36,14 +37,7 @@ Color colorOf(ChatColour colour) {
 }
 
 Color nameColorOf(const ItemObjectOpen& definition) {
-    if (definition.kind > ItemKind::LastWearable) return color::kYellow;
-    switch (definition.requiredLevel) {
-        case item_level::kFine: return {97, 255, 214};
-        case item_level::kRare:
-        case item_level::kMaster: return color::kGreen;
-        case item_level::kSocketed: return color::kMagenta;
-        default: return color::kWhite;
-    }
+    return definition.kind > ItemKind::LastWearable ? color::kYellow : colorOfItemLevel(definition.requiredLevel);
 }
 
 /// Takes as many whole words off the text as fit into one line, and at least one.

@@ -4,32 +4,37 @@
 #include "core/ids/items.h"
 #include "core/ids/sounds.h"
 #include "scene/windows/inventory_windows.h"
+#include "views/inventory/cards/item_view.h"
+#include "views/inventory/cards/skill_view.h"
 #include "views/misc/progress_view.h"
 #include "views/misc/using_item.h"
 #include "world/maps/map_services.h"
 
 namespace velor {
 
-void showItemCard(city& scene, const ItemPtr& item, bool own, Vec2 /*point*/, const ItemList& /*list*/) {
+void showItemCard(city& scene, const ItemPtr& item, bool own, Vec2 point, const ItemList& list) {
     scene.windows().close(WindowTag::Info);
     if (!item) return;
     if (own && item->itemLocation == Location::Bag) {
         if (item->itemId == item::kExtraChestKey) openCube(scene, Location::SecondChest);
         if (item->itemId == item::kPortableChest) openCube(scene, Location::ThirdChest);
     }
-    // PENDING(ItemView): open<ItemView>(); close WindowTag::Info again unless setItem(item, own, point, list).
+    auto* card = scene.windows().open<ItemView>();
+    if (card && !card->setItem(*item, own, point, list)) scene.windows().close(WindowTag::Info);
 }
 
-void showSkillCard(city& /*scene*/, const SkillPtr& /*skill*/, bool /*own*/, Vec2 /*point*/) {
-    // PENDING(SkillView): open<SkillView>(), then setSkill(skill, own, point).
+void showSkillCard(city& scene, const SkillPtr& skill, bool own, Vec2 point) {
+    auto* card = scene.windows().open<SkillView>();
+    if (card && !card->setSkill(skill, own, point)) scene.windows().close(WindowTag::Info);
 }
 
-void showItemPreview(city& /*scene*/, const ItemObjectOpen& /*definition*/, Vec2 /*point*/, PreviewMode /*mode*/) {
-    // PENDING(ItemOpenView): open<ItemOpenView>(), then setItem(definition, point, mode).
+void showItemPreview(city& scene, const ItemObjectOpen& definition, Vec2 point, PreviewMode mode) {
+    auto* preview = scene.windows().open<ItemOpenView>();
+    if (preview && !preview->setItem(definition, point, mode)) scene.windows().close(WindowTag::Info);
 }
 
-void showSkillPreview(city& /*scene*/, const SkillObjectOpen& /*definition*/, Vec2 /*point*/) {
-    // PENDING(SkillOpenView): open<SkillOpenView>(), then setItem(definition, point).
+void showSkillPreview(city& scene, const SkillObjectOpen& definition, Vec2 point) {
+    if (auto* preview = scene.windows().open<SkillOpenView>()) preview->setItem(definition, point);
 }
 
 void showProgress(city& scene, TimedAction action, int value) {

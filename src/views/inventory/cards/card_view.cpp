@@ -1,0 +1,89 @@
+#include "views/inventory/cards/card_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+
+#include "core/game_layer.h"
+#include "core/widgets/list_app.h"
+#include "views/inventory/cards/card.h"
+
+namespace velor {
+namespace {
+
+constexpr float kRowHeight = 20;
+constexpr float kTextY = 12;
+constexpr float kTailGap = 6;
+constexpr float kCaptionDrop = 28;
+constexpr float kScrollBarInset = 4;
+/// Between the widest row and each side of the frame.
+constexpr float kPadding = 15;
+/// Between the frame and the edges of the screen.
+constexpr Vec2 kScreenMargin{10, 10};
+
+float shownWidth(const Node& node) {
+    return node.size().x * node.scale().x;
+}
+
+void drawText(Node& parent, const CardRow& row) {
+    Label& label = addLabel(parent, {.at = {0, kTextY}, .z = 5, .color = row.color}, row.text);
+    Node* tail = nullptr;
+    if (!row.tail.empty()) tail = &addLabel(parent, {.color = row.tailColor}, row.tail);
+    if (!row.tailFrame.empty()) tail = &parent.add<Sprite>({.scale = 0.8f}, row.tailFrame);
+    if (!tail) return label.shrinkToWidth(kDesignSize.x - 2 * (kScreenMargin.x + kPadding));
+
+    label.setX(-(shownWidth(*tail) + kTailGap) / 2);
+    tail->setPosition({(shownWidth(label) + kTailGap) / 2, kTextY});
+}
+
+void drawIcon(Node& parent, const CardIcon& icon) {
+    constexpr float kCaptionWidth = 38;
+    parent.add<Sprite>({.at = icon.at, .z = 5}, icon.frame);
+    if (icon.caption.empty()) return;
+    addLabel(parent, {.at = icon.at - Vec2{0, kCaptionDrop}, .color = icon.captionColor}, icon.caption)
+        .shrinkToWidth(kCaptionWidth);
+}
+
+/// Draws the row around x = 0, and gives the width that it takes when it is centred.
+float drawRow(Node& parent, const CardRow& row) {
+    if (!row.text.empty()) drawText(parent, row);
+    for (const CardIcon& icon : row.icons) drawIcon(parent, icon);
+
+    float reach = 0;
+    for (const auto& part : parent.children()) {
+        reach = std::max(reach, std::abs(part->position().x) + shownWidth(*part) / 2);
+    }
+    return 2 * reach;
+}
+
+}  // namespace
+
+void CardView::show(const Card& card, Vec2 point, const Margins& margins) {
+    removeAllChildren();
+    ListApp& list = add<ListApp>({.at = {0, margins.bottom}, .z = 10}, Vec2{}, Vec2{});
+    float widest = margins.leastWidth;
+    for (const CardRow& row : card.rows) widest = std::max(widest, drawRow(list.addRow(), row));
+
+    const float marginsHeight = margins.bottom + margins.top;
+    const Vec2 needed{std::ceil(widest) + 2 * kPadding,
+                      kRowHeight * static_cast<float>(card.rows.size()) + marginsHeight};
+    const Vec2 size = glm::min(needed, kDesignSize - 2.0f * kScreenMargin);
+    const Vec2 inset = size / 2.0f + kScreenMargin;
+    setWindow("formview3.png", size, glm::clamp(point, inset, kDesignSize - inset));
+
+    for (const auto& row : list.rows()) row->setX(size.x / 2);
+    if (card.golden)
+        list.rows().front()->add<Sprite>({.at = {0, kTextY - 2}}, "mvitemnamehk.png", Vec2{size.x, kRowHeight});
+    scrolls_ = needed.y > size.y;
+    list.updateTable({size.x - kScrollBarInset, size.y - marginsHeight}, {size.x, kRowHeight});
+    list.onSelected = [this](AppObject&) { close(); };
+    list.setEnable(scrolls_);
+    list.setPro();
+}
+
+TouchClaim CardView::claimTouch(const Touch& touch) {
+    return scrolls_ && covers(touch.location) ? TouchClaim::Swallow : TouchClaim::None;
+}
+
+}  // namespace velor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "views/world_popup.h"
+
+namespace velor {
+
+struct Card;
+
+/// Draws a card beside a point, as large as its rows need and wholly on the screen. The screen closes it at the next
+/// touch; a card too long for the screen keeps that touch to scroll by, and closes if it was only a tap.
+class CardView : public WorldPopup {
+public:
+    static constexpr WindowTag kTag = WindowTag::Info;
+
+    explicit CardView(ActionDelegate& owner) : WorldPopup(owner, kTag) {}
+
+    TouchClaim claimTouch(const Touch& touch) override;
+
+protected:
+    /// The room that is left free of rows.
+    struct Margins {
+        float bottom = 10;
+        float top = 10;
+        float leastWidth = 0;  ///< For what is put into the bottom margin.
+    };
+
+    /// Replaces all that the view shows.
+    void show(const Card& card, Vec2 point, const Margins& margins);
+
+private:
+    bool scrolls_ = false;
+};
+
+}  // namespace velor

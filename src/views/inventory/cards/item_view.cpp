@@ -1,0 +1,59 @@
+#include "views/inventory/cards/item_view.h"
+
+#include "core/definitions/static_checks.h"
+#include "core/gameplay_delegate.h"
+#include "core/ids/items.h"
+#include "core/ids/texts.h"
+#include "core/names.h"
+#include "engine/strings.h"
+#include "views/inventory/cards/cards.h"
+
+namespace velor {
+namespace {
+
+CheckValue sealOfShownId(int id) {
+    return Digest(8017).add(id).value();
+}
+
+}  // namespace
+
+bool ItemView::setItem(const ItemObject& item, bool own, Vec2 point, const ItemList& list) {
+    const ItemObjectOpen* definition = player().itemOpens.find(item.itemId);
+    if (!definition || (own && !(isSealed(*definition) && game().isSealed(item)))) return false;
+    show(itemCard(player(), item, *definition, own, list), point, {});
+    return true;
+}
+
+bool ItemOpenView::setItem(const ItemObjectOpen& definition, Vec2 point, PreviewMode mode) {
+    constexpr Margins kAbovePurchase{.bottom = 92, .leastWidth = 160};
+    if (!isSealed(definition)) return false;
+    shownId_ = definition.id;
+    shownIdCheck_ = sealOfShownId(shownId_);
+
+    const bool forSale = isSoldForHonour(definition);
+    show(itemPreview(player(), definition, mode, game().random()), point, forSale ? kAbovePurchase : Margins{});
+    if (forSale) addPurchase(definition.marker);
+    return true;
+}
+
+void ItemOpenView::addPurchase(int price) {
+    const float middle = size().x / 2;
+    const bool affordable = player().currentChar->honour >= price;
+
+    addSprite({.at = {middle, 68}}, "mvitemnamehk.png").setSize({size().x, 40});
+    const Label& label = addLabel({.at = {middle - 8, 78}, .color = affordable ? color::kMagenta : color::kRed},
+                                  formatText("%s: %d", text(Text::Price), price));
+    addSprite({.at = {label.boundingBox().right() + 13, 78}, .scale = 0.65f}, "mvvinhdu.png");
+    addLabel({.at = {middle, 59}}, formatText("(%s: %s)", text(Text::Gain), itemName(player(), item::kSetBox)));
+    addButton({.at = {middle, 26}, .scale = 0.8f}, Text::Buy, [this] { menuSellCallback(); })
+        .setCaptionScale(0.65f)
+        .setEnabled(affordable);
+}
+
+void ItemOpenView::menuSellCallback() {
+    if (shownIdCheck_ != sealOfShownId(shownId_)) return;
+    owner().actionDelegate(Action::BuyGoldenItem, shownId_);
+    close();
+}
+
+}  // namespace velor

@@ -1,0 +1,54 @@
+#include "views/inventory/cards/skill_view.h"
+
+#include "core/definitions/static_checks.h"
+#include "core/gameplay_delegate.h"
+#include "core/ids/skills.h"
+#include "core/ids/texts.h"
+#include "core/player_class.h"
+#include "rules/skill_points.h"
+#include "views/inventory/cards/cards.h"
+
+namespace velor {
+
+bool SkillView::setSkill(SkillPtr skill, bool own, Vec2 point) {
+    skill_ = std::move(skill);
+    definition_ = skill_ ? player().skillOpens.find(skill_->skillId) : nullptr;
+    point_ = point;
+    if (!definition_ || !game().isCharacterSealed()) return false;
+    own ? showOwnSkill() : show(skillCard(player(), *skill_, *definition_), point, {});
+    return true;
+}
+
+void SkillView::showOwnSkill() {
+    const bool locked = skill_->level < 0;
+    show(skillCard(player(), *skill_, *definition_), point_, {.bottom = 48, .leastWidth = 90});
+    addButton({.at = {size().x / 2, 26}, .scale = 0.8f}, locked ? Text::Learn : Text::Upgrade,
+              [this] { menuTipCallback(); })
+        .setCaptionScale(0.8f)
+        .setEnabled(locked ? canLearnSkill(player().hero(), *definition_)
+                           : checkCountSkill(player(), *skill_, *definition_));
+}
+
+void SkillView::menuTipCallback() {
+    if (!game().isSealed(*skill_) || !isSealed(*definition_)) return;
+    const int id = skill_->skillId;
+    if (skill_->level < 0) {
+        owner().actionDelegate(Action::SkillLearn, id, SkillLearning::OfferBook);
+        return close();
+    }
+    if (!checkCountSkill(player(), *skill_, *definition_)) return;
+
+    ++skill_->level;
+    game().reseal(*skill_);
+    showOwnSkill();
+    saveAll();
+    const bool master = definition_->classCode == class_code::kMaster;
+    owner().actionDelegate(Action::SkillLearn, id,
+                           master ? SkillLearning::MasterSkillRaised : SkillLearning::ClassSkillRaised);
+}
+
+void SkillOpenView::setItem(const SkillObjectOpen& definition, Vec2 point) {
+    show(skillPreview(player(), definition), point, {});
+}
+
+}  // namespace velor
