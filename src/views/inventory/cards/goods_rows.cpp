@@ -34,7 +34,7 @@ void openFittingSocket(CardWriter& card, const ItemObject& item) {
 void openSocketStone(CardWriter& card, const ItemObject& stone, bool isJewel) {
     card.openLine();
     if (isJewel) openFittingSocket(card, stone);
-    card.openItemUpc(stone.line(1), ink::kActive, checkUpcType(stone.lineCode(1)));
+    card.openItemUpc(stone.line(1));
 }
 
 void openSoulGem(CardWriter& card, const ItemObjectOpen& gem) {

@@ -9,13 +9,6 @@
 #include "views/inventory/cards/cards.h"
 
 namespace velor {
-namespace {
-
-CheckValue sealOfShownId(int id) {
-    return Digest(8017).add(id).value();
-}
-
-}  // namespace
 
 bool ItemView::setItem(const ItemObject& item, bool own, Vec2 point, const ItemList& list) {
     const ItemObjectOpen* definition = player().itemOpens.find(item.itemId);
@@ -27,8 +20,7 @@ bool ItemView::setItem(const ItemObject& item, bool own, Vec2 point, const ItemL
 bool ItemOpenView::setItem(const ItemObjectOpen& definition, Vec2 point, PreviewMode mode) {
     constexpr Margins kAbovePurchase{.bottom = 92, .leastWidth = 160};
     if (!isSealed(definition)) return false;
-    shownId_ = definition.id;
-    shownIdCheck_ = sealOfShownId(shownId_);
+    shown_.edit()->id = definition.id;
 
     const bool forSale = isSoldForHonour(definition);
     show(itemPreview(player(), definition, mode, game().random()), point, forSale ? kAbovePurchase : Margins{});
@@ -51,8 +43,8 @@ void ItemOpenView::addPurchase(int price) {
 }
 
 void ItemOpenView::menuSellCallback() {
-    if (shownIdCheck_ != sealOfShownId(shownId_)) return;
-    owner().actionDelegate(Action::BuyGoldenItem, shownId_);
+    if (!shown_.holds()) return;
+    owner().actionDelegate(Action::BuyGoldenItem, shown_->id);
     close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/common/sealed.h"
 #include "views/inventory/cards/card_view.h"
 
 namespace velor {
@@ -22,11 +23,15 @@ public:
     bool setItem(const ItemObjectOpen& definition, Vec2 point, PreviewMode mode);
 
 private:
+    struct Shown {
+        int id = 0;
+        void addTo(Digest& digest) const { digest.add(id); }
+    };
+
     void addPurchase(int price);
     void menuSellCallback();
 
-    int shownId_ = 0;
-    CheckValue shownIdCheck_ = 0;
+    Sealed<Shown> shown_;
 };
 
 }  // namespace velor

@@ -33,7 +33,6 @@ std::string_view labelOf(const PlayerClass& player, int code) {
     for (const OwnLabel& label : kOwnLabels) {
         if (label.code == code) return player.inLanguage(label.vietnamese, label.english);
     }
-    if (code == kNone) return kUnknownName;
     return orUnknown(player.getText(code > kPercentBase ? code - kPercentBase : code));
 }
 
