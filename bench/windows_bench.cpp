@@ -5,8 +5,8 @@
 #include "core/ids/items.h"
 #include "drive/driver.h"
 #include "scene/city.h"
-#include "scene/windows/misc_windows.h"
 #include "scene/windows/inventory_windows.h"
+#include "scene/windows/misc_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 
@@ -51,6 +51,16 @@ void openFullBag(city& scene) {
 
 WINDOW_BENCHMARK(Bag, openFullBag);
 WINDOW_BENCHMARK(Chest, [](city& scene) { openCube(scene, Location::FirstChest); });
+
+/// The longest card there is: a set weapon with souls, all its options and sockets.
+void openLongestCard(city& scene) {
+    const ItemPtr sword = scene.game().newItem(item::kSetSword, {.noBag = true, .grade = ItemRequest::kBestGrade});
+    sword->soulCode = 111111;
+    sword->lines.fill(sword->line(4));
+    scene.viewItem(sword, false, {400, 240}, {});
+}
+
+WINDOW_BENCHMARK(Info, openLongestCard);
 
 }  // namespace
 }  // namespace velor

@@ -18,6 +18,13 @@ bool isWornIn(const ItemList& list, int itemId) {
     });
 }
 
+void openItemGroupBonus(CardWriter& card, int setId, int worn, int pieces, const SetLook& look) {
+    for (const SetBonus& bonus : setBonuses(setId)) {
+        card.openItemUpc(bonus.line, bonus.isActive(worn, pieces) ? color::kGreen : ink::kInactive,
+                         look.formatOf(bonus.line.code));
+    }
+}
+
 /// The gems that count, up to the first that has no definition.
 std::vector<const ItemObjectOpen*> soulGemsOf(const PlayerClass& player, int soulCode) {
     std::vector<const ItemObjectOpen*> gems;
@@ -108,10 +115,7 @@ void openItemGroup(CardWriter& card, int setId, const ItemList& list, const SetL
         worn += isWorn;
     }
     card.openLine();
-    for (const SetBonus& bonus : setBonuses(setId)) {
-        card.openItemUpc(bonus.line, bonus.isActive(worn, pieces) ? color::kGreen : ink::kInactive,
-                         look.formatOf(bonus.line.code));
-    }
+    openItemGroupBonus(card, setId, worn, pieces, look);
 }
 
 void openItemLinhhon2(CardWriter& card, const ItemObject& item, ItemKind kind) {
