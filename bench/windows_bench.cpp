@@ -3,12 +3,17 @@
 
 #include "app/game_control.h"
 #include "core/ids/items.h"
+#include "core/ids/maps.h"
 #include "drive/driver.h"
+#include "rules/skill_points.h"
+#include "rules/stats/pet_stats.h"
 #include "scene/city.h"
+#include "scene/windows/hero_windows.h"
 #include "scene/windows/inventory_windows.h"
 #include "scene/windows/misc_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
+#include "views/hero/theluc_view.h"
 
 namespace velor {
 namespace {
@@ -61,6 +66,32 @@ void openLongestCard(city& scene) {
 }
 
 WINDOW_BENCHMARK(Info, openLongestCard);
+void openMastersSkills(city& scene) {
+    HeroObject& hero = scene.player().hero();
+    if (std::exchange(hero.masterTier, kTierOfMasterSkills) == 0) grantMasterSkills(scene.player());
+    scene.game().resealCharacter();
+    openMasterSkill(scene);
+}
+
+void openGrownPet(city& scene) {
+    if (!findWornPet(scene.player())) {
+        const ItemPtr pet = scene.game().newItem(item::kPet, {.noBag = true});
+        pet->itemLocation = Location::WornByHero;
+        pet->cell = slot::kPet;
+        pet->lineCode(pet_line::kLevel) = 90;
+        scene.game().reseal(*pet);
+        scene.player().wornItems.push_back(pet);
+        scene.updatePetUpc();
+    }
+    openPet(scene);
+}
+
+WINDOW_BENCHMARK(Hero, cityCharCallback);
+WINDOW_BENCHMARK(Meridians, cityKinhmachCallback);
+WINDOW_BENCHMARK(SkillTree, citySkillCallback);
+WINDOW_BENCHMARK(MasterSkills, openMastersSkills);
+WINDOW_BENCHMARK(Pet, openGrownPet);
+WINDOW_BENCHMARK(Faction, [](city& scene) { scene.windows().open<ThelucView>(mapid::kFirstFaction); });
 
 }  // namespace
 }  // namespace velor

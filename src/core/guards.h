@@ -53,4 +53,16 @@ constexpr int petExp(int amount) {
     return derive(7703, amount);
 }
 
+/// For resetHero.
+template <class Kind>
+constexpr int heroReset(Kind kind, int itemId) {
+    return derive(7817, kind, itemId);
+}
+
+/// For updateMonphai.
+template <class Class>
+constexpr int sectChange(Class newClass) {
+    return derive(7933, newClass);
+}
+
 }  // namespace velor::guard

@@ -62,4 +62,9 @@ void putInBag(PlayerClass& player, const ItemPtr& item, int cell) {
     updateBox(player, *item, true);
 }
 
+void takeFromBag(PlayerClass& player, ItemPtr item) {
+    updateBox(player, *item, false);
+    std::erase(player.bagItems, item);
+}
+
 }  // namespace velor

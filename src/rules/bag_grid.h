@@ -40,5 +40,7 @@ int getBox(const PlayerClass& player, const ItemObjectOpen& definition);
 int freeBagCells(const PlayerClass& player);
 /// Adds an item that is in no list yet to the bag, at a cell where it fits.
 void putInBag(PlayerClass& player, const ItemPtr& item, int cell);
+/// Frees the cells of an item in the bag and drops its record. An open bag window is not told.
+void takeFromBag(PlayerClass& player, ItemPtr item);
 
 }  // namespace velor

@@ -111,6 +111,8 @@ public:
     std::unordered_map<int, MonterObject*> actorIndex;  ///< The hero and every active actor, by uid.
 
     void addHero(Vec2 where);
+    /// Gives the hero the bare figure of the class that it now has.
+    void reshapeHero();
     /// Null when the map is full, the kind has no definition or the drawn uid is taken.
     MonterObject* addMonter(const Spawn& spawn);
     /// A companion, a summon or an allied fighter. Null as above, but there is no cap.

@@ -4,6 +4,7 @@
 #include "core/gameplay_delegate.h"
 #include "core/player_class.h"
 #include "engine/log.h"
+#include "rules/bag_grid.h"
 #include "world/actors/load_monter.h"
 #include "world/frame_update.h"
 #include "world/loop/tick.h"
@@ -105,8 +106,7 @@ void World::announce(ChatColour colour, const std::string& line) const {
 
 void World::removeFromBag(ItemPtr item) {
     hub.actionDelegate(Action::BagItemRemoved, item->idrd);
-    game.updateBox(*item, false);
-    std::erase(player.bagItems, item);
+    takeFromBag(player, item);
 }
 
 void World::removeHeroEp(MonterObject& actor) {

@@ -62,9 +62,8 @@ void GamePetClass::resetUpc() {
 
 /// The pet's class is the last digit of its main skill's class code; without that skill it has none.
 bool GamePetClass::mayWear(const ItemObjectOpen& definition) const {
-    const SkillObjectOpen* mainSkill = player_.skillOpens.find(pet_.lineCode(pet_line::kMainSkill));
-    if (!mainSkill) return definition.classDigits <= 0;
-    return admitsClass(definition, static_cast<HeroClass>(mainSkill->classCode % 10));
+    if (!player_.skillOpens.contains(pet_.lineCode(pet_line::kMainSkill))) return definition.classDigits <= 0;
+    return admitsClass(definition, petClass(player_, pet_));
 }
 
 void GamePetClass::updateItem(const ItemObject& item, const ItemObjectOpen& definition) {

@@ -10,16 +10,6 @@
 namespace velor {
 namespace {
 
-/// Null also when an edited item or definition comes before the pet.
-const ItemObject* findWornPet(const PlayerClass& player) {
-    for (const ItemPtr& item : player.wornItems) {
-        const ItemObjectOpen* definition = player.itemOpens.find(item->itemId);
-        if (!definition || !isSealed(*definition) || !isSealed(*item, *player.currentChar)) return nullptr;
-        if (definition->kind == ItemKind::Pet) return item.get();
-    }
-    return nullptr;
-}
-
 /// False when a definition is missing or edited.
 bool applyItems(GamePetClass& rules, const PlayerClass& player) {
     SetTally sets;
@@ -49,6 +39,20 @@ bool applyPassives(GamePetClass& rules, const PlayerClass& player, const ItemObj
 
 }  // namespace
 
+ItemPtr findWornPet(const PlayerClass& player) {
+    for (const ItemPtr& item : player.wornItems) {
+        const ItemObjectOpen* definition = player.itemOpens.find(item->itemId);
+        if (!definition || !isSealed(*definition) || !isSealed(*item, *player.currentChar)) return nullptr;
+        if (definition->kind == ItemKind::Pet) return item;
+    }
+    return nullptr;
+}
+
+HeroClass petClass(const PlayerClass& player, const ItemObject& pet) {
+    const SkillObjectOpen* mainSkill = player.skillOpens.find(pet.lineCode(pet_line::kMainSkill));
+    return mainSkill ? static_cast<HeroClass>(mainSkill->classCode % 10) : HeroClass::None;
+}
+
 int petLevelForPassive(int line) {
     return isBetween(line, pet_line::kFirstPassive, pet_line::kLastPassive - 1)
                ? 50 + 20 * (line - pet_line::kFirstPassive)
@@ -64,7 +68,7 @@ CheckValue updatePetUpc(PlayerClass& player) {
     player.petPresent = false;
     player.petStats = {};
     player.petUpcCk = getUpcPetCk(player);
-    const ItemObject* pet = findWornPet(player);
+    const ItemPtr pet = findWornPet(player);
     if (!pet) return player.petUpcCk;
 
     GamePetClass rules(player, *pet);

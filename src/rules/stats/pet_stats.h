@@ -3,10 +3,11 @@
 #include <cstddef>
 
 #include "core/check_value.h"
+#include "core/ids/heroes.h"
+#include "core/records/item_object.h"
 
 namespace velor {
 
-struct ItemObject;
 struct PlayerClass;
 
 /// The lines in which the pet's item keeps the pet itself.
@@ -45,6 +46,12 @@ constexpr std::size_t skillBonusOf(int line) {
     return kFirstSkillBonus + static_cast<std::size_t>(line - pet_line::kMainSkill);
 }
 }  // namespace pet_stat
+
+/// Null also when an edited item or definition comes before the pet.
+ItemPtr findWornPet(const PlayerClass& player);
+
+/// The last digit of its main skill's class code, which decides what it may wear; None without a main skill.
+HeroClass petClass(const PlayerClass& player, const ItemObject& pet);
 
 /// The pet's level from which the passive skill in that line works.
 int petLevelForPassive(int line);

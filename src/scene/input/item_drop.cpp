@@ -76,7 +76,7 @@ void deliver(city& scene, const DraggedItem& dragged, ItemWindow& target, ItemPl
         scene.actionDelegate(Action::Pet, PetChoice::TakenOff);
     }
     if (changesHero) scene.updateHeroUpc(true);
-    if (changesPet) scene.updatePetUpc();
+    if (changesPet || (changesHero && item->itemId == item::kPet)) scene.updatePetUpc();
     if (from != place.location) refreshConsumables(scene, *item);
     if (place == kSold) {
         scene.actionDelegate(Action::BagItemAdded);

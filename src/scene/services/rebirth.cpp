@@ -1,25 +1,33 @@
 #include "scene/services/rebirth.h"
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
+#include "core/gameplay_delegate.h"
 #include "core/ids/items.h"
+#include "core/ids/skills.h"
 #include "core/ids/texts.h"
-#include "core/player_class.h"
+#include "core/names.h"
+#include "engine/numbers.h"
 #include "engine/strings.h"
-#include "rules/dice.h"
+#include "rules/belongings.h"
+#include "rules/rebirth.h"
+#include "rules/skill_points.h"
+#include "rules/stats/pet_stats.h"
 #include "scene/city.h"
+#include "scene/hero/hero_figure.h"
+#include "scene/hero/sect_change.h"
 #include "world/world.h"
 
 namespace velor {
 namespace {
 
-constexpr int kMostResets = 300;
-constexpr Band<int> kTierNeededBelowResets[]{{10, 0}, {50, 1}, {80, 2}, {INT_MAX, 3}};
-
 bool changesSect(RebirthKind kind) {
     return isBetween(kind, RebirthKind::FirstSect, RebirthKind::LastSect);
+}
+
+HeroClass sectOf(RebirthKind kind) {
+    return static_cast<HeroClass>(raw(kind) - raw(RebirthKind::FirstSect));
 }
 
 /// 0 for a number that names no kind.
@@ -51,7 +59,7 @@ std::optional<std::string> objectionTo(RebirthKind kind, const World& world) {
         const HeroObject& hero = world.hero();
         if (hero.resets >= kMostResets)
             return formatText("%s %s", world.text(Text::Reset), world.text(Text::AtMaximum));
-        if (const int tier = Dice::outcomeAt(kTierNeededBelowResets, hero.resets); hero.masterTier < tier) {
+        if (const int tier = rebirthTerms(hero.resets).masterTier; hero.masterTier < tier) {
             return formatText("%s: %s %s", world.text(Text::Requires), world.text(Text::Tier),
                               world.text(Text::Tier1 + (tier - 1)));
         }
@@ -63,14 +71,86 @@ std::optional<std::string> objectionTo(RebirthKind kind, const World& world) {
     return std::nullopt;
 }
 
+void resetSkills(city& scene, bool (*hasClassCode)(int)) {
+    refundSkills(scene.player(), hasClassCode);
+    scene.actionDelegate(Action::SaveAll);
+    scene.actionDelegate(Action::RefreshRing, RingPart::Skills);
+}
+
+void resetPotential(city& scene) {
+    scene.player().hero().spentPoints = {};
+    scene.game().resealCharacter();
+    scene.actionDelegate(Action::SaveAll);
+}
+
+void rebirth(city& scene) {
+    if (!beReborn(scene.game(), scene.player())) return;
+    scene.actionDelegate(Action::RefreshLabel, HudLabel::Level);
+    scene.actionDelegate(Action::RefreshRing, RingPart::Skills);
+    scene.actionDelegate(Action::SaveAll);
+    scene.actionDelegate(Action::Hero, HeroChoice::Reborn);
+}
+
+/// The pet keeps its level and its skills, and gets all its points back.
+void resetPet(city& scene) {
+    for (const ItemPtr& pet : scene.player().wornItems) {
+        if (pet->itemId != item::kPet || !scene.game().isSealed(*pet)) continue;
+        pet->line(pet_line::kStrengthAgility) = pet->line(pet_line::kVitalityEnergy) = {};
+        for (int line = pet_line::kMainSkill; line <= ItemObject::kLineCount; ++line) pet->lineValue(line) = 0;
+        scene.game().reseal(*pet);
+        break;
+    }
+    scene.updatePetUpc();
+    scene.actionDelegate(Action::SaveAll);
+}
+
+void apply(city& scene, RebirthKind kind) {
+    switch (kind) {
+        case RebirthKind::ClassSkills: return resetSkills(scene, class_code::isClassSkill);
+        case RebirthKind::MasterSkills: return resetSkills(scene, class_code::isMaster);
+        case RebirthKind::StatPoints: return resetPotential(scene);
+        case RebirthKind::Rebirth: return rebirth(scene);
+        case RebirthKind::Pet: return resetPet(scene);
+        default: return updateMonphai(scene, sectOf(kind), guard::sectChange(sectOf(kind)));
+    }
+}
+
+std::string chatLineAfter(RebirthKind kind, const World& world) {
+    const std::string& skillsReset = world.text(Text::ResetSkills);
+    switch (kind) {
+        case RebirthKind::ClassSkills: return "[HT]" + skillsReset;
+        case RebirthKind::MasterSkills: return formatText("[HT]%s %s", skillsReset, world.text(Text::Tier3));
+        case RebirthKind::StatPoints: return "[HT]" + world.text(Text::ResetPotential);
+        case RebirthKind::Rebirth: return formatText("[HT]%s: %d", world.text(Text::Reset), world.hero().resets);
+        case RebirthKind::Pet: return "";
+        default:
+            return formatText("[HT]%s %s: %s", world.text(Text::ChangeClass), world.text(Text::Succeeded),
+                              nameIn(world.player.heroOpens, sectOf(kind)));
+    }
+}
+
+/// Uses up the item, and does what it is for.
+void resetHero(city& scene, RebirthKind kind, int itemId, int guard) {
+    if (!scene.game().isCharacterSealed() || guard != guard::heroReset(kind, itemId)) return;
+    World& world = scene.world();
+    const ItemPtr item = findSealedInBag(world.player, itemId);
+    if (!item) return world.toast(world.text(Text::MissingItem));
+    world.removeFromBag(item);
+
+    apply(scene, kind);
+    scene.updateHeroUpc(true);
+    if (scene.hasLeft()) return;
+    flashHero(scene);
+    world.say(ChatColour::Red, chatLineAfter(kind, world));
+}
+
 }  // namespace
 
 void useRebirthItem(city& scene, RebirthKind kind) {
     const int itemId = itemOf(kind);
-    if (itemId == 0) return;
+    if (itemId == 0 || (changesSect(kind) && !scene.player().heroOpens.contains(sectOf(kind)))) return;
     if (const auto objection = objectionTo(kind, scene.world())) return scene.world().toast(*objection);
-    // PENDING(resetHero): resetHero(scene, kind, itemId, guard), with updateMonphai (hero/hero_figure.h has dressHero
-    // and flashHero, HudMenu has showPortrait).
+    resetHero(scene, kind, itemId, guard::heroReset(kind, itemId));
 }
 
 }  // namespace velor

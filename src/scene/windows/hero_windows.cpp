@@ -10,6 +10,12 @@
 #include "scene/services/dialogs.h"
 #include "scene/windows/inventory_windows.h"
 #include "scene/windows/npc_windows.h"
+#include "views/hero/hero_view.h"
+#include "views/hero/kinhmach_view.h"
+#include "views/hero/list_skill.h"
+#include "views/hero/monphai_view.h"
+#include "views/hero/pet_view.h"
+#include "views/hero/theluc_view.h"
 #include "world/world.h"
 
 namespace velor {
@@ -62,9 +68,9 @@ void offerSkillBook(city& scene, int skillId) {
 
 void skillLearnAction(city& scene, int skillId, SkillLearning what) {
     if (what == SkillLearning::ClassSkillRaised) {
-        // PENDING(ListSkill): if (auto* tree = scene.windows().find<ListSkill>()) tree->updateSkillLearn(skillId);
+        if (auto* tree = scene.windows().find<ListSkill>()) tree->updateSkillLearn(skillId);
     } else if (what == SkillLearning::MasterSkillRaised) {
-        // PENDING(MonphaiView): the same on the master skills.
+        if (auto* master = scene.windows().find<MonphaiView>()) master->updateSkillLearn(skillId);
     } else {
         return offerSkillBook(scene, skillId);
     }
@@ -73,29 +79,29 @@ void skillLearnAction(city& scene, int skillId, SkillLearning what) {
 
 }  // namespace
 
-void cityCharCallback(city& /*scene*/) {
-    // PENDING(HeroView): scene.windows().open<HeroView>();
+void cityCharCallback(city& scene) {
+    scene.windows().open<HeroView>();
 }
 
-void cityKinhmachCallback(city& /*scene*/) {
-    // PENDING(KinhmachView): scene.windows().open<KinhmachView>();
+void cityKinhmachCallback(city& scene) {
+    scene.windows().open<KinhmachView>();
 }
 
-void citySkillCallback(city& /*scene*/) {
-    // PENDING(ListSkill): scene.windows().open<ListSkill>();
+void citySkillCallback(city& scene) {
+    scene.windows().open<ListSkill>();
 }
 
-void openMasterSkill(city& /*scene*/) {
-    // PENDING(MonphaiView): scene.windows().open<MonphaiView>();
+void openMasterSkill(city& scene) {
+    scene.windows().open<MonphaiView>();
 }
 
-void openPet(city& /*scene*/) {
-    // PENDING(PetView): scene.windows().open<PetView>();
+void openPet(city& scene) {
+    scene.windows().open<PetView>();
 }
 
 void openTheluc(city& scene) {
     if (!scene.game().isCharacterSealed()) return;
-    // PENDING(ThelucView): scene.windows().open<ThelucView>(scene.world().map.id());
+    scene.windows().open<ThelucView>(scene.world().map.id());
 }
 
 bool heroAction(city& scene, Action code, int a, int b) {
@@ -108,10 +114,10 @@ bool heroAction(city& scene, Action code, int a, int b) {
         case Action::Meridians: scene.windows().answer(WindowTag::Meridians, a); break;
         case Action::Faction: scene.windows().answer(WindowTag::Faction, a); break;
         case Action::SpendStatPoint:
-            // PENDING(HeroView): if (auto* hero = scene.windows().find<HeroView>()) hero->openTiemnang(a);
+            if (auto* hero = scene.windows().find<HeroView>()) hero->openTiemnang(a);
             break;
         case Action::OpenRebirth:
-            // PENDING(HeroView): if (auto* hero = scene.windows().find<HeroView>()) hero->openReset();
+            if (auto* hero = scene.windows().find<HeroView>()) hero->openReset();
             break;
         default: return false;
     }

@@ -9,6 +9,7 @@
 #include "core/player_class.h"
 #include "engine/clock.h"
 #include "engine/random.h"
+#include "rules/rebirth.h"
 #include "rules/stats/potential.h"
 #include "save/check_values.h"
 #include "save/date_window.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr Day kReleaseDay{2022, 10, 1};
 constexpr int kDateRefusalKind = -999;
 
-constexpr int kMaxResets = 300;
 constexpr int kMaxMasterTier = 3;
 /// From here on a hero must have the highest master tier.
 constexpr int kResetsOfLastTier = 81;
@@ -51,7 +51,7 @@ float continueMark(const CharObject& character) {
 }
 
 bool isPlausible(const HeroObject& hero) {
-    if (hero.level > kMaxHeroLevel || hero.resets > kMaxResets || hero.masterTier > kMaxMasterTier) return false;
+    if (hero.level > kMaxHeroLevel || hero.resets > kMostResets || hero.masterTier > kMaxMasterTier) return false;
     if (hero.level < 0 || hero.resets < 0 || std::ranges::min(hero.spentPoints) < 0) return false;
     return unspentPotential(hero) >= 0;
 }

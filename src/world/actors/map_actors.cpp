@@ -22,16 +22,25 @@ void clampDelays(ActorStats& stats) {
     stats.chaseDelay = std::max(stats.chaseDelay, 50);
 }
 
+void setFigure(MonterObject& actor, std::shared_ptr<Armature> figure, float figureScale, float uiScale) {
+    actor.figureScale = figureScale;
+    actor.armature = figure.get();
+    figure->setPosition(actor.size() * 0.5f);
+    figure->setScale({std::abs(figureScale), std::abs(figureScale) * uiScale});
+    actor.addChild(std::move(figure), 10);
+}
+
+float heroScale(const PlayerClass& player) {
+    const HeroObjectOpen* heroClass = player.heroOpens.find(player.hero().heroClass);
+    return heroClass ? heroClass->scale : 1;
+}
+
 }  // namespace
 
 MonterObject& MapClass::placeActor(const ActorStats& stats, Side side, Vec2 where, std::shared_ptr<Armature> figure,
                                    float figureScale) {
     auto& actor = root->add<MonterObject>({.at = where, .z = depthAt(where.y)}, stats, side);
-    actor.figureScale = figureScale;
-    actor.armature = figure.get();
-    figure->setPosition(actor.size() * 0.5f);
-    figure->setScale({std::abs(figureScale), std::abs(figureScale) * player_.uiScale});
-    actor.addChild(std::move(figure), 10);
+    setFigure(actor, std::move(figure), figureScale, player_.uiScale);
 
     const bool rooted = side != Side::Hero && monsterid::isStructure(stats.kind);
     actor.body = physics_->addCircle(where, kBodyRadius, rooted ? b2_staticBody : b2_dynamicBody);
@@ -45,10 +54,16 @@ void MapClass::addHero(Vec2 where) {
     stats.kind = raw(player_.hero().heroClass);
     stats.uid = MonterObject::kHeroUid;
     stats.level = player_.hero().level;
-    const HeroObjectOpen* heroClass = player_.heroOpens.find(player_.hero().heroClass);
-    heroActor = &placeActor(stats, Side::Hero, where, getAnimation(FigureKind::Hero, stats.kind, {0, 0}),
-                            heroClass ? heroClass->scale : 1);
+    heroActor =
+        &placeActor(stats, Side::Hero, where, getAnimation(FigureKind::Hero, stats.kind, {0, 0}), heroScale(player_));
     addEffChar(kArrivalEffect, where);
+}
+
+void MapClass::reshapeHero() {
+    heroActor->kind = raw(player_.hero().heroClass);
+    heroActor->armature->removeFromParent();
+    mountArmature = nullptr;
+    setFigure(*heroActor, getAnimation(FigureKind::Hero, heroActor->kind, {0, 0}), heroScale(player_), player_.uiScale);
 }
 
 MonterObject* MapClass::addMonter(const Spawn& spawn) {
