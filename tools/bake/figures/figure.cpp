@@ -21,10 +21,10 @@ public:
         const std::string kind = entry.attributes["kind"];
         if (kind == "figure") {
             shared_ = readSharedRig(content_, splitWords(entry.attributes["rig"]));
-            size_ = number(entry, "size");
+            figure_.size = number(entry, "size");
         } else if (kind == "portrait") {
-            const float side = number(entry, "side") * size_;
-            figure_.portrait = Rect::around(Vec2{number(entry, "x"), number(entry, "y")} * size_, {side, side});
+            const float side = number(entry, "side") * figure_.size;
+            figure_.portrait = Rect::around(Vec2{number(entry, "x"), number(entry, "y")} * figure_.size, {side, side});
         } else if (kind == "joint") {
             addJoint(entry);
         } else if (kind == "bone") {
@@ -61,7 +61,7 @@ private:
 
     void addJoint(ArtEntry& entry) {
         const SharedRig::Bone* bone = boneOf(entry);
-        if (bone && !joints_.emplace(bone->name, Vec2{number(entry, "x"), -number(entry, "y")} * size_).second) {
+        if (bone && !joints_.emplace(bone->name, Vec2{number(entry, "x"), -number(entry, "y")} * figure_.size).second) {
             content_.error(entry.place, fmt::format("a second part on the bone \"{}\"", bone->name));
         }
     }
@@ -102,7 +102,7 @@ private:
             if (!indexOfBone_.contains(bone)) continue;
             for (KeyData& key : keys) {
                 key.time *= shared.duration;
-                key.change.position *= size_;
+                key.change.position *= figure_.size;
             }
             movement.tracks.push_back({indexOfBone_[bone], std::move(keys)});
         }
@@ -112,7 +112,6 @@ private:
     ContentReader& content_;
     Figure& figure_;
     SharedRig shared_;
-    float size_ = 1;
     std::map<std::string, Vec2> joints_;  ///< From the feet, with y pointing up.
     std::map<std::string, std::string> gameNames_;
     std::map<std::string, int> indexOfBone_;

@@ -14,7 +14,8 @@ struct Figure {
     RigData rig;
     /// Each is drawn where it lies in the figure: about the feet, with every joint straight.
     std::vector<Drawing> parts;
-    Rect portrait;  ///< What a portrait shows of the first pose, with y pointing down.
+    float size = 1;  ///< How much it has been enlarged from its art.
+    Rect portrait;   ///< What a portrait shows of the first pose, with y pointing down.
 };
 
 /// Reads an art file made with the macros of art/figures/kit.svg. `name` becomes the rig's, and begins its frames'.

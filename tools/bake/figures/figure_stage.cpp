@@ -25,25 +25,25 @@ ArtReader& withKit(ArtReader& art, ContentReader& content) {
     return art;
 }
 
-/// The first pose of the first movement, and then every other movement step by step.
+/// A row of poses for each movement.
 std::string posesSheet(const Figure& figure, Diagnostics& diagnostics) {
-    constexpr Vec2 kRoom{250, 240};
-    constexpr float kFloor = 20;
+    constexpr Vec2 kRoom{375, 360};
+    constexpr Vec2 kFeet{205, 310};
     constexpr float kShares[] = {0.1f, 0.3f, 0.5f, 0.75f};
-    const float size = figure.parts.front().size.x / 400;
+    const float zoom = 1.3f / figure.size;
 
     std::vector<Drawing> poses;
     for (const MovementData& movement : figure.rig.movements) {
         for (const float share : kShares) {
             poses.push_back({.name = fmt::format("{} {}", movement.name, share),
                              .size = kRoom,
-                             .origin = {kRoom.x / 2, kRoom.y - kFloor},
-                             .density = 1.5f,
-                             .markup = fmt::format(R"svg(<g transform="scale({})">{}</g>)svg", 1 / size,
+                             .origin = kFeet,
+                             .density = 1,
+                             .markup = fmt::format(R"svg(<g transform="scale({})">{}</g>)svg", zoom,
                                                    posedMarkup(figure, movement, share))});
         }
     }
-    return contactSheet(renderFrames(poses, diagnostics), 1.5f);
+    return contactSheet(renderFrames(poses, diagnostics), 1);
 }
 
 void checkNothingIsCut(JobContext& job, const std::string& file, const SheetFrame& part) {
@@ -80,8 +80,7 @@ void bakeFigure(JobContext& job, const std::string& file, const FigureFiles& fil
     writeSheet(job, files.sheet, parts);
     for (const std::string& sheet : files.spareSheets) writeSheet(job, sheet, {});
     job.write(files.description, encodeRig(figure.rig));
-    if (job.previewing() && !parts.empty())
-        job.preview(files.name + "_poses.png", posesSheet(figure, job.diagnostics()));
+    if (job.previewing()) job.preview(files.name + "_poses.png", posesSheet(figure, job.diagnostics()));
 }
 
 struct Sitter {
