@@ -13,11 +13,13 @@ namespace velor {
 namespace {
 
 constexpr ButtonLook kClassButton{"btpackage_dis.png", "btpackage.png", {71, 23}, 124, 0.57f};
+constexpr Vec2 kHeroFeet{400, 220};
 
 }  // namespace
 
 createchar::createchar(GameplayDelegate& game, PlayerClass& player) : GameLayer(game, player) {
     addBackdrop(*this);
+    add<Sprite>({.at = kHeroFeet, .z = 4, .anchor = Vec2{0.5f, 0.75f}}, "heroplinth.png");
     auto& plate = add<Sprite>({.at = {100, 450}}, "mvtitle.png");
     addLabel(plate, {.at = plate.size() / 2.0f}, game.getText(Text::Create));
     addButtons();
@@ -69,7 +71,7 @@ void createchar::updateUI(HeroClass heroClass) {
 
     const auto figure = makePortrait(player_, heroClass, {400, 500});
     figure->setOpacity(0);
-    figure->run(act::moveTo(kDropSeconds, {400, 220}));
+    figure->run(act::moveTo(kDropSeconds, kHeroFeet));
     figure->run(act::fadeTo(kDropSeconds, 255));
     addChild(figure, 5);
     preview_ = *figure;
