@@ -22,7 +22,7 @@ std::vector<Job> planSettings(ContentReader& content) {
 
 }  // namespace
 
-std::vector<Stage> allStages() {
+std::vector<BakeStage> allStages() {
     // Jobs start in this order, so the slow stages come first.
     return {
         {"icons", {"tools/bake/interface/icons.cpp", kDrawing, kFormats}, planIcons},

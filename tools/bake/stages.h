@@ -7,6 +7,6 @@
 namespace velor {
 
 /// Everything that the bake makes.
-std::vector<Stage> allStages();
+std::vector<BakeStage> allStages();
 
 }  // namespace velor

@@ -65,7 +65,7 @@ std::vector<Job> planData(ContentReader& content) {
 
 }  // namespace
 
-Stage dataStage() {
+BakeStage dataStage() {
     return {"data", {"tools/bake/data", "src/core", "src/save"}, planData};
 }
 

@@ -5,6 +5,6 @@
 namespace velor {
 
 /// The data files with their sum, from the tables, and the two default saves.
-Stage dataStage();
+BakeStage dataStage();
 
 }  // namespace velor

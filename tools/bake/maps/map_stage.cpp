@@ -112,7 +112,7 @@ std::vector<Job> planMaps(ContentReader&) {
 
 }  // namespace
 
-Stage mapStage() {
+BakeStage mapStage() {
     return {"maps",
             {"tools/bake/maps", "tools/bake/draw", "src/engine/formats", "src/core/ids/maps.h",
              "src/core/ids/map_places.h"},

@@ -5,6 +5,6 @@
 namespace velor {
 
 /// The tile maps with their tilesets, and the sheets of what stands on them.
-Stage mapStage();
+BakeStage mapStage();
 
 }  // namespace velor

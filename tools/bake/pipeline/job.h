@@ -71,7 +71,7 @@ struct Job {
 };
 
 /// One kind of asset. Planning happens on every bake, so it should do little more than list files and read tables.
-struct Stage {
+struct BakeStage {
     std::string name;
     std::vector<std::string> code;  ///< The source files and folders, from the project's root, that shape its output.
     std::vector<Job> (*plan)(ContentReader& content);

@@ -58,7 +58,7 @@ public:
           cache_(options.cache),
           planner_(content_) {}
 
-    void plan(const Stage& stage) {
+    void plan(const BakeStage& stage) {
         Task pattern;
         for (const std::string& path : stage.code) {
             pattern.code.addFiles(options_.project, path);
@@ -215,9 +215,9 @@ private:
 
 }  // namespace
 
-BakeReport runBake(std::span<const Stage> stages, const BakeOptions& options) {
+BakeReport runBake(std::span<const BakeStage> stages, const BakeOptions& options) {
     Bake bake(options);
-    for (const Stage& stage : stages) bake.plan(stage);
+    for (const BakeStage& stage : stages) bake.plan(stage);
     return bake.finish();
 }
 

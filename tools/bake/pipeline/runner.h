@@ -30,6 +30,6 @@ struct BakeReport {
 };
 
 /// Brings the assets up to date with the content. Files that no job makes any longer are removed.
-BakeReport runBake(std::span<const Stage> stages, const BakeOptions& options);
+BakeReport runBake(std::span<const BakeStage> stages, const BakeOptions& options);
 
 }  // namespace velor
