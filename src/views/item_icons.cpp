@@ -80,6 +80,10 @@ std::shared_ptr<BagItemObject> getBagItemObject(const Node& cell, const ItemObje
     return icon;
 }
 
+void setPlateScale(BagItemObject& icon, float scale) {
+    if (Node* plate = icon.child(kPlateTag)) plate->setScale(scale);
+}
+
 void setIconCount(BagItemObject& icon, int count) {
     icon.removeChild(kCountTag);
     if (count < 2) return;

@@ -33,6 +33,9 @@ void updateBagItemObject(BagItemObject& icon, const Node& cell, const ItemObject
 std::shared_ptr<BagItemObject> getBagItemObject(const Node& cell, const ItemObjectOpen& definition,
                                                 IconPlate plate = IconPlate::Footprint);
 
+/// Scales the plate alone, for an icon that is to stand out of a smaller slot.
+void setPlateScale(BagItemObject& icon, float scale);
+
 /// Shows the size of a stack; a single one has no figure.
 void setIconCount(BagItemObject& icon, int count);
 

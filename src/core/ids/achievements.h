@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/ids/items.h"
+
 namespace velor::achievement {
 
 /// The three master tiers; the achievement's id is the tier.
@@ -26,5 +28,17 @@ inline constexpr std::array<Milestone, 8> kAttendanceMilestones{
 /// The two whose rewards are whole suits of equipment.
 constexpr int kAttendance200 = 22;
 constexpr int kAttendance500 = 23;
+
+/// The free bag cells that a claim asks for. A reward that does not fit is lost.
+constexpr int cellsToClaim(int id) {
+    return id == kAttendance200 || id == kAttendance500 ? 30 : 10;
+}
+
+/// The reward codes that stand for an item of the hero's class.
+constexpr int kClassArmourCode = 80100;
+constexpr int kClassWeaponCode = 90100;
+
+/// No genuine achievement pays this item, so claiming it voids the character.
+constexpr int kForgedReward = item::kSetBox;
 
 }  // namespace velor::achievement

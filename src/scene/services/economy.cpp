@@ -122,7 +122,6 @@ void Economy::buyHoangkim(int itemId) {
     game.openMessage(
         formatText("%s %s [%s]", game.getText(Text::Gain), scene_.world().itemName(item::kSetBox), piece->name));
     announceItem(scene_, *box);
-    // PENDING(HoangkimView): it must override updateView to show the honour afresh (updateVinhdu).
     if (auto* catalogue = scene_.windows().find<WorldPopup>(WindowTag::GoldenItems)) catalogue->updateView();
     game.saveAll();
 }

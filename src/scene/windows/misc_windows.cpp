@@ -1,6 +1,7 @@
 #include "scene/windows/misc_windows.h"
 
 #include "core/gameplay_delegate.h"
+#include "core/ids/maps.h"
 #include "core/ids/npcs.h"
 #include "core/ids/sounds.h"
 #include "core/ids/texts.h"
@@ -15,8 +16,13 @@
 #include "scene/windows/net_windows.h"
 #include "scene/windows/npc_windows.h"
 #include "scene/windows/window_stack.h"
+#include "views/misc/achievements/archi_view.h"
 #include "views/misc/auto_view.h"
+#include "views/misc/battle/tk_rank_view.h"
+#include "views/misc/battle/tk_rank_view30.h"
 #include "views/misc/button_view.h"
+#include "views/misc/catalogue/hoangkim_view.h"
+#include "views/misc/guide/guide_view.h"
 #include "views/misc/open_name.h"
 #include "views/misc/port_view.h"
 #include "views/misc/setting_select_view.h"
@@ -86,7 +92,7 @@ void openWaystone(city& scene) {
 
 void goldenItemsAction(city& scene, int setId) {
     if (setId == 0) return scene.windows().dismiss(WindowTag::GoldenItems);
-    // PENDING(HoangkimView): if (auto* window = scene.windows().find<HoangkimView>()) window->setGroupView(setId);
+    if (auto* window = scene.windows().find<HoangkimView>()) window->setGroupView(setId);
 }
 
 }  // namespace
@@ -125,23 +131,27 @@ void openPort(city& scene, TeleportMode mode) {
     scene.windows().open<PortView>(mode, scene.world().map.id());
 }
 
-void cityGuideCallback(city& /*scene*/) {
-    // PENDING(GuideView): scene.windows().open<GuideView>();
+void cityGuideCallback(city& scene) {
+    scene.windows().open<GuideView>();
 }
 
 void cityArchiCallback(city& scene) {
     if (!passesAccountLock(scene)) return;
-    // PENDING(ArchiView): scene.windows().open<ArchiView>();
+    scene.windows().open<ArchiView>();
 }
 
 void cityHoangkimCallback(city& scene) {
     if (!passesAccountLock(scene)) return;
-    // PENDING(HoangkimView): scene.windows().open<HoangkimView>();
+    scene.windows().open<HoangkimView>();
 }
 
-void menuTkRankCallback(city& /*scene*/, bool /*finished*/) {
-    // PENDING(TkRankView): open<TkRankView30>(finished) on mapid::kArena, else open<TkRankView>(scene.world(),
-    // finished).
+void menuTkRankCallback(city& scene, bool finished) {
+    const World& world = scene.world();
+    if (world.map.id() == mapid::kArena) {
+        scene.windows().open<TkRankView30>(finished);
+    } else {
+        scene.windows().open<TkRankView>(world.map, world.mapTimer, finished);
+    }
 }
 
 bool miscAction(city& scene, Action code, int a, int b) {
@@ -170,7 +180,7 @@ bool miscAction(city& scene, Action code, int a, int b) {
         case Action::BuyGoldenItem: scene.economy().buyHoangkim(a); break;
         case Action::Achievements: windows.answer(WindowTag::Achievements, a); break;
         case Action::ShowAchievement:
-            // PENDING(ArchiView): if (auto* window = windows.find<ArchiView>()) window->setUpdateArchi(a);
+            if (auto* window = windows.find<ArchiView>()) window->setUpdateArchi(a);
             break;
         default: return false;
     }

@@ -10,6 +10,7 @@
 #include "rules/bag_grid.h"
 #include "scene/city.h"
 #include "scene/windows/window_stack.h"
+#include "views/misc/ads_view.h"
 #include "world/world.h"
 
 namespace velor {
@@ -94,7 +95,7 @@ void cityVideoCallback(city& scene) {
     if (character.merchantMap == 0 && (character.hero.level < kVideoLevel || character.videoTime != 0)) {
         return scene.game().openMessage(formatText("[%s] chưa xuất hiện", scene.world().npcName(npcid::kMerchant)));
     }
-    // PENDING(AdsView): scene.windows().open<AdsView>();
+    scene.windows().open<AdsView>(scene);
 }
 
 bool netAction(city& scene, Action code, int a, int) {

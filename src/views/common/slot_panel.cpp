@@ -11,16 +11,12 @@
 namespace velor {
 namespace {
 
-struct SlotLook {
-    std::string_view frame;
-    Vec2 size;
-    float scale = 1;
-};
-
 /// The large slots of the body overlap at full size.
 constexpr float kBodyScale = 0.8f;
 
-SlotLook lookOf(ItemKind kind) {
+}  // namespace
+
+SlotLook SlotLook::of(ItemKind kind) {
     using enum ItemKind;
     if (isOneOf(kind, Amulet, Ring, Charm)) return {"mvitembag1.png", {30, 30}};
     if (isOneOf(kind, Weapon, Shield, Armour)) return {"mvitemct6.png", {60, 90}, kBodyScale};
@@ -28,15 +24,17 @@ SlotLook lookOf(ItemKind kind) {
     return {"mvitemct4.png", {60, 60}, isEquipment(kind) || kind == Companion ? kBodyScale : 1};
 }
 
-}  // namespace
+void addSlotOutline(Node& slot, ItemKind kind) {
+    slot.add<Sprite>({.at = slot.size() / 2.0f, .z = -5}, formatText("itemtype%d.png", raw(kind)));
+}
 
 SlotPanel::SlotPanel(const PlayerClass& player, std::span<const Slot> slots, int firstCell)
     : ItemShelf(player), slots_(slots), firstCell_(firstCell) {
     for (const Slot& slot : slots) {
-        const SlotLook look = lookOf(slot.kind);
+        const SlotLook look = SlotLook::of(slot.kind);
         BagBoxObject& made = addBox(slot.at, look.frame, look.size);
         made.setScale(look.scale);
-        made.add<Sprite>({.at = look.size / 2.0f, .z = -5}, formatText("itemtype%d.png", raw(slot.kind)));
+        addSlotOutline(made, slot.kind);
     }
 }
 

@@ -14,6 +14,17 @@ struct Slot {
     Vec2 at;
 };
 
+struct SlotLook {
+    static SlotLook of(ItemKind kind);
+
+    std::string_view frame;
+    Vec2 size;
+    float scale = 1;
+};
+
+/// Hints, behind the slot's frame, at what belongs there.
+void addSlotOutline(Node& slot, ItemKind kind);
+
 /// The equipment slots of the hero or the pet. A worn item's `cell` is its slot's index plus `firstCell`.
 class SlotPanel : public ItemShelf {
 public:

@@ -57,6 +57,10 @@ bool isOneHanded(const ItemObjectOpen& definition) {
 
 }  // namespace
 
+std::span<const Slot> heroSlots() {
+    return kHeroSlots;
+}
+
 bool fitsSlot(const HeroObject& hero, const ItemObject& item, const ItemObjectOpen& definition, ItemKind slotKind) {
     const bool isSecondWeapon = slotKind == Shield && dualWields(hero.heroClass) && isOneHanded(definition);
     return (definition.kind == slotKind || isSecondWeapon) && checkValid(hero, definition, item);

@@ -9,6 +9,9 @@ namespace velor {
 
 struct HeroObject;
 
+/// The slots of the hero's body, where the bag shows them.
+std::span<const Slot> heroSlots();
+
 /// Whether the hero meets the item's requirements, and a slot of that kind takes it.
 bool fitsSlot(const HeroObject& hero, const ItemObject& item, const ItemObjectOpen& definition, ItemKind slotKind);
 

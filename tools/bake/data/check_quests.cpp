@@ -14,13 +14,9 @@ namespace {
 
 constexpr int kQuestCount = 24;
 constexpr int kBestRollBase = 80000;
-constexpr int kClassArmourCode = 80100;
-constexpr int kClassWeaponCode = 90100;
 
 // The free cells that a claim asks for. A reward that does not fit is lost.
 constexpr int kQuestCells = 5;
-constexpr int kAchievementCells = 10;
-constexpr int kSuitCells = 30;
 
 int questRewardItem(int code) {
     return code > kBestRollBase ? code - kBestRollBase : code;
@@ -28,8 +24,8 @@ int questRewardItem(int code) {
 
 /// The two codes that depend on the class stand for the mage's item: no other class's is larger.
 int achievementRewardItem(int code) {
-    if (code == kClassArmourCode) return item::kMageRewardArmour;
-    if (code == kClassWeaponCode) return item::kMageRewardStaff;
+    if (code == achievement::kClassArmourCode) return item::kMageRewardArmour;
+    if (code == achievement::kClassWeaponCode) return item::kMageRewardStaff;
     return code;
 }
 
@@ -96,9 +92,10 @@ void checkQuests(const GameTables& tables) {
 void checkQuestsAndAchievements(const GameTables& tables) {
     checkQuests(tables);
     for (const TableRow& row : tables[DataKind::Achievement]) {
-        const int id = row.integer("id");
-        const bool givesSuit = id == achievement::kAttendance200 || id == achievement::kAttendance500;
-        checkRewards(tables, row, achievementRewardItem, givesSuit ? kSuitCells : kAchievementCells);
+        checkRewards(tables, row, achievementRewardItem, achievement::cellsToClaim(row.integer("id")));
+        if (std::ranges::count(row.integers("rewards"), achievement::kForgedReward) > 0) {
+            row.fail("this reward is the mark of edited data, and would lock the character out");
+        }
     }
 }
 

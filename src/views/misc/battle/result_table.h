@@ -1,0 +1,30 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+
+#include "views/world_popup.h"
+
+namespace velor {
+
+class Canvas;
+
+/// What the tables of the battles and of the arena share: the whole screen, red rules, the verdict and the buttons.
+class ResultTable : public WorldPopup {
+public:
+    static constexpr WindowTag kTag = WindowTag::BattleTable;
+
+protected:
+    explicit ResultTable(ActionDelegate& owner);
+
+    /// A line through the points.
+    void rule(std::initializer_list<Vec2> points);
+    /// With a verdict on the fight on that map, shows it and offers its reward; the cross forfeits that. Without one
+    /// there is only the way out.
+    void addMenuEnd(int mapId, std::optional<bool> won);
+
+private:
+    Canvas* rules_ = nullptr;
+};
+
+}  // namespace velor
