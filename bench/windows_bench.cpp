@@ -66,6 +66,7 @@ void openLongestCard(city& scene) {
 }
 
 WINDOW_BENCHMARK(Info, openLongestCard);
+
 void openMastersSkills(city& scene) {
     HeroObject& hero = scene.player().hero();
     if (std::exchange(hero.masterTier, kTierOfMasterSkills) == 0) grantMasterSkills(scene.player());

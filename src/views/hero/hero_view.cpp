@@ -119,7 +119,7 @@ void HeroView::addAttributeRow(int index) {
     const int code = prop::kStrength + index;
     AppObject& row = list_->addRow("barherostat.png");
     row.value1 = code;
-    StatList::addCaption(row, 6, text(code), color::kGold).shrinkToWidth(85);
+    StatList::addCaption(row, 12, text(code), color::kGold).shrinkToWidth(100);
     row.add<Sprite>({.at = {150, kMiddle}, .scale = 0.8f}, "mvmoneyct2.png");
     Label& total = velor::addLabel(row, {.at = {150, kMiddle}, .z = 5}, "", font::kNumber);
     addPlusButton(row, owner(), Action::SpendStatPoint);
