@@ -39,7 +39,7 @@ TEST_F(SkillWindows, ASkillIsUnlockedRaisedWithinThePointsAndCast) {
     ASSERT_TRUE(play("wait 2\ntap @btlocksk.png"));
     driver.tap(button);
     const Vec2 offered = driver.find(formatText("@skillicon%d.png", skill::kFireBurst)).value();
-    driver.tap(offered - Vec2{0, 40});  // The picker's plus, under the icon.
+    driver.tap(offered - Vec2{0, 36});  // The picker's plus, under the icon.
     ASSERT_TRUE(play("wait 1\ntap @btlocksk_dis.png"));
     driver.tap(button);
     EXPECT_LT(scene().bars().mp().value, scene().bars().mp().max);
