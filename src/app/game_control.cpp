@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "net/server_link.h"
 #include "scene/city.h"
 #include "screens/createchar.h"
 #include "screens/menu.h"
@@ -28,7 +29,7 @@ constexpr float kToastTextWidth = 580;
 }  // namespace
 
 GameControl::GameControl(Services& services, Bridge& bridge)
-    : services_(services), bridge_(bridge), saves_(player_, services_), designScale_(size() / kDesignSize) {
+    : services_(services), bridge_(bridge), saves_(player_, services_), link_(std::make_unique<ServerLink>(services_.http, *this, *this, player_)), designScale_(size() / kDesignSize) {
     setScale(designScale_);
     player_.uiScale = std::clamp(designScale_.x / designScale_.y, kLeastUiScale, 1.0f);
     bridge_.setListener(this);

@@ -12,6 +12,8 @@
 
 namespace velor {
 
+class ServerLink;
+
 /// The root of the scene. It stretches the 800 x 480 design space over the window, owns the player state, shows one
 /// screen at a time, and answers the screens' calls by handing each to the layer that does the work.
 class GameControl final : public Layer, public GameplayDelegate, public CaseDelegate, public HostListener {
@@ -116,6 +118,7 @@ private:
     Bridge& bridge_;
     PlayerClass player_;
     SaveGame saves_;
+    std::unique_ptr<ServerLink> link_;
     Vec2 designScale_;
     ScreenType modelType_ = ScreenType::Loading;
     Watch<> toast_;

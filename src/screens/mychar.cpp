@@ -104,13 +104,6 @@ void mychar::createHeroCallback() {
     leaveFor(ScreenType::CharacterCreation);
 }
 
-void mychar::menuAccountCallback() {
-    game_.openSound(sound::kClick);
-    // PENDING(OpenLogin): setEnable(false) instead; replace the child kAccountPopupTag by an OpenLogin at z 2000, with
-    // this screen as its NaptheDelegate.
-    setEnable(true);
-}
-
 void mychar::mycharHeroDelCallback() {
     game_.openSound(sound::kClick);
     if (cards_.empty() || !player_.currentChar) return;
@@ -136,10 +129,13 @@ void mychar::leaveFor(ScreenType next) {
 }
 
 void mychar::setEnable(bool enabled) {
-    setBackKeyEnabled(enabled);
-    buttons_->setEnabled(enabled);
-    cardMenu_->setEnabled(enabled);
-    if (auto* popup = child<Popup>(kAccountPopupTag)) popup->setEnable(enabled);
+    auto* popup = child<Popup>(kAccountPopupTag);
+    if (popup) popup->setEnable(enabled);
+    // What lies under the popup stays off until that has gone.
+    const bool isListOn = enabled && !popup;
+    setBackKeyEnabled(isListOn);
+    buttons_->setEnabled(isListOn);
+    cardMenu_->setEnabled(isListOn);
 }
 
 void mychar::viewDialog(const DialogRequest& request) {
@@ -151,10 +147,10 @@ void mychar::removeDialog() {
     removeChild(WindowTag::Dialog);
 }
 
-void mychar::buttonDelegate(DialogType type, int /*kind*/, int /*itemId*/) {
+void mychar::buttonDelegate(DialogType type, int kind, int /*itemId*/) {
     removeDialog();
     switch (type) {
-        case DialogType::CloudUpload: break;  // PENDING(cloud save): upload, with the dialog's kind.
+        case DialogType::CloudUpload: upload(kind); break;
         case DialogType::AccountPrompt: menuAccountCallback(); break;
         case DialogType::DeleteCharacter:
             // The cards were off while the question stood, so it is still about the current character.

@@ -5,6 +5,7 @@
 #include "core/dialog_delegate.h"
 #include "core/game_layer.h"
 #include "core/ids/screens.h"
+#include "core/napthe_delegate.h"
 #include "screens/characters/play_gate.h"
 
 namespace velor {
@@ -12,9 +13,10 @@ namespace velor {
 class CaseDelegate;
 class CharacterCard;
 class Menu;
+struct ReceiveObject;
 
 /// The character list: choose, play, create and delete characters, and reach the account.
-class mychar final : public GameLayer, private DialogDelegate {
+class mychar final : public GameLayer, private DialogDelegate, private NaptheDelegate {
 public:
     mychar(GameplayDelegate& game, CaseDelegate& server, PlayerClass& player);
 
@@ -28,8 +30,17 @@ public:
     void setEnablePopup(bool enabled) override { setEnable(enabled); }
     void onBackKey() override;
 
-    // PENDING(server replies): createAccount, delAccount, checkDate (sets visit_.dateAnswered and plays again) and
-    // saveAccount; onDelete() on each character and iniUI() empty the list.
+    // The server's replies
+
+    /// To a login or a registration.
+    void createAccount(const ReceiveObject& reply);
+    /// Restores the cloud copy that the reply carries.
+    void getAccount(const ReceiveObject& reply);
+    /// To an upload.
+    void saveAccount(const ReceiveObject& reply);
+    void delAccount(const ReceiveObject& reply);
+    /// The window of dates; play goes on if today is in it.
+    void checkDate(const ReceiveObject& reply);
 
 private:
     static constexpr int kAccountPopupTag = 2000;
@@ -46,6 +57,18 @@ private:
     void buttonDelegate(DialogType type, int kind, int itemId) override;
     void closeDelegate(DialogType type) override;
     void removeDialog();
+
+    template <class Window>
+    void showAccountPopup();
+    void OkNap(int code, int value) override;
+    void OpenMess(std::string_view message) override;
+    void CancelNap() override;
+    void sendSignIn(int mode);
+    void sendDeletion();
+    void upload(int types);
+    /// Deletes every character and signs out.
+    void clearDevice();
+    void saveAccountState();
 
     CaseDelegate& server_;
     Menu* buttons_ = nullptr;

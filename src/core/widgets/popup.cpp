@@ -110,14 +110,20 @@ void Popup::addOrnaments(Side side) {
 }
 
 void Popup::popIn(float restScale) {
+    popIn("formsarun3.png", Vec2(restScale));
+}
+
+Sprite& Popup::popIn(std::string_view frameName, Vec2 restScale) {
     setWindow("bgmask.png", kDesignSize, kDesignCentre);
     setOpacity(0);
     run(act::fadeTo(kMaskSeconds, 255));
 
-    body_ = &add<Sprite>({.at = kBelowScreen, .z = 5, .scale = 0.0f}, "formsarun3.png");
+    auto& frame = add<Sprite>({.at = kBelowScreen, .z = 5, .scale = 0.0f}, frameName);
+    body_ = &frame;
     body_->run(act::sequence(act::scaleTo(kLongSwingSeconds, kPeakScale * restScale),
                              act::scaleTo(kShortSwingSeconds, restScale)));
     body_->run(act::sequence(act::moveTo(kLongSwingSeconds, kPeak), act::moveTo(kShortSwingSeconds, kDesignCentre)));
+    return frame;
 }
 
 void Popup::popOut(Callback closed) {

@@ -62,6 +62,8 @@ protected:
     void setWideDialog(Wording title, Callback closePressed);
     /// The small frame of dialogs over a mask that dims the screen. It springs up from below to `restScale`.
     void popIn(float restScale);
+    /// The same with another frame, which it gives back.
+    Sprite& popIn(std::string_view frameName, Vec2 restScale);
     /// Switches the window off and plays `popIn` backwards.
     void popOut(Callback closed);
     /// Flies in from beyond the top left corner to the window's position.

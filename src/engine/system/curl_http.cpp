@@ -9,6 +9,7 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/mailbox.h"
+#include "engine/numbers.h"
 
 namespace velor {
 namespace {
@@ -35,6 +36,22 @@ int abortIfClosing(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t
     return static_cast<std::atomic<bool>*>(closing)->load();
 }
 
+std::string partOf(CURLU* address, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(address, part, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return text ? text : "";
+}
+
+/// A form may hold a password, so it travels in the clear only within this machine.
+bool isPrivate(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> address(curl_url(), curl_url_cleanup);
+    if (curl_url_set(address.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+    const std::string scheme = partOf(address.get(), CURLUPART_SCHEME);
+    const std::string host = partOf(address.get(), CURLUPART_HOST);
+    return scheme == "https" || (scheme == "http" && isOneOf(host, "localhost", "127.0.0.1", "[::1]"));
+}
+
 class CurlHttp final : public Http {
 public:
     explicit CurlHttp(Mailbox& mailbox) : mailbox_(mailbox) {}
@@ -51,6 +68,10 @@ public:
     void post(std::string url, std::string form, std::weak_ptr<const void> receiver, Completion done) override {
         Request request{std::move(url), std::move(form), std::move(receiver), std::move(done)};
         if (request.url.empty()) return answer(std::move(request), {});
+        if (!isPrivate(request.url)) {
+            logLine("request refused: the server's address must be https, or http to this machine");
+            return answer(std::move(request), {});
+        }
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(request));
@@ -97,6 +118,9 @@ private:
         curl_easy_setopt(connection, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(connection, CURLOPT_XFERINFOFUNCTION, abortIfClosing);
         curl_easy_setopt(connection, CURLOPT_XFERINFODATA, &closing_);
+        curl_easy_setopt(connection, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(connection, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(connection, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(connection, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);

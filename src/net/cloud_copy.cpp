@@ -1,0 +1,162 @@
+#include "net/cloud_copy.h"
+
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include "core/gameplay_delegate.h"
+#include "core/player_class.h"
+#include "core/receive_object.h"
+#include "engine/numbers.h"
+#include "net/cloud_files.h"
+#include "save/characters_file.h"
+#include "save/check_values.h"
+#include "save/save_game.h"
+
+namespace velor {
+namespace {
+
+/// Texts by file name; an empty one stands for no file.
+using FileTexts = std::map<std::string, std::string>;
+
+std::string sharedChestFile() {
+    return save_file::chest(0, Location::SharedChest);
+}
+
+CloudSlot summaryOf(const GameplayDelegate& game, const CharObject& character) {
+    const HeroObject& hero = character.hero;
+    CloudSlot slot;
+    slot.boundAccountId = character.boundAccountId;
+    slot.name = character.name;
+    slot.level = hero.level;
+    slot.heroClass = raw(hero.heroClass);
+    slot.lockId = character.lockId;
+    slot.adsWatched = character.adsWatched;
+    slot.expPercent = toInt(static_cast<float>(hero.exp) * 100 / static_cast<float>(game.getExp(hero.level)));
+    slot.bc = hero.bc;
+    slot.createTime = character.createTime;
+    slot.idrd = character.idrd;
+    slot.dataVersion = character.dataVersion;
+    slot.tp = hero.tp;
+    slot.resets = hero.resets;
+    slot.money = character.money;
+    slot.honour = character.honour;
+    slot.masterTier = hero.masterTier;
+    slot.isfake2 = character.isfake2;
+    slot.meridianSum = std::accumulate(hero.meridians.begin(), hero.meridians.end(), 0, wrappingAdd);
+    slot.hig = character.hig;
+    slot.vlo = character.vlo;
+    return slot;
+}
+
+bool holdsFirstCheck(const CharObject& character) {
+    return character.dataCk2 == getDataCk2(character);
+}
+
+/// Changes a record whose first check value holds. A second one that was broken stays broken.
+template <class Change>
+void amend(CharObject& character, Change change) {
+    if (!holdsFirstCheck(character)) return;
+    const bool heldSecond = character.dataCk4 == getDataCk4(character);
+    change();
+    character.dataCk2 = getDataCk2(character);
+    if (heldSecond) character.dataCk4 = getDataCk4(character);
+}
+
+void markAsBackedUp(CharObject& character, int accountId) {
+    amend(character, [&] {
+        character.playCount = 0;
+        if (character.isEmpty() || character.boundAccountId != 0) return;
+        const bool heldGuard = character.guardSumB == getGuardSumB(character);
+        character.boundAccountId = accountId;
+        if (heldGuard) character.guardSumB = getGuardSumB(character);
+    });
+}
+
+bool isSound(const CharacterRecord& record) {
+    return record.hasSoundClass && (record.character.isEmpty() || holdsFirstCheck(record.character));
+}
+
+/// Writes the characters in memory and these files as one.
+bool commit(SaveGame& saves, const FileTexts& files) {
+    return saves.together([&] {
+        saves.saveData();
+        for (const auto& [name, text] : files) saves.writeFile(name, text);
+    });
+}
+
+}  // namespace
+
+void storeAccount(PlayerClass& player, const Payload& reply) {
+    player.serverId = reply.integer("svid");
+    player.accountId = reply.integer("accid");
+    player.userName = cutUtf8(reply.text("user"), PlayerClass::kMaxUserNameBytes - 1);
+    player.password = cutUtf8(reply.text("pass"), PlayerClass::kMaxPasswordBytes - 1);
+}
+
+void clearAccount(PlayerClass& player) {
+    player.accountSaved = false;
+    player.accountId = 0;
+    player.userName.clear();
+    player.password.clear();
+    player.accountText.clear();
+}
+
+CloudSave collectCloudSave(GameplayDelegate& game, const PlayerClass& player, int types) {
+    const SaveGame& saves = game.saves();
+    CloudSave save;
+    save.types = types;
+    save.user = player.userName;
+    save.password = player.password;
+    save.charactersFile = saves.readFile(save_file::kCharacters);
+    save.sharedChestFile = saves.readFile(sharedChestFile());
+    for (std::size_t index = 0; index < save.slots.size(); ++index) {
+        CloudSlot& slot = save.slots[index] = summaryOf(game, player.characters[index]);
+        for (const CloudFile& file : cloudFilesOf(static_cast<int>(index) + 1)) {
+            slot.*file.text = saves.readFile(file.fileName);
+        }
+    }
+    return save;
+}
+
+void bindCharacters(PlayerClass& player) {
+    for (CharObject& character : player.characters) {
+        if (!character.isEmpty()) {
+            markAsBackedUp(character, player.accountId);
+        } else if (character.boundAccountId >= 1) {
+            amend(character, [&] { character.playCount = character.boundAccountId = 0; });
+        }
+    }
+}
+
+bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply) {
+    const std::vector<CharObject> before = player.characters;
+    FileTexts files;
+    bool areAllSound = true;
+    for (CharacterRecord& record : readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
+        const int slotId = record.character.slotId;
+        if (!isBetween(slotId, 1, PlayerClass::kCharacterSlots)) continue;
+        CharObject& local = player.characters[static_cast<std::size_t>(slotId - 1)];
+        if (!isSound(record)) {
+            areAllSound = false;
+            if (!local.isEmpty() && isSealed(local)) continue;
+        }
+        local = std::move(record.character);
+        markAsBackedUp(local, player.accountId);
+        for (const CloudFile& file : cloudFilesOf(slotId)) files[file.fileName] = reply.text(file.member);
+    }
+    if (files.empty()) return false;
+    files[sharedChestFile()] = reply.text(kSharedChestMember);
+
+    SaveGame& saves = game.saves();
+    FileTexts oldFiles;
+    for (const auto& file : files) oldFiles[file.first] = saves.readFile(file.first);
+    if (commit(saves, files)) return areAllSound;
+
+    // A refused commit waits for the next one, so it has to be taken back.
+    std::ranges::copy(before, player.characters.begin());
+    commit(saves, oldFiles);
+    return false;
+}
+
+}  // namespace velor
