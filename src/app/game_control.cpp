@@ -29,7 +29,11 @@ constexpr float kToastTextWidth = 580;
 }  // namespace
 
 GameControl::GameControl(Services& services, Bridge& bridge)
-    : services_(services), bridge_(bridge), saves_(player_, services_), link_(std::make_unique<ServerLink>(services_.http, *this, *this, player_)), designScale_(size() / kDesignSize) {
+    : services_(services),
+      bridge_(bridge),
+      saves_(player_, services_),
+      link_(std::make_unique<ServerLink>(services_.http, *this, *this, player_)),
+      designScale_(size() / kDesignSize) {
     setScale(designScale_);
     player_.uiScale = std::clamp(designScale_.x / designScale_.y, kLeastUiScale, 1.0f);
     bridge_.setListener(this);

@@ -1,6 +1,5 @@
 // The controller's link to the game server.
 #include "app/game_control.h"
-
 #include "core/receive_object.h"
 #include "engine/nodes/sprite.h"
 #include "engine/settings.h"

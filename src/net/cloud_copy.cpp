@@ -133,7 +133,8 @@ bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload
     const std::vector<CharObject> before = player.characters;
     FileTexts files;
     bool areAllSound = true;
-    for (CharacterRecord& record : readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
+    for (CharacterRecord& record :
+         readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
         const int slotId = record.character.slotId;
         if (!isBetween(slotId, 1, PlayerClass::kCharacterSlots)) continue;
         CharObject& local = player.characters[static_cast<std::size_t>(slotId - 1)];

@@ -1,6 +1,4 @@
 // The character list's dealings with the account: its popups, the cloud copy and the server's replies.
-#include "screens/mychar.h"
-
 #include <algorithm>
 
 #include "core/case_delegate.h"
@@ -17,6 +15,7 @@
 #include "save/date_window.h"
 #include "save/save_game.h"
 #include "screens/characters/slots.h"
+#include "screens/mychar.h"
 
 namespace velor {
 namespace {
@@ -107,8 +106,9 @@ void mychar::getAccount(const ReceiveObject& reply) {
     iniUI();
     if (isRestored) return;
     setEnable(false);
-    viewDialog(
-        {.type = DialogType::Refusal, .kind = 1, .text = formatText("[DATASV001] %s", game_.getText(Text::InvalidData))});
+    viewDialog({.type = DialogType::Refusal,
+                .kind = 1,
+                .text = formatText("[DATASV001] %s", game_.getText(Text::InvalidData))});
 }
 
 void mychar::saveAccount(const ReceiveObject& reply) {
