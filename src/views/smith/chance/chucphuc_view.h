@@ -1,0 +1,52 @@
+#pragma once
+
+#include "views/common/sealed.h"
+#include "views/smith/chance/blessing_reels.h"
+#include "views/world_popup.h"
+
+namespace velor {
+
+/// The blessing ("chúc phúc") reels: one draw for each opening. Closing forfeits unclaimed prizes, and the cool-down
+/// stays.
+class ChucphucView : public WorldPopup {
+public:
+    static constexpr WindowTag kTag = WindowTag::Blessing;
+
+    explicit ChucphucView(ActionDelegate& owner);
+
+private:
+    struct RewardSlot {
+        Sealed<BlessingPrize> prize;
+        MenuItem* button = nullptr;
+        Sprite* icon = nullptr;
+    };
+
+    void addDial();
+    void addSlots();
+
+    void menuOpenCallback();
+    void updateSecond();
+    void evaluateStop();
+    void menuGetCallback();
+    /// Gives the number of prizes, those that found no room included.
+    int givePrizes();
+    void preview(const RewardSlot& slot);
+
+    void enableButtons(bool spin, bool claim);
+    void showPoints();
+    void showCoolDown();
+    void showStatus(std::string_view status);
+
+    Sealed<Needle> needle_;
+    Sealed<BlessingDraw> draw_;
+    int pointsAtOpen_;
+    std::array<RewardSlot, kBlessingSlots> rewardSlots_;
+    std::array<Sprite*, kDial.size()> highlightIcons_{};
+    Sprite* needleSprite_ = nullptr;
+    Label* pointsLabel_ = nullptr;
+    Label* statusLabel_ = nullptr;
+    Button* spinButton_ = nullptr;
+    Button* claimButton_ = nullptr;
+};
+
+}  // namespace velor
