@@ -1,5 +1,6 @@
 #include "rules/items/item_tables.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/definitions/item_object_open.h"
@@ -122,6 +123,13 @@ int ringResistCode(int itemId) {
                                   prop::kFireResist, prop::kForceResist,  prop::kOtherResist};
     if (!isBetween(itemId, item::kFirstResistRing, item::kLastResistRing)) return prop::kNone;
     return kResists[static_cast<std::size_t>(itemId - item::kFirstResistRing)];
+}
+
+void copyBoxContent(const ItemObject& from, ItemObject& to) {
+    to.roll1 = from.roll1;
+    to.roll2 = from.roll2;
+    to.soulCode = from.soulCode;
+    std::copy_n(from.lines.begin(), kContentIdLine - 1, to.lines.begin());
 }
 
 }  // namespace velor

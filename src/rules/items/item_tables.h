@@ -43,6 +43,14 @@ std::vector<OptionLine> charmLines(int itemId);
 /// The resist that the roll of a plain ring raises, or prop::kNone.
 int ringResistCode(int itemId);
 
+// The lines of a box, after the ten that it keeps for its contents
+constexpr int kContentIdLine = 11;
+constexpr int kContentGradeLine = 12;
+constexpr int kSealedLine = 13;
+
+/// Copies what a box keeps of its contents, into the box or out of it: the rolls, the souls and those ten lines.
+void copyBoxContent(const ItemObject& from, ItemObject& to);
+
 /// The highest `marker`, its price in honour, of a set piece that boxes and recipes may hold.
 constexpr int kMaxDrawnSetPrice = 1000;
 /// What a line gem names, in place of a kind, for a line that suits any piece of armour.

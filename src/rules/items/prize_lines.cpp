@@ -11,12 +11,6 @@
 namespace velor {
 namespace {
 
-// The lines of a box, after the ten that it keeps for its contents
-constexpr int kContentLines = 10;
-constexpr int kContentIdLine = 11;
-constexpr int kContentGradeLine = 12;
-constexpr int kSealedLine = 13;
-
 /// The id of one of the set pieces that pass the test and are not too dear to be given away; 0 when there is none.
 int pickSetPiece(const ItemRoll& roll, const std::function<bool(const ItemObjectOpen&)>& passes) {
     std::vector<int> ids;
@@ -122,11 +116,7 @@ void addUpc101(const ItemRoll& roll) {
     if (roll.grade > 0) box.line(kContentGradeLine) = {prop::kReference, roll.grade};
 
     const ItemPtr content = newItem(roll.player, roll.dice.random(), contentId, {.noBag = true, .grade = roll.grade});
-    if (!content) return;
-    box.roll1 = content->roll1;
-    box.roll2 = content->roll2;
-    box.soulCode = content->soulCode;
-    std::copy_n(content->lines.begin(), kContentLines, box.lines.begin());
+    if (content) copyBoxContent(*content, box);
 }
 
 void addUpc400(const ItemRoll& roll) {

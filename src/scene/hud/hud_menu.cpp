@@ -12,6 +12,7 @@
 #include "engine/nodes/armature.h"
 #include "engine/strings.h"
 #include "platform/bridge.h"
+#include "rules/tallies.h"
 #include "scene/hero/hero_figure.h"
 #include "scene/hud/control_hero_play.h"
 #include "scene/hud/control_skill_play.h"
@@ -33,7 +34,6 @@ constexpr int kBottomMenuZ = 3005;
 constexpr float kMapLabelScale = 0.5f;
 constexpr float kMapLabelWidth = 120;
 
-constexpr int kEventDraws = 50;
 constexpr int kAttendancesPerEvent = 40;
 constexpr int kLeastAutoRange = 100;
 constexpr int kSettingLockTicks = 4;

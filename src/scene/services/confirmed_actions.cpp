@@ -11,6 +11,7 @@
 #include "platform/bridge.h"
 #include "rules/belongings.h"
 #include "rules/dice.h"
+#include "rules/score_tokens.h"
 #include "scene/city.h"
 #include "scene/hud/control_skill_play.h"
 #include "scene/hud/hud_menu.h"
@@ -135,23 +136,17 @@ void changeFaction(city& scene, int faction) {
     world.map.addEffChar(MapClass::kArrivalEffect, world.map.heroActor->position());
 }
 
-ItemPtr findClanWarScore(const World& world) {
-    for (const ItemPtr& token : allInBag(world.player, item::kScoreToken)) {
-        if (token->lineCode(1) == mapid::kClanWar && world.game.isSealed(*token)) return token;
-    }
-    return nullptr;
-}
-
 void exchangeScore(World& world, ScoreExchange exchange) {
     const std::string& notEnough = world.text(Text::NotEnough);
     const std::string& score = world.text(Text::Score);
     const std::string& battle = world.mapName(mapid::kClanWar);
-    const ItemPtr token = findClanWarScore(world);
-    if (!token) {
+    const ItemList tokens = scoreTokens(world.player, mapid::kClanWar);
+    if (tokens.empty()) {
         return world.toast(formatText("%s %s [%s %s]", notEnough, world.itemName(item::kScoreToken), battle, score));
     }
     if (!isOneOf(exchange, ScoreExchange::FixedPrize, ScoreExchange::RandomPrize)) return;
 
+    const ItemPtr& token = tokens.front();
     const bool fixed = exchange == ScoreExchange::FixedPrize;
     const int cost = fixed ? kFixedPrizeScore : kRandomPrizeScore;
     const int prizeId = fixed ? item::kOptionShard : Dice(world.random).choose(kScorePrizes);

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/strings.h"
 #include "rules/bag_grid.h"
+#include "rules/tallies.h"
 #include "rules/travel_fee.h"
 #include "save/check_values.h"
 #include "scene/city.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kMostHonourPerGrant = 5;
 constexpr int kHonourGrantRunning = 5000;
 constexpr int kHonourCap = 1'000'000;
-constexpr int kMostHonourGrants = 20'000'000;
 constexpr int kMostCampaignScore = 1'000'000'000;
 constexpr int kMostExpPerGrant = 2'000'000;
 
@@ -169,7 +169,7 @@ void Economy::payHonour(int amount, bool random) {
 
     if (character.honour < kHonourCap) {
         if (!world.game.earn(WalletKind::Honour, amount)) return;
-        if (character.cc20 < kMostHonourGrants) ++character.cc20;
+        countHonourGrant(character);
         world.game.resealCharacter();
     } else {
         world.say(ChatColour::Yellow, "Vinh dự sarun đã đạt tối đa");

@@ -8,6 +8,10 @@
 #include "scene/services/dialogs.h"
 #include "scene/windows/gates.h"
 #include "scene/windows/inventory_windows.h"
+#include "views/smith/chance/batbao_view.h"
+#include "views/smith/chance/chucphuc_view.h"
+#include "views/smith/chance/xam_view.h"
+#include "views/smith/events/event_view.h"
 
 namespace velor {
 namespace {
@@ -43,19 +47,19 @@ void openSmithy0(city& scene, int /*mode*/, int level) {
     // PENDING(SmithyView0): openBesideBag<SmithyView0>(scene, mode);
 }
 
-void openEvent(city& scene, Exchange /*exchange*/, int level) {
+void openEvent(city& scene, Exchange exchange, int level) {
     if (!passesLevelGate(scene, level)) return;
-    // PENDING(EventView): openBesideBag<EventView>(scene, mode);
+    openBesideBag<EventView>(scene, exchange);
 }
 
 void openXinXam(city& scene, int level) {
     if (!passesLevelGate(scene, level)) return;
-    // PENDING(XamView): openBesideBag<XamView>(scene);
+    openBesideBag<XamView>(scene);
 }
 
-void openBatbao(city& /*scene*/, WindowTag /*game*/) {
-    // PENDING(BatbaoView): if (game == WindowTag::TreasureWheel) scene.windows().open<BatbaoView>();
-    // PENDING(ChucphucView): if (game == WindowTag::Blessing) scene.windows().open<ChucphucView>();
+void openBatbao(city& scene, WindowTag game) {
+    if (game == WindowTag::TreasureWheel) scene.windows().open<BatbaoView>();
+    if (game == WindowTag::Blessing) scene.windows().open<ChucphucView>();
 }
 
 bool smithAction(city& scene, Action code, int a, int) {

@@ -5,6 +5,7 @@
 #include "core/gameplay_delegate.h"
 #include "core/player_class.h"
 #include "rules/dice.h"
+#include "rules/tallies.h"
 #include "world/loot/gear_pick.h"
 #include "world/loot/pick_up.h"
 #include "world/loot/rare_drops.h"
@@ -32,7 +33,6 @@ constexpr int kStoneThrow = 16;
 constexpr int kAutoMinutesWithStones = 150;
 constexpr int kAutoMinutesWithChampionStones = 120;
 constexpr int kSecondsBetweenSouls = 240;
-constexpr int kMostEventDraws = 50;
 
 /// The loot of one kill. Each step gives false when nothing more is to fall.
 class Loot {
@@ -114,7 +114,7 @@ private:
     }
 
     void eventToken() {
-        if (world_.character().eventDrawCount >= kMostEventDraws || !dice_.reaches(0.8f)) return;
+        if (world_.character().eventDrawCount >= kEventDraws || !dice_.reaches(0.8f)) return;
         drop(dice_.between(kEventToken1, kEventToken3), kRareOffset);
     }
 

@@ -10,6 +10,8 @@
 #include "core/player_class.h"
 #include "engine/random.h"
 #include "engine/strings.h"
+#include "rules/score_tokens.h"
+#include "rules/tallies.h"
 #include "save/check_values.h"
 #include "world/world.h"
 
@@ -18,8 +20,6 @@ namespace {
 
 constexpr int kAssaultsPerNode = 3;
 constexpr int kLastZone = 33;
-constexpr int kMostScore = 9999;
-constexpr int kMostPrizes = 99'999'999;
 
 constexpr int kMostPetExp = 1500;
 constexpr int kPetMaxLevel = 90;
@@ -96,11 +96,9 @@ void updateChiemthanh(World& world) {
 }
 
 bool addScoreTo666(World& world, int eventCode, int amount) {
-    for (const ItemPtr& token : world.player.bagItems) {
-        const bool counts = token->itemId == item::kScoreToken && token->itemLocation == Location::Bag &&
-                            token->lineCode(1) == eventCode && token->lineValue(1) < kMostScore;
-        if (!counts || !world.game.isSealed(*token)) continue;
-        token->lineValue(1) = std::min(token->lineValue(1) + amount, kMostScore);
+    for (const ItemPtr& token : scoreTokens(world.player, eventCode)) {
+        if (scoreOn(*token) >= kMostScore) continue;
+        scoreOn(*token) = std::min(scoreOn(*token) + amount, kMostScore);
         world.game.reseal(*token);
         world.say(ChatColour::Magenta,
                   formatText("%s: +%d %s", world.text(Text::Score), amount, world.text(Text::PointsUnit)));
@@ -118,8 +116,7 @@ bool addScoreTo666(World& world, int eventCode, int amount) {
 
 void countPrize(World& world) {
     if (!world.game.isCharacterSealed()) return;
-    int& prizes = world.character().cpb1;
-    prizes = prizes >= kMostPrizes ? 1 : prizes + 1;
+    countPrize(world.character());
     world.game.resealCharacter();
 }
 

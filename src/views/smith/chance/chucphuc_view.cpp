@@ -9,6 +9,8 @@
 #include "core/player_class.h"
 #include "engine/strings.h"
 #include "save/check_values.h"
+#include "views/common/design_point.h"
+#include "views/common/reward_cell.h"
 #include "views/smith/chance/spinning.h"
 
 namespace velor {
@@ -57,9 +59,8 @@ void ChucphucView::addDial() {
 void ChucphucView::addSlots() {
     float x = 35;
     for (RewardSlot& slot : rewardSlots_) {
-        slot.button = &addIconButton({.at = {x, 95}}, "mvitembag1.png", [this, &slot] { preview(slot); });
+        slot.button = &menu().add<RewardCell>({.at = {x, 95}}, [this, &slot] { preview(slot); });
         slot.button->setEnabled(false);
-        slot.icon = &slot.button->add<Sprite>({.at = slot.button->size() / 2.0f}, "mvitemback1x1.png");
         x += 40;
     }
 }
@@ -98,7 +99,7 @@ void ChucphucView::evaluateStop() {
     const std::optional<BlessingPrize> prize = draw_.edit()->stopOn(needle_->sector(), game().random());
     if (prize) {
         *slot.prize.edit() = *prize;
-        slot.icon->setFrame(formatText("itemicon%d.png", prize->itemId));
+        slot.button->showItem(player().itemOpens.find(prize->itemId));
         slot.button->setEnabled(true);
     }
     showStatus(formatText("%s (%s)", text(Text::Reward), draw_->names()));
@@ -139,7 +140,7 @@ int ChucphucView::givePrizes() {
 void ChucphucView::preview(const RewardSlot& slot) {
     const ItemObjectOpen* definition = player().itemOpens.find(slot.prize->itemId);
     if (!definition) return;
-    owner().viewItemOpen(*definition, transform().apply(slot.button->position()), PreviewMode::Ranges);
+    owner().viewItemOpen(*definition, designPointOf(game(), *slot.button), PreviewMode::Ranges);
 }
 
 void ChucphucView::enableButtons(bool spin, bool claim) {

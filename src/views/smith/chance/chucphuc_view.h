@@ -6,6 +6,8 @@
 
 namespace velor {
 
+class RewardCell;
+
 /// The blessing ("chúc phúc") reels: one draw for each opening. Closing forfeits unclaimed prizes, and the cool-down
 /// stays.
 class ChucphucView : public WorldPopup {
@@ -17,8 +19,7 @@ public:
 private:
     struct RewardSlot {
         Sealed<BlessingPrize> prize;
-        MenuItem* button = nullptr;
-        Sprite* icon = nullptr;
+        RewardCell* button = nullptr;
     };
 
     void addDial();

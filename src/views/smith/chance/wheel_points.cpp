@@ -40,8 +40,7 @@ std::optional<ItemList> payWheelPoints(PlayerClass& player, int points) {
             break;
         }
         points -= scoreOn(*token);
-        updateBox(player, *token, false);
-        std::erase(player.bagItems, token);
+        takeFromBag(player, token);
         usedUp.push_back(token);
     }
     return usedUp;

@@ -90,7 +90,8 @@ public:
     ExchangeOutcome book120() const {
         constexpr int kGrade = 120;
         const std::vector<Volume> set = volumes();
-        if (!std::ranges::all_of(set, [](Volume v) { return isOneOf(v.grade, kGrade, 0); })) return wrongGrade(kGrade);
+        if (!std::ranges::all_of(set, [](Volume v) { return v.grade == kGrade || v.grade == 0; }))
+            return wrongGrade(kGrade);
         if (const auto refusal = missingVolume(set)) return *refusal;
         return make(kSkillBook, {}, [this](ItemObject& book) {
             book.line(1) = {prop::kReference, skill::kLevel120Base + raw(player_.hero().heroClass)};
@@ -104,7 +105,8 @@ public:
         int taught = 0;
         for (const Volume& volume : set) {
             if (taught == 0) taught = volume.skill;
-            if (volume.skill != taught) return refuse(formatText("Các sách [%s] không cùng loại kỹ năng", volumeName()));
+            if (volume.skill != taught)
+                return refuse(formatText("Các sách [%s] không cùng loại kỹ năng", volumeName()));
         }
         if (const auto refusal = missingVolume(set)) return *refusal;
         return make(kSkillBook, {}, [taught](ItemObject& book) { book.lineValue(1) = taught; });
@@ -172,7 +174,8 @@ private:
     std::optional<ExchangeOutcome> missingVolume(const std::vector<Volume>& set) const {
         for (int number = 1; number <= kVolumes; ++number) {
             if (std::ranges::find(set, number, &Volume::number) != set.end()) continue;
-            return refuse(formatText("Thiếu [%s] %s", volumeName(), player_.getText(Text::SocketFamily1 + (number - 1))));
+            return refuse(
+                formatText("Thiếu [%s] %s", volumeName(), player_.getText(Text::SocketFamily1 + (number - 1))));
         }
         return std::nullopt;
     }
