@@ -1,4 +1,7 @@
 // Any window must open within one frame, 16 ms.
+#include <cmath>
+
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "app/game_control.h"
@@ -11,6 +14,7 @@
 #include "scene/windows/hero_windows.h"
 #include "scene/windows/inventory_windows.h"
 #include "scene/windows/misc_windows.h"
+#include "scene/windows/net_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 #include "views/hero/theluc_view.h"
@@ -93,6 +97,46 @@ WINDOW_BENCHMARK(SkillTree, citySkillCallback);
 WINDOW_BENCHMARK(MasterSkills, openMastersSkills);
 WINDOW_BENCHMARK(Pet, openGrownPet);
 WINDOW_BENCHMARK(Faction, [](city& scene) { scene.windows().open<ThelucView>(mapid::kFirstFaction); });
+
+void openVideoOffer(city& scene) {
+    scene.character().videoTime = 0;
+    scene.game().resealCharacter();
+    cityVideoCallback(scene);
+}
+
+void openBattleTable(city& scene) {
+    menuTkRankCallback(scene, false);
+}
+
+WINDOW_BENCHMARK(Achievements, cityArchiCallback);
+WINDOW_BENCHMARK(GoldenItems, cityHoangkimCallback);
+WINDOW_BENCHMARK(Guide, cityGuideCallback);
+WINDOW_BENCHMARK(VideoOffer, openVideoOffer);
+// The guide's code travels anywhere: here to the battlefield, and to the arena.
+WINDOW_BENCHMARK(BattleTable, openBattleTable, "action 2028 40 0");
+BENCHMARK_CAPTURE(OpenWindow, ArenaTable, WindowTag::BattleTable, openBattleTable, "action 2028 30 0")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+/// Times one frame, stepped and drawn, while a finger sweeps the window's list up and down at `x`.
+void ScrollList(benchmark::State& state, void (*open)(city&), float x) {
+    Driver driver;
+    if (!driver.run("start 2 200 1") || !driver.draw()) return state.SkipWithError("the game did not start");
+    open(*driver.control().screen<city>());
+    driver.touch(TouchPhase::Began, {x, 110});
+    float turn = 0;
+    for (auto _ : state) {
+        turn += 0.1f;
+        driver.touch(TouchPhase::Moved, {x, 270 - 160 * std::cos(turn)});
+        driver.step();
+        driver.draw();
+        glFinish();
+    }
+}
+
+BENCHMARK_CAPTURE(ScrollList, Achievements, cityArchiCallback, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScrollList, GoldenItems, cityHoangkimCallback, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScrollList, Guide, cityGuideCallback, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velor

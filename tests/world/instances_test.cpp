@@ -2,10 +2,10 @@
 #include "core/ids/monsters.h"
 #include "core/ids/npcs.h"
 #include "rules/belongings.h"
+#include "support/world_fixture.h"
 #include "world/maps/arena_bracket.h"
 #include "world/maps/escort.h"
 #include "world/maps/map_services.h"
-#include "world_fixture.h"
 
 namespace velor {
 namespace {

@@ -10,9 +10,9 @@
 #include "rules/quest_gate.h"
 #include "rules/stats/pet_stats.h"
 #include "save/date_window.h"
+#include "support/world_fixture.h"
 #include "world/combat/consumables.h"
 #include "world/combat/status.h"
-#include "world_fixture.h"
 
 namespace velor {
 namespace {

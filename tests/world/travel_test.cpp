@@ -5,7 +5,7 @@
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
 #include "core/ids/texts.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace velor {
 namespace {

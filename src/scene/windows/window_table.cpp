@@ -11,6 +11,8 @@ using enum WindowRule::Trait;
 using enum WindowTag;
 
 constexpr unsigned kPanel = Stacked | Scaled | Kept;
+/// For a window that has something to show, or a button, where the bottom bar is.
+constexpr int kOverBottomBarZ = 3500;
 
 /// A panel on the left half of the screen, which leaves the bag or the skill tree open beside it.
 constexpr WindowRule leftPanel(WindowTag tag, unsigned traits = kPanel | Clicks, int z = kWindowZ) {
@@ -62,11 +64,11 @@ constexpr std::array kRules{
 
     modal(Settings, 800, Stacked | Kept | Clicks),
     modal(Npc, 1000, Stacked | Scaled | Clicks),
-    modal(Guide, 3500, Stacked | Clicks),
+    modal(Guide, kOverBottomBarZ, Stacked | Clicks),
     modal(Rankings, kWindowZ, Stacked | Clicks),
-    modal(BattleTable, kWindowZ, Stacked | Clicks),
+    modal(BattleTable, kOverBottomBarZ, Stacked | Clicks),
     modal(Attendance, kWindowZ, kPanel | Clicks),
-    modal(VideoOffer, 2000, Scaled),
+    modal(VideoOffer, kOverBottomBarZ, Scaled),
 
     overHud(Minimap, kWindowZ, Kept | Clicks),
     overHud(ExtraButtons, kWindowZ, Stacked | Scaled | Clicks),

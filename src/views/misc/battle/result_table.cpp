@@ -27,7 +27,7 @@ void ResultTable::addMenuEnd(int mapId, std::optional<bool> won) {
         addButton(kButton, Text::Close, [this] { close(); });
         return;
     }
-    addSprite({.at = {400, 440}, .z = 50},
+    addSprite({.at = {400, 447}, .z = 50, .scale = 0.8f},
               formatText(*won ? "gochienthang%d.png" : "gothatbai%d.png", player().languageCode));
     addButton(kButton, Text::GetReward, [this, reward] { report(*reward); });
 }

@@ -76,7 +76,7 @@ void HoangkimView::addShopItem(ListApp& list, const CatalogueRow& entry) {
             label.setColor(kHeaderColor);
             label.setScale(font::kScale);
             if (entry.id == 0) break;
-            row.add<Sprite>({.at = {20, 15}, .z = 5}, formatText("heroimg%d.png", entry.id));
+            row.add<Sprite>({.at = {20, 15}, .z = 5, .scale = 0.75f}, formatText("heroimg%d.png", entry.id));
             label.setX(45);
             break;
         case CatalogueRow::Kind::Set:
