@@ -18,6 +18,7 @@
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 #include "views/hero/theluc_view.h"
+#include "views/misc/ads_gifttime.h"
 
 namespace velor {
 namespace {
@@ -49,6 +50,8 @@ WINDOW_BENCHMARK(Settings, citySoundCallback);
 WINDOW_BENCHMARK(Rename, menuPutnameCallback);
 WINDOW_BENCHMARK(AutoPlay, menuSkillAutoCallback);
 WINDOW_BENCHMARK(ExtraButtons, menuButtonExtCallback);
+WINDOW_BENCHMARK(Attendance, [](city& scene) { scene.windows().open<AdsGifttime>(); });
+WINDOW_BENCHMARK(Rankings, menuRankCallback);
 WINDOW_BENCHMARK(Minimap, citySmallMapCallback);
 WINDOW_BENCHMARK(Teleport, [](city& scene) { openPort(scene, TeleportMode::Paid); });
 WINDOW_BENCHMARK(SkillPicker, [](city& scene) { openSetting(scene, PickerKind::Any); });

@@ -239,7 +239,10 @@ bool city::checkMap(int mapId) const {
 // Input
 
 void city::setEnablePopup(bool enabled) {
-    if (phase_ == Phase::Playing) locks().setEnablePopup(enabled);
+    if (phase_ != Phase::Playing) return;
+    locks().setEnablePopup(enabled);
+    // The leaderboard hides the HUD, whose buttons would take the touches meant for its list.
+    if (windows().isOpen(WindowTag::Rankings)) locks().lock();
 }
 
 void city::onTouchesBegan(Touches touches) {

@@ -14,7 +14,7 @@ class WayOut : public WorldJourney {
 protected:
     void meddle() {
         constexpr Vec2 kHudButtons[]{{773, 435}, {770, 380}, {770, 325}, {770, 270}, {626, 210}, {720, 467}, {775, 25},
-                                     {725, 85}, {320, 20},  {360, 20},  {400, 20},  {440, 20},  {480, 20},  {150, 20}};
+                                     {725, 85},  {320, 20},  {360, 20},  {400, 20},  {440, 20},  {480, 20},  {150, 20}};
         const int move = random.below(20);
         if (move < 8) return driver.tap(kHudButtons[random.below(std::ssize(kHudButtons))]);
         if (move < 15) return tapAnyButton();
@@ -29,14 +29,15 @@ protected:
         if (!buttons.empty()) tap(*buttons[random.below(static_cast<int>(buttons.size()))]);
     }
 
-    /// Presses the close buttons, topmost first, until no window is left.
+    /// Presses the close buttons, topmost first, until no window is left. The leaderboard first waits for its page.
     testing::AssertionResult closeEverything() {
-        for (int tries = 0; tries < 10 && inWorld(); ++tries) {
+        for (int tries = 0; tries < 30 && inWorld(); ++tries) {
             driver.wait(0.5f);
             scene().actionDelegate(Action::CloseInfo);
             const auto& children = scene().childrenInDrawOrder();
             const auto top = std::find_if(children.rbegin(), children.rend(), [](const Node* child) {
-                return std::ranges::any_of(windowRules(), [&](const WindowRule& rule) { return child->tag() == rule.tag; });
+                return std::ranges::any_of(windowRules(),
+                                           [&](const WindowRule& rule) { return child->tag() == rule.tag; });
             });
             if (top == children.rend()) return worldAnswers();
 

@@ -12,6 +12,7 @@
 #include "engine/nodes/armature.h"
 #include "engine/strings.h"
 #include "platform/bridge.h"
+#include "rules/attendance.h"
 #include "rules/tallies.h"
 #include "scene/hero/hero_figure.h"
 #include "scene/hud/control_hero_play.h"
@@ -34,7 +35,6 @@ constexpr int kBottomMenuZ = 3005;
 constexpr float kMapLabelScale = 0.5f;
 constexpr float kMapLabelWidth = 120;
 
-constexpr int kAttendancesPerEvent = 40;
 constexpr int kLeastAutoRange = 100;
 constexpr int kSettingLockTicks = 4;
 /// Of the hero actor's child that shows the rest.
@@ -191,7 +191,7 @@ void HudMenu::menuMaileCallback() {
                                      ? formatText("%s NPC %s %d/%d", event, world.npcName(npcid::kEventHost),
                                                   character.eventDrawCount, kEventDraws)
                                      : formatText("%s %s (%d/%d)", world.text(Text::AttendToRenew), event,
-                                                  character.adsWatched % kAttendancesPerEvent, kAttendancesPerEvent);
+                                                  character.adsWatched % attendance::kPerEvent, attendance::kPerEvent);
     scene_.viewDialog({.type = DialogType::EventCount, .kind = 1, .text = progress});
 }
 

@@ -10,7 +10,9 @@
 #include "rules/bag_grid.h"
 #include "scene/city.h"
 #include "scene/windows/window_stack.h"
+#include "views/misc/ads_gifttime.h"
 #include "views/misc/ads_view.h"
+#include "views/misc/ranking/rank_view.h"
 #include "world/world.h"
 
 namespace velor {
@@ -24,8 +26,11 @@ void rankingsAction(city& scene, RankingsChoice choice) {
     switch (choice) {
         case RankingsChoice::Close: scene.windows().dismiss(WindowTag::Rankings); break;
         case RankingsChoice::RequestPage:
-            // PENDING(RankView): if find<RankView>(): scene.setEnablePopup(false), then
-            // scene.server().getRankByType(scene.player().accountId, its type, its page).
+            if (const auto* window = scene.windows().find<RankView>()) {
+                const RankPage wanted = window->shownPage();
+                scene.setEnablePopup(false);
+                scene.server().getRankByType(scene.player().accountId, wanted.type, wanted.page);
+            }
             break;
         case RankingsChoice::ShowSpinner: scene.server().addLoading(); break;
         case RankingsChoice::HideSpinner: scene.server().removeLoading(false); break;
@@ -71,7 +76,7 @@ void menuRankCallback(city& scene) {
         return game.openMessage(
             formatText("%s: %s %d", game.getText(Text::Requires), game.getText(Text::Level), kRankingsLevel));
     }
-    // PENDING(RankView): if (auto* window = scene.windows().open<RankView>()) window->firstLoad();
+    if (auto* window = scene.windows().open<RankView>()) window->firstLoad();
 }
 
 void cityGiftcodeCallback(city& /*scene*/) {
@@ -86,7 +91,7 @@ void viewAdsGifttime(city& scene) {
     const int account = scene.character().boundAccountId;
     if (account == 0 || account != scene.player().accountId) return scene.game().openMessage(Text::SignInToSave);
     if (!scene.game().isCharacterSealed()) return;
-    // PENDING(AdsGifttime): scene.windows().open<AdsGifttime>();
+    scene.windows().open<AdsGifttime>();
 }
 
 void cityVideoCallback(city& scene) {
@@ -102,7 +107,7 @@ bool netAction(city& scene, Action code, int a, int) {
     switch (code) {
         case Action::Rankings: rankingsAction(scene, static_cast<RankingsChoice>(a)); break;
         case Action::ShowRankedHero:
-            // PENDING(RankView): if (auto* window = scene.windows().find<RankView>()) window->openHeroView(a);
+            if (auto* window = scene.windows().find<RankView>()) window->openHeroView(a);
             break;
         case Action::OnlineGiftCode: onlineGiftCodeAction(scene, a); break;
         case Action::LocalGiftCode: localGiftCodeAction(scene, a != 0); break;

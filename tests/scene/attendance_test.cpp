@@ -1,0 +1,170 @@
+#include "rules/attendance.h"
+
+#include <limits>
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/random.h"
+#include "engine/strings.h"
+#include "rules/bag_grid.h"
+#include "save/check_values.h"
+#include "scene/windows/net_windows.h"
+#include "support/inventory_journey.h"
+#include "support/scripted_server.h"
+
+namespace velor {
+namespace {
+
+constexpr int kAccount = 12;
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr Vec2 kAttendButton{434, 105};
+constexpr Vec2 kCloseButton{490, 465};
+
+class Attendance : public ScriptedServer, public InventoryJourney {
+protected:
+    Attendance() : InventoryJourney(serving()) {}
+    void SetUp() override {
+        ASSERT_TRUE(startEmpty(HeroClass::Knight, 60));
+        player().accountId = character().boundAccountId = kAccount;
+        sealAfresh(character());
+        game().saveIni();
+        game().saveConfig();
+    }
+
+    void open() {
+        viewAdsGifttime(scene());
+        driver.step();
+    }
+    /// Asks, whatever the wait, and has the server answer with this list.
+    void attend(std::string_view list) {
+        scene().actionDelegate(Action::Attendance, 1);
+        answerLast(reply(300, list));
+    }
+    void emptyBag() {
+        player().bagItems.clear();
+        player().bagCells.fill(false);
+    }
+};
+
+TEST_F(Attendance, PaysSavesAndThenMakesThePlayerWait) {
+    const CharObject before = character();
+    character().eventDrawCount = 50;
+    game().resealCharacter();
+    player().autoPlayMinutes = 300;
+    open();
+    driver.tap(kAttendButton);
+    ASSERT_EQ(requests().size(), 1u);
+    answerLast(reply(300, R"([{"ok":1,"ca":80,"c":4,"m":8190,"s":229445}])"));
+
+    EXPECT_TRUE(worldAnswers());
+    EXPECT_EQ(player().autoPlayMinutes, 0);
+    EXPECT_EQ(character().merchantTime, 8190);
+    EXPECT_EQ(character().nextAttendanceTime, driver.clock().now() + 125);
+
+    ASSERT_TRUE(play("kill\nlaunch\nresume"));
+    EXPECT_EQ(character().money, before.money + 20);
+    EXPECT_EQ(character().gold, before.gold + 3000);
+    EXPECT_GT(character().honour, before.honour);
+    EXPECT_EQ(character().eventDrawCount, 0);
+    EXPECT_TRUE(player().archiOpens.find(20)->isDone);
+    EXPECT_FALSE(player().archiOpens.find(21)->isDone);
+
+    driver.clock().set(character().nextAttendanceTime - 125);
+    open();
+    ASSERT_TRUE(play("expect \"Attendance: 80\"\nexpect \"(day): 4\"\nexpect \"2 minutes 5 seconds\""));
+    driver.tap(kAttendButton);
+    EXPECT_EQ(requests().size(), 1u);
+    driver.tap(kCloseButton);
+    driver.clock().set(character().nextAttendanceTime);
+    open();
+    driver.tap(kAttendButton);
+    EXPECT_EQ(requests().size(), 2u);
+}
+
+TEST_F(Attendance, NeedsTheCharactersOwnAccountAndFiveFreeCells) {
+    player().accountId = kAccount + 1;
+    open();
+    EXPECT_FALSE(isOpen(WindowTag::Attendance));
+    player().accountId = kAccount;
+
+    for (const int freeCells : {4, 5}) {
+        player().bagCells.fill(true);
+        std::fill_n(player().bagCells.begin(), freeCells, false);
+        open();
+        driver.tap(kAttendButton);
+        EXPECT_EQ(requests().size(), freeCells == 5 ? 1u : 0u);
+        EXPECT_TRUE(worldAnswers());
+    }
+}
+
+TEST_F(Attendance, StoresTheCountsOfARefusalAndIgnoresAnAnswerWithoutThem) {
+    const int money = character().money;
+    attend(R"([{"ok":"1","ca":7,"c":5,"m":2147483647,"s":-2147483648}])");
+    EXPECT_EQ(character().nextAttendanceTime, 0u);
+    for (const char* list : {"[]", "{}", "3", R"([1,{"ok":1}])"}) attend(list);
+
+    ASSERT_TRUE(play("kill\nlaunch\nresume"));
+    EXPECT_EQ(character().adsWatched, 7);
+    EXPECT_EQ(character().attendanceCount, 5);
+    EXPECT_EQ(character().money, money);
+    EXPECT_TRUE(player().bagItems.empty());
+}
+
+TEST_F(Attendance, DoesNotHealABrokenSeal) {
+    ++character().cpb1;
+    attend(R"([{"ok":1,"ca":7,"c":1}])");
+    EXPECT_FALSE(game().isCharacterSealed());
+    EXPECT_EQ(character().adsWatched, 0);
+}
+
+TEST_F(Attendance, LeavesAHeroWithAFullPurseSealed) {
+    ASSERT_TRUE(game().earn(WalletKind::Gold, kMost));
+    attend(R"([{"ok":1,"ca":1,"c":1}])");
+    EXPECT_TRUE(game().isCharacterSealed());
+}
+
+TEST_F(Attendance, DrawsPrizesOnEveryFifthOfTheDayOnly) {
+    for (int today = 1; today <= 30; ++today) {
+        const std::size_t before = player().bagItems.size();
+        attend(formatText(R"([{"ok":1,"ca":%d,"c":%d}])", today + 1, today));
+        EXPECT_TRUE(today % 5 == 0 || player().bagItems.size() == before) << today;
+    }
+    const std::size_t won = player().bagItems.size();
+    EXPECT_GT(won, 0u);
+    ASSERT_TRUE(play("kill\nlaunch\nresume"));
+    EXPECT_EQ(player().bagItems.size(), won);
+}
+
+TEST_F(Attendance, PrizesComeAtMostThreeAtATimeAndTheRareOnesOnlyInPace) {
+    SeededRandom random(3);
+    character().adsWatched = 5;
+    std::map<int, int> wins;
+    std::set<int> keyMaps;
+    std::size_t most = 0;
+    for (int round = 0; round < 1000; ++round) {
+        emptyBag();
+        const ItemList prizes = attendance::drawPrizes(player(), random);
+        most = std::max(most, prizes.size());
+        for (const ItemPtr& prize : prizes) {
+            ASSERT_TRUE(game().isSealed(*prize));
+            ++wins[prize->itemId];
+            if (prize->itemId == item::kChestKey) keyMaps.insert(prize->lineValue(1));
+        }
+    }
+    EXPECT_EQ(most, 3u);
+    EXPECT_EQ(wins.size(), 10u);
+    EXPECT_NEAR(wins[item::kChestKey], 400, 50);
+    EXPECT_THAT(keyMaps, testing::ElementsAre(111, 112, 113, 114));
+
+    character().itp1 = 5;
+    for (int round = 0; round < 1000 && character().itp1 == 5; ++round) {
+        emptyBag();
+        attendance::drawPrizes(player(), random);
+    }
+    EXPECT_THAT(character().itp1, testing::AllOf(testing::Ge(85), testing::Le(104)));
+}
+
+}  // namespace
+}  // namespace velor
