@@ -1,0 +1,42 @@
+// An account's copy of its characters: the files, which are opaque here, and a summary of each character.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/database.h"
+#include "server/reply.h"
+
+namespace velor::server {
+
+class Form;
+
+struct CharacterSummary {
+    std::int64_t slot;
+    std::int64_t boundAccount;
+    std::int64_t created;
+    std::string_view name;
+    std::int64_t heroClass;
+    std::int64_t level;
+    std::int64_t experience;  ///< In percent of the level.
+    std::int64_t resets;
+    std::int64_t tier;
+    std::int64_t wealth;
+    std::int64_t attendances;
+};
+
+/// Points into the form that it was read from.
+struct Upload {
+    std::vector<CharacterSummary> characters;  ///< Without the empty slots.
+    std::map<std::string, std::string_view> files;
+};
+
+Upload readUpload(Form& form);
+void storeUpload(Database::Transaction& store, std::int64_t account, const Upload& upload);
+/// The files by their members' names; empty when the account has no copy.
+Record loadCopy(Database::Transaction& store, std::int64_t account);
+
+}  // namespace velor::server

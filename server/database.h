@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace velor::server {
+
+/// One row of a result, by column from 0.
+class Row {
+public:
+    explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+
+    std::int64_t integer(int column) const;
+    /// Lasts until the next row.
+    std::string_view text(int column) const;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+/// The server's SQLite file, for any thread. Values reach it only as bound parameters.
+class Database {
+public:
+    using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+    /// The statements of one transaction. After one of them has failed, the rest do nothing and all is undone.
+    class Transaction {
+    public:
+        void run(const char* sql, Parameters parameters = {}, const std::function<void(const Row&)>& onRow = {});
+        /// The first value of the result; 0 when there is no row.
+        std::int64_t number(const char* sql, Parameters parameters = {});
+
+    private:
+        friend class Database;
+        explicit Transaction(sqlite3* connection) : connection_(connection) {}
+
+        sqlite3* connection_;
+        bool hasFailed_ = false;
+    };
+
+    /// Opens the file, or creates it for its owner only. Null, after a log line, when it cannot.
+    static std::unique_ptr<Database> open(const std::string& path);
+
+    explicit Database(sqlite3* connection) : connection_(connection) {}
+    ~Database();
+
+    /// Runs `work` alone. True when all that it changed is durably stored; false when nothing is.
+    bool transact(const std::function<void(Transaction&)>& work);
+
+private:
+    sqlite3* connection_;
+    std::mutex mutex_;
+};
+
+}  // namespace velor::server
