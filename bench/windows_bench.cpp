@@ -7,6 +7,7 @@
 #include "app/game_control.h"
 #include "core/ids/items.h"
 #include "core/ids/maps.h"
+#include "core/ids/npcs.h"
 #include "drive/driver.h"
 #include "rules/skill_points.h"
 #include "rules/stats/pet_stats.h"
@@ -15,6 +16,7 @@
 #include "scene/windows/inventory_windows.h"
 #include "scene/windows/misc_windows.h"
 #include "scene/windows/net_windows.h"
+#include "scene/windows/npc_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 #include "views/hero/theluc_view.h"
@@ -55,6 +57,13 @@ WINDOW_BENCHMARK(Rankings, menuRankCallback);
 WINDOW_BENCHMARK(Minimap, citySmallMapCallback);
 WINDOW_BENCHMARK(Teleport, [](city& scene) { openPort(scene, TeleportMode::Paid); });
 WINDOW_BENCHMARK(SkillPicker, [](city& scene) { openSetting(scene, PickerKind::Any); });
+
+WINDOW_BENCHMARK(Npc, [](city& scene) { openNpcDialog(scene, npcid::kSmith); });
+WINDOW_BENCHMARK(QuestLog, cityQuestCallback);
+WINDOW_BENCHMARK(Shop, [](city& scene) { openShop(scene, ShopKind::Money); });
+WINDOW_BENCHMARK(GoldExchange, menuSilverCallback);
+WINDOW_BENCHMARK(HandIn, openDatau);
+WINDOW_BENCHMARK(Bounty, openSatthu);
 
 void openFullBag(city& scene) {
     while (scene.game().newItem(item::kSmallHpPotion, kMaxStack)) continue;

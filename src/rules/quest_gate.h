@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace velor {
 
@@ -25,5 +26,20 @@ std::span<QuestObjectOpen> questsInReach(PlayerClass& player);
 
 /// The first of those whose next step is a talk with that NPC; null when there is none.
 QuestObjectOpen* pendingQuestOf(PlayerClass& player, int npcId);
+
+/// Whether the check values of its progress and of its rewards both hold.
+bool isIntact(const QuestObjectOpen& quest);
+
+/// The master tier that completing the quest grants; 0 for most.
+int tierGrantedBy(int questId);
+/// The quest that grants the tier.
+int questOfTier(int tier);
+
+struct QuestReward {
+    int itemId;
+    int grade;  ///< For the item generator.
+};
+
+std::vector<QuestReward> itemRewardsOf(const QuestObjectOpen& quest);
 
 }  // namespace velor

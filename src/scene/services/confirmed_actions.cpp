@@ -24,10 +24,6 @@
 namespace velor {
 namespace {
 
-constexpr std::size_t kSecondChestStones = 3;
-constexpr std::size_t kThirdChestStones = 5;
-constexpr int kFixedPrizeScore = 500;
-constexpr int kRandomPrizeScore = 1000;
 constexpr Band<int> kScorePrizes[]{
     {25, item::kSwiftCharm}, {50, item::kDefenceCharm}, {75, item::kResistCharm}, {100, item::kLifeCharm}};
 

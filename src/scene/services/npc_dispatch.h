@@ -8,7 +8,5 @@ namespace velor {
 class city;
 
 void dispatchNpc(city& scene, NpcChoice choice, int id);
-/// Pays for the bounty whose target is dead.
-void payBounty(city& scene);
 
 }  // namespace velor

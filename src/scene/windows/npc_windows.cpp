@@ -5,15 +5,21 @@
 #include "core/player_class.h"
 #include "engine/strings.h"
 #include "scene/services/economy.h"
-#include "scene/services/npc_dispatch.h"
+#include "scene/services/npc/bounty_reward.h"
+#include "scene/services/npc/service_table.h"
 #include "scene/windows/gates.h"
 #include "scene/windows/inventory_windows.h"
+#include "views/world/datau_view.h"
+#include "views/world/npc_view.h"
+#include "views/world/open_cave.h"
+#include "views/world/quest_view.h"
+#include "views/world/satthu_view.h"
+#include "views/world/shop_view.h"
+#include "views/world/tasks.h"
 
 namespace velor {
 namespace {
 
-constexpr int kBountyLevel = 10;
-constexpr int kBountyKilled = -1;
 constexpr int kMostHandInHonour = 3;
 
 void handInAction(city& scene, HandInChoice choice) {
@@ -26,39 +32,40 @@ void handInAction(city& scene, HandInChoice choice) {
 
 }  // namespace
 
-void openNpcDialog(city& scene, int /*npcId*/) {
+void openNpcDialog(city& scene, int npcId) {
     scene.windows().close(WindowTag::Dialog);
-    // PENDING(NpcView): scene.windows().open<NpcView>(npcId);
+    scene.windows().open<NpcView>(npcId, [&scene](int serviceId) { return describeService(scene, serviceId); });
 }
 
-void cityQuestCallback(city& /*scene*/) {
-    // PENDING(QuestView): scene.windows().open<QuestView>();
+void cityQuestCallback(city& scene) {
+    scene.windows().open<QuestView>();
 }
 
 void openShop(city& scene, ShopKind kind) {
     if (!scene.verifyCharacter("kill 25", "....Check data (5)....")) return;
     if (kind == ShopKind::Money && !passesAccountLock(scene)) return;
-    // PENDING(ShopView): openBesideBag<ShopView>(scene, kind);
+    openBesideBag<ShopView>(scene, kind);
 }
 
-void menuSilverCallback(city& /*scene*/) {
-    // PENDING(OpenCave): scene.windows().open<OpenCave>();
+void menuSilverCallback(city& scene) {
+    scene.windows().open<OpenCave>();
 }
 
 void openDatau(city& scene) {
     if (!scene.verifyCharacter("kill 8", "....Check data (7)....")) return;
-    // PENDING(DatauView): open<DatauView>() while challengeStat is -1; otherwise openBesideBag<DatauView>(scene).
+    if (scene.character().challengeStat != task::kRewardDue) return openBesideBag<DatauView>(scene);
+    scene.windows().open<DatauView>();
 }
 
 void openSatthu(city& scene) {
     if (!scene.verifyCharacter("kill 7", "....Check data (7)....")) return;
-    if (scene.player().hero().level < kBountyLevel) {
+    if (scene.player().hero().level < kTaskLevel) {
         GameplayDelegate& game = scene.game();
         return game.openMessage(formatText("%s %s %s %d", game.getText(Text::Bounty), game.getText(Text::Requires),
-                                           game.getText(Text::Level), kBountyLevel));
+                                           game.getText(Text::Level), kTaskLevel));
     }
-    if (scene.character().bountyMonster == kBountyKilled) return payBounty(scene);
-    // PENDING(SatthuView): scene.windows().open<SatthuView>();
+    if (scene.character().bountyMonster == task::kRewardDue) return payBounty(scene);
+    scene.windows().open<SatthuView>();
 }
 
 bool npcAction(city& scene, Action code, int a, int) {

@@ -15,6 +15,7 @@ public:
 
     int kind;           ///< An obstacle's tile, the map that a portal leads to, or an NPC's id.
     std::string title;  ///< The name of that map or NPC.
+    Watch<> questMark;  ///< Over an NPC whom a quest waits for.
     Watch<> miniIcon;
     Watch<> miniLabel;
 };

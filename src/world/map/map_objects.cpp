@@ -79,6 +79,7 @@ void dressPerson(MapObject& npc, const NpcObjectOpen& definition, bool facesRigh
     if (pendingQuestOf(player, definition.id)) {
         auto& mark = npc.add<Sprite>({.at = {kMiddle, height + 45}, .z = 20, .scale = 0.8f});
         playerRun(mark, "questnpc_", 13, kFrameSeconds, true);
+        npc.questMark = mark;
     }
 }
 

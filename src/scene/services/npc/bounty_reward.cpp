@@ -1,0 +1,54 @@
+#include "scene/services/npc/bounty_reward.h"
+
+#include "core/gameplay_delegate.h"
+#include "core/ids/items.h"
+#include "core/ids/properties.h"
+#include "core/ids/texts.h"
+#include "core/player_class.h"
+#include "rules/bag_grid.h"
+#include "rules/dice.h"
+#include "scene/city.h"
+#include "scene/services/economy.h"
+#include "views/world/tasks.h"
+#include "world/world.h"
+
+namespace velor {
+namespace {
+
+constexpr int kCellsForPrizes = 20;
+constexpr int kHonour = 3;
+constexpr int kLuckyHonour = 5;
+constexpr float kLuckyChance = 0.15f;
+
+}  // namespace
+
+void payBounty(city& scene) {
+    World& world = scene.world();
+    CharObject& character = scene.character();
+    if (freeBagCells(world.player) < kCellsForPrizes) return world.game.openMessage(Text::BagFull);
+
+    for (const int itemId : {drawBountyPrize(world.player, world.random), item::kExpBooster}) {
+        if (const ItemPtr prize = world.game.newItem(itemId)) scene.openChat(*prize);
+    }
+    scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);
+
+    const int number = character.bountyIndex + 1;
+    if (const WorldObject* field = world.player.worldObjects.find(character.bountyNode)) {
+        const int gold = drawBountyGold(field->requiredLevel, number, world.random);
+        if (!world.game.earn(WalletKind::Gold, gold)) return;
+        world.host.chat().addGold(gold);
+    }
+
+    character.bountyMonster = task::kNotDrawn;
+    character.bountyNode = 0;
+    character.bountyIndex = number;
+    character.bountyCount = 0;
+    world.game.resealCharacter();
+    countOnDecree(world.player, prop::kBountiesLeft);
+
+    const bool isLucky = character.isfake2 || Dice(world.random).happens(kLuckyChance);
+    scene.economy().grantHonour(isLucky ? kLuckyHonour : kHonour);
+    scene.actionDelegate(Action::SaveAll);
+}
+
+}  // namespace velor

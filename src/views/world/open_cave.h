@@ -1,0 +1,40 @@
+#pragma once
+
+#include "views/world_popup.h"
+
+namespace velor {
+
+class ListApp;
+enum class WalletCode : int;
+
+/// The gold exchange: money buys packs of gold of a random size, and one pack is free every half hour.
+class OpenCave : public WorldPopup {
+public:
+    static constexpr WindowTag kTag = WindowTag::GoldExchange;
+
+    explicit OpenCave(ActionDelegate& owner);
+
+private:
+    struct Offer;
+
+    Button& addOffer(float x, Text caption, int price, Callback pressed);
+    /// Until the free pack is due; 0 when it is.
+    int secondsToWait() const;
+    void showCountdown();
+    void updateSecond();
+    void buyOne();
+    void receiveBuySilver(const Offer& offer);
+    /// Lists one pack that was bought.
+    void openGold(int amount, Color color);
+
+    static const Offer kFreePack;
+    static const Offer kOnePack;
+    static const Offer kTenPacks;
+
+    Button* buyOne_ = nullptr;
+    Button* buyTen_ = nullptr;
+    Label* countdown_ = nullptr;
+    ListApp* results_ = nullptr;
+};
+
+}  // namespace velor
