@@ -6,6 +6,7 @@
 #include "rules/bag_grid.h"
 #include "rules/items/item_roll.h"
 #include "rules/items/item_tables.h"
+#include "rules/items/option_lines.h"
 #include "save/check_values.h"
 
 namespace velor {
@@ -15,7 +16,6 @@ constexpr int kIdrdTries = 5;
 constexpr int kSpecialUpgradeLevel = 10;
 constexpr int kSpecialPrice = 20;
 constexpr int kBestUpgradeLevel = 5;
-constexpr int kPricedLines = 10;
 constexpr int kPricePerLine = 5000;
 constexpr Band<int> kUpgradeLevels[]{{35, 0}, {65, 1}, {90, 2}, {100, 3}};
 
@@ -59,8 +59,7 @@ int rollPrice(const ItemRoll& roll, const ItemObjectOpen& definition) {
     const int level = definition.requiredLevel;
     const int rate = level < item_level::kFine ? 2000 : 150;
     const int least = level < item_level::kFine ? 10 : 1000;
-    const auto lines = std::count_if(roll.item.lines.begin(), roll.item.lines.begin() + kPricedLines,
-                                     [](const OptionLine& line) { return line.code > 0; });
+    const int lines = countOptions(roll.item);
     const float spread = draw * static_cast<float>(rate) * static_cast<float>(level) * static_cast<float>(upgrade);
     return toInt(static_cast<float>(level * upgrade * rate + least) + spread +
                  static_cast<float>(kPricePerLine * lines));

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "core/ids/items.h"
+#include "core/ids/mounts.h"
 #include "core/ids/skills.h"
 #include "core/player_class.h"
 
 namespace velor {
 namespace {
 
-constexpr int kCompanionKindOffset = 100;
-constexpr int kMountKindLine = 12;  ///< Its code is the companion's monster kind, its value the mount.
-constexpr int kMountSkillLine = 13;
 constexpr int kRelicSkillLine = 2;
 constexpr int kMaxGrantedLevel = 10;
 
@@ -29,12 +27,12 @@ void addSkillTo(PlayerClass& player, SkillGrant grant) {
 
 std::optional<SkillGrant> wearCompanion(PlayerClass& player, const ItemObject& item) {
     if (item.itemId != item::kMount) {
-        player.mountLineValue = item.itemId - kCompanionKindOffset;
+        player.mountLineValue = item.itemId - mount::kCompanionKindOffset;
         return std::nullopt;
     }
-    player.mountLineValue = item.lineCode(kMountKindLine);
-    player.currentChar->mountKind = item.lineValue(kMountKindLine);
-    return grantOf(item.line(kMountSkillLine), 1);
+    player.mountLineValue = item.lineCode(mount::kKindLine);
+    player.currentChar->mountKind = item.lineValue(mount::kKindLine);
+    return grantOf(item.line(mount::kSkillLine), 1);
 }
 
 std::optional<SkillGrant> relicSkill(const ItemObject& relic) {

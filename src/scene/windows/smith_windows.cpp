@@ -12,6 +12,7 @@
 #include "views/smith/chance/chucphuc_view.h"
 #include "views/smith/chance/xam_view.h"
 #include "views/smith/events/event_view.h"
+#include "views/smith/smithy_view.h"
 
 namespace velor {
 namespace {
@@ -42,9 +43,8 @@ void blessingAction(city& scene, BlessingChoice choice) {
 
 }  // namespace
 
-void openSmithy0(city& scene, int /*mode*/, int level) {
-    if (!passesLevelGate(scene, level)) return;
-    // PENDING(SmithyView0): openBesideBag<SmithyView0>(scene, mode);
+void openSmithy0(city& scene, int mode, int level) {
+    if (passesLevelGate(scene, level)) openBesideBag<SmithyView0>(scene, static_cast<SmithMode>(mode));
 }
 
 void openEvent(city& scene, Exchange exchange, int level) {

@@ -11,6 +11,8 @@
 #include "engine/random.h"
 #include "engine/strings.h"
 #include "rules/bonuses/souls.h"
+#include "rules/items/item_tables.h"
+#include "rules/items/option_lines.h"
 
 namespace velor {
 namespace {
@@ -20,24 +22,12 @@ constexpr int kHighestStoneLevel = 6;
 constexpr int kStoneBaseCost = 150'000;
 constexpr int kStoneCostPerLevel = 50'000;
 constexpr int kRiskyStoneChance = 50;
-constexpr int kLuckLine = 2;
 
 // The line stone
-constexpr int kRaisedLine = 4;
-constexpr int kLineStoneStep = 4;
 constexpr int kLineStoneLimit = 24;
-constexpr int kLineStoneCost = 500'000;
 
 // The line gem
-constexpr int kOptionLines = 10;
-constexpr int kGemLeastLevel = 6;
 constexpr int kGemMostLines = 7;
-constexpr int kGemRiskFromLines = 4;
-constexpr int kGemRiskyChance = 75;
-constexpr int kGemCost = 10'000;
-constexpr int kAnyArmour = 56789;
-
-constexpr int kCertain = 100;
 
 /// One material over one target, of which it works on a copy.
 class Join {
@@ -47,11 +37,10 @@ public:
 
     JoinOutcome upgrade(int stoneId) {
         if (target_.upgradeLevel >= kHighestStoneLevel) return refuse(text(Text::FullyUpgraded));
-        const int cost = kStoneBaseCost + kStoneCostPerLevel * target_.upgradeLevel;
+        const int cost = upgradeCost(target_);
         if (!canPay(cost)) return refuseCost(cost);
 
-        const OptionLine luck = target_.line(kLuckLine);
-        const int riskyChance = kRiskyStoneChance + (luck.code == prop::kUpgradeLuck ? luck.value : 0);
+        const int riskyChance = kRiskyStoneChance + upgradeLuck(target_);
         if (!roll(stoneId == item::kSureStone ? kCertain : riskyChance)) {
             return {target_, cost, formatText("%s %s", text(Text::Upgrade), text(Text::Failed))};
         }
@@ -77,12 +66,8 @@ public:
         if (target_.upgradeLevel < kGemLeastLevel) {
             return refuse(formatText("%s %s %s +%d", name, text(Text::Requires), text(Text::AtLeast), kGemLeastLevel));
         }
-        if (definition_.setId == item_set::kTorvin || isOneOf(definition_.id, item::kMageBook, item::kSummonerOrb)) {
-            return refuse(formatText("%s: %s", name,
-                                     player_.inLanguage("Không thể thêm dòng thuộc tính", "Unable to add attribute")));
-        }
-        const auto filled = std::count_if(target_.lines.begin(), target_.lines.begin() + kOptionLines,
-                                          [](const OptionLine& line) { return line.code > 0; });
+        if (const auto ban = lineGemBan(player_, definition_)) return refuse(*ban);
+        const int filled = countOptions(target_);
         if (filled >= kGemMostLines) return refuse(text(Text::FullyUpgraded));
 
         const std::optional<GemOffer> offer = gemOfferFor(gem, definition_.kind);
@@ -136,6 +121,15 @@ bool isJoinable(int itemId) {
 
 }  // namespace
 
+int upgradeCost(const ItemObject& target) {
+    return kStoneBaseCost + kStoneCostPerLevel * target.upgradeLevel;
+}
+
+int upgradeLuck(const ItemObject& target) {
+    const OptionLine luck = target.line(kLuckLine);
+    return luck.code == prop::kUpgradeLuck ? luck.value : 0;
+}
+
 int firstRaisedProperty(const ItemObjectOpen& definition, Random& random) {
     if (definition.kind == ItemKind::Wings) return prop::kDamage;
     if (definition.kind != ItemKind::Weapon) return prop::kToughness;
@@ -145,12 +139,20 @@ int firstRaisedProperty(const ItemObjectOpen& definition, Random& random) {
     return isPhysical ? prop::kPhysicalDamage : prop::kSkillDamage;
 }
 
+std::optional<std::string> lineGemBan(const PlayerClass& player, const ItemObjectOpen& definition) {
+    if (definition.setId != item_set::kTorvin && !isOneOf(definition.id, item::kMageBook, item::kSummonerOrb)) {
+        return std::nullopt;
+    }
+    return formatText("%s: %s", definition.name,
+                      player.inLanguage("Không thể thêm dòng thuộc tính", "Unable to add attribute"));
+}
+
 std::optional<GemOffer> gemOfferFor(const ItemObject& gem, ItemKind kind) {
     if (kind < ItemKind::Weapon || !isGear(kind)) return std::nullopt;
     // Lines 1 to 5 hold the offers, one for all armour. Ten lines on is where each goes, and on which kind.
     const int number = std::min(raw(kind), raw(ItemKind::Helmet));
     const OptionLine destination = gem.line(number + kOptionLines);
-    const bool fits = destination.value == raw(kind) || (isArmour(kind) && destination.value == kAnyArmour);
+    const bool fits = destination.value == raw(kind) || (isArmour(kind) && destination.value == kAnyArmourKind);
     if (!fits || gem.lineCode(number) == 0 || !isBetween(destination.code, 1, kOptionLines)) return std::nullopt;
     return GemOffer{destination.code, gem.line(number)};
 }

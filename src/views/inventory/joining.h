@@ -25,8 +25,28 @@ struct JoinOutcome {
 JoinOutcome joinMaterial(const PlayerClass& player, Random& random, const ItemObject& material,
                          const ItemObject& target);
 
+// What the smith shares with joining. Chances are in percent, costs in gold.
+
+constexpr int kCertain = 100;
+constexpr int kLuckLine = 2;
+constexpr int kRaisedLine = 4;
+constexpr int kLineStoneStep = 4;
+constexpr int kLineStoneCost = 500'000;
+constexpr int kGemLeastLevel = 6;
+constexpr int kGemRiskFromLines = 4;
+constexpr int kGemRiskyChance = 75;
+constexpr int kGemCost = 10'000;
+
+/// Of the item's next level.
+int upgradeCost(const ItemObject& target);
+/// What the item's own luck adds to the chance of a risky upgrade.
+int upgradeLuck(const ItemObject& target);
+
 /// The property that a line stone gives an item whose fourth line is empty.
 int firstRaisedProperty(const ItemObjectOpen& definition, Random& random);
+
+/// What the player is told of gear that never takes a line gem; none for any other.
+std::optional<std::string> lineGemBan(const PlayerClass& player, const ItemObjectOpen& definition);
 
 /// The line that a line gem would write, and which of the target's lines it would replace.
 struct GemOffer {

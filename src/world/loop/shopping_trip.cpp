@@ -11,6 +11,7 @@
 #include "core/player_class.h"
 #include "engine/numbers.h"
 #include "rules/belongings.h"
+#include "rules/items/option_lines.h"
 #include "world/world.h"
 
 namespace velor {
@@ -25,12 +26,9 @@ constexpr int kAfterDeal = 1;
 bool isJunk(const ItemObject& item, const PlayerClass& player) {
     constexpr int kMostUpgrade = 4;
     constexpr int kMostOptions = 3;
-    constexpr int kOptionLines = 10;
     const ItemObjectOpen* definition = player.itemOpens.find(item.itemId);
-    const auto options = std::count_if(item.lines.begin(), item.lines.begin() + kOptionLines,
-                                       [](const OptionLine& line) { return line.code > 0; });
     return item.itemLocation == Location::Bag && definition && definition->setId <= 0 && isGear(definition->kind) &&
-           item.upgradeLevel <= kMostUpgrade && options <= kMostOptions;
+           item.upgradeLevel <= kMostUpgrade && countOptions(item) <= kMostOptions;
 }
 
 /// The next thing to buy; 0 when all is in stock.
