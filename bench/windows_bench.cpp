@@ -8,7 +8,9 @@
 #include "core/ids/items.h"
 #include "core/ids/maps.h"
 #include "core/ids/npcs.h"
+#include "core/ids/smith_modes.h"
 #include "drive/driver.h"
+#include "engine/numbers.h"
 #include "rules/skill_points.h"
 #include "rules/stats/pet_stats.h"
 #include "scene/city.h"
@@ -17,6 +19,7 @@
 #include "scene/windows/misc_windows.h"
 #include "scene/windows/net_windows.h"
 #include "scene/windows/npc_windows.h"
+#include "scene/windows/smith_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
 #include "views/hero/theluc_view.h"
@@ -72,6 +75,7 @@ void openFullBag(city& scene) {
 
 WINDOW_BENCHMARK(Bag, openFullBag);
 WINDOW_BENCHMARK(Chest, [](city& scene) { openCube(scene, Location::FirstChest); });
+WINDOW_BENCHMARK(Smith, [](city& scene) { openSmithy0(scene, raw(SmithMode::Upgrade), 1); });
 
 /// The longest card there is: a set weapon with souls, all its options and sockets.
 void openLongestCard(city& scene) {
