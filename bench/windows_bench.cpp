@@ -75,7 +75,7 @@ void openFullBag(city& scene) {
 
 WINDOW_BENCHMARK(Bag, openFullBag);
 WINDOW_BENCHMARK(Chest, [](city& scene) { openCube(scene, Location::FirstChest); });
-WINDOW_BENCHMARK(Smith, [](city& scene) { openSmithy0(scene, raw(SmithMode::Upgrade), 1); });
+WINDOW_BENCHMARK(Smith, [](city& scene) { openSmithy0(scene, SmithMode::Upgrade, 1); });
 
 /// The longest card there is: a set weapon with souls, all its options and sockets.
 void openLongestCard(city& scene) {

@@ -5,6 +5,7 @@
 
 #include "core/figures/figures.h"
 #include "core/ids/items.h"
+#include "core/ids/mounts.h"
 #include "core/player_class.h"
 #include "engine/nodes/sprite.h"
 #include "engine/numbers.h"
@@ -133,9 +134,9 @@ struct Mount {
 
 Mount mountOf(int kind) {
     switch (kind) {
-        case 2: return {"mon_soiden"};
-        case 3: return {"mon_soihoangkim"};
-        case 4: return {"hero_siqi", {20, -9}, 0.7f};
+        case mount::kBlackWolf: return {"mon_soiden"};
+        case mount::kGoldenWolf: return {"mon_soihoangkim"};
+        case mount::kWarHorse: return {"hero_siqi", {20, -9}, 0.7f};
         default: return {"mon_youlinglang"};
     }
 }

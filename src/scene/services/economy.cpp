@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/strings.h"
 #include "rules/bag_grid.h"
+#include "rules/items/option_lines.h"
 #include "rules/tallies.h"
 #include "rules/travel_fee.h"
 #include "save/check_values.h"
@@ -67,7 +68,6 @@ bool payFare(World& world, const WorldObject& target) {
 
 /// A bought piece has no rolled options: only the two kinds of luck, and those not on jewellery.
 void setBoughtLines(ItemObject& box, ItemKind pieceKind) {
-    constexpr int kOptionLines = 10;
     std::fill_n(box.lines.begin(), kOptionLines, OptionLine{});
     if (pieceKind != ItemKind::Weapon && pieceKind <= ItemKind::Ring) return;
     box.line(2) = {prop::kUpgradeLuck, 25};

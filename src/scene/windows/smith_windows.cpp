@@ -43,8 +43,8 @@ void blessingAction(city& scene, BlessingChoice choice) {
 
 }  // namespace
 
-void openSmithy0(city& scene, int mode, int level) {
-    if (passesLevelGate(scene, level)) openBesideBag<SmithyView0>(scene, static_cast<SmithMode>(mode));
+void openSmithy0(city& scene, SmithMode mode, int level) {
+    if (passesLevelGate(scene, level)) openBesideBag<SmithyView0>(scene, mode);
 }
 
 void openEvent(city& scene, Exchange exchange, int level) {

@@ -6,10 +6,11 @@
 namespace velor {
 
 class city;
+enum class SmithMode : int;
 enum class Exchange : int;  // views/smith/events/exchanges.h
 
 /// These three open for a hero of at least that level, with the bag beside them.
-void openSmithy0(city& scene, int mode, int level);
+void openSmithy0(city& scene, SmithMode mode, int level);
 void openEvent(city& scene, Exchange exchange, int level);
 /// The lucky sticks ("xin xăm").
 void openXinXam(city& scene, int level);

@@ -10,12 +10,11 @@
 namespace velor {
 
 Smithy::Smithy(PlayerClass& player, Random& random, SmithMode mode, const ItemList& leftovers)
-    : player_(player), random_(random), smithMode_(mode), recipe_(makeRecipe(mode, {player, random})) {
+    : player_(player), random_(random), recipe_(makeRecipe(mode, {player, random})), state_(State{mode}) {
     for (const ItemPtr& item : leftovers) {
         const ItemObjectOpen* definition = player_.itemOpens.find(item->itemId);
         if (definition && !admits(*item, *definition, nullptr)) strays_.push_back(item);
     }
-    selfCheck_ = getSelfCheck();
 }
 
 Smithy::~Smithy() = default;
@@ -43,20 +42,18 @@ bool Smithy::checkItem(const ItemList& panel) {
 }
 
 bool Smithy::canPay() const {
-    return player_.currentChar->gold >= quote_.cost;
+    return player_.currentChar->gold >= quote().cost;
 }
 
 void Smithy::selectLine(int line) {
-    if (selfCheck_ != getSelfCheck()) return;
-    selectedLine_ = line;
-    selfCheck_ = getSelfCheck();
+    if (state_.holds()) state_.edit()->selectedLine = line;
 }
 
 Handiwork Smithy::work(const ItemList& panel) {
     Anvil anvil;
     if (!isSealed(*player_.currentChar) || !check(panel, anvil)) return Handiwork::abandoned();
-    const bool succeeds = !quote_.chance || random_.unit() * 100 <= static_cast<float>(*quote_.chance);
-    return succeeds ? recipe_->succeed(anvil, quote_) : recipe_->fail(anvil, quote_);
+    const bool succeeds = !quote().chance || random_.unit() * 100 <= static_cast<float>(*quote().chance);
+    return succeeds ? recipe_->succeed(anvil, quote()) : recipe_->fail(anvil, quote());
 }
 
 bool Smithy::admits(const ItemObject& item, const ItemObjectOpen& definition, const ItemObject* main) const {
@@ -79,7 +76,7 @@ bool Smithy::lay(const ItemList& panel, Anvil& anvil) {
         mainItem_ = panel[index];
         if (recipe_->prefersFirst()) break;
     }
-    anvil.selectedLine = selectedLine_;
+    anvil.selectedLine = selectedLine();
     return true;
 }
 
@@ -94,15 +91,9 @@ Quote Smithy::quoteFor(const ItemList& panel, Anvil& anvil) {
 }
 
 bool Smithy::check(const ItemList& panel, Anvil& anvil) {
-    if (selfCheck_ != getSelfCheck()) return false;
-    quote_ = quoteFor(panel, anvil);
-    selfCheck_ = getSelfCheck();
-    return quote_.isMet() && canPay();
-}
-
-CheckValue Smithy::getSelfCheck() const {
-    constexpr CheckValue kSeed = 7817;
-    return Digest(kSeed).add(smithMode_, quote_.cost, quote_.chance.value_or(0), quote_.failLevel, selectedLine_).value();
+    if (!state_.holds()) return false;
+    state_.edit()->quote = quoteFor(panel, anvil);
+    return quote().isMet() && canPay();
 }
 
 }  // namespace velor

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/check_value.h"
 #include "core/ids/smith_modes.h"
+#include "views/common/sealed.h"
 #include "views/smith/quote.h"
 
 namespace velor {
@@ -35,34 +35,40 @@ public:
     /// Quotes for what lies on the panel, and tells whether the work can be done and paid for.
     bool checkItem(const ItemList& panel);
     /// Of the last check.
-    const Quote& quote() const { return quote_; }
+    const Quote& quote() const { return state_->quote; }
     const ItemPtr& mainItem() const { return mainItem_; }
     bool canPay() const;
 
     /// Chooses one of the quote's sockets, from 1.
     void selectLine(int line);
-    int selectedLine() const { return selectedLine_; }
+    int selectedLine() const { return state_->selectedLine; }
 
     /// Checks once more, and rolls.
     Handiwork work(const ItemList& panel);
 
 private:
+    struct State {
+        SmithMode smithMode;
+        Quote quote{};
+        int selectedLine = 0;
+
+        void addTo(Digest& digest) const {
+            digest.add(smithMode, quote.cost, quote.chance.value_or(0), quote.failLevel, selectedLine);
+        }
+    };
+
     bool admits(const ItemObject& item, const ItemObjectOpen& definition, const ItemObject* main) const;
     /// False when a check value does not hold.
     bool lay(const ItemList& panel, Anvil& anvil);
     Quote quoteFor(const ItemList& panel, Anvil& anvil);
     bool check(const ItemList& panel, Anvil& anvil);
-    CheckValue getSelfCheck() const;
 
     PlayerClass& player_;
     Random& random_;
-    SmithMode smithMode_;
     std::unique_ptr<const Recipe> recipe_;  ///< Null for a number that is no mode.
     ItemList strays_;                       ///< The leftovers that this mode would not have admitted.
     ItemPtr mainItem_;
-    Quote quote_;
-    int selectedLine_ = 0;
-    CheckValue selfCheck_ = 0;
+    Sealed<State> state_;
 };
 
 }  // namespace velor

@@ -10,6 +10,7 @@
 #include "core/player_class.h"
 #include "engine/numbers.h"
 #include "rules/belongings.h"
+#include "rules/items/option_lines.h"
 #include "save/check_values.h"
 #include "save/wallet.h"
 #include "views/world/shop_catalogue.h"
@@ -20,9 +21,8 @@ namespace {
 /// Bought equipment has at most four options.
 void trimOptions(ItemObject& item) {
     constexpr int kKeptLines = 4;
-    constexpr int kOptionLines = 10;
     const auto end = item.lines.begin() + kOptionLines;
-    if (std::count_if(item.lines.begin(), end, [](OptionLine line) { return line.code > 0; }) > kKeptLines) {
+    if (countOptions(item) > kKeptLines) {
         std::fill(item.lines.begin() + kKeptLines, end, OptionLine{});
     }
 }

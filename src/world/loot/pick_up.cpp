@@ -8,6 +8,7 @@
 #include "core/player_class.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
+#include "rules/items/option_lines.h"
 #include "world/combat/vitals.h"
 #include "world/world.h"
 
@@ -15,7 +16,6 @@ namespace velor {
 namespace {
 
 /// Auto-play takes gear only if one of so many first lines has an option.
-constexpr int kOptionLines = 10;
 
 void reportGain(World& world, const ItemObject& item, const ItemObjectOpen& definition, Action bagChange) {
     if (definition.kind == ItemKind::Consumable) world.hub.actionDelegate(Action::RefreshRing, RingPart::Consumables);

@@ -26,7 +26,7 @@ protected:
     const ItemObjectOpen& definitionOf(const ItemObject& item) const { return *player().itemOpens.find(item.itemId); }
 
     void open(SmithMode mode) {
-        openSmithy0(scene(), raw(mode), 1);
+        openSmithy0(scene(), mode, 1);
         driver.wait(0.3f);
     }
 

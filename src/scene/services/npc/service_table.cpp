@@ -62,7 +62,7 @@ Service reset(int id, Phrase name, RebirthKind kind, int itemId) {
 }
 
 Service smith(int id, Phrase name, SmithMode mode, Gate gate = {}, Service::State state = {}) {
-    return {id, name, [=](city& scene) { openSmithy0(scene, raw(mode), gate.level); }, gate, std::move(state)};
+    return {id, name, [=](city& scene) { openSmithy0(scene, mode, gate.level); }, gate, std::move(state)};
 }
 
 Service mountCraft(int id, Bilingual mount, SmithMode mode) {

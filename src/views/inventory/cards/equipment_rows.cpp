@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/ids/items.h"
+#include "core/ids/mounts.h"
 #include "core/ids/properties.h"
 #include "engine/numbers.h"
 #include "rules/items/excellence.h"
@@ -80,21 +81,19 @@ void openSkillTalisman(CardWriter& card, const ItemObject& item, const ItemObjec
 /// Null for a number that is no mount.
 const char* mountName(const CardWriter& card, int mount) {
     switch (mount) {
-        case 1: return card.inLanguage("Sói xanh", "Blue wolf");
-        case 2: return card.inLanguage("Sói đen", "Black wolf");
-        case 3: return card.inLanguage("Sói hoàng kim", "Golden wolf");
-        case 4: return card.inLanguage("Chiến mã", "War horse");
+        case mount::kBlueWolf: return card.inLanguage("Sói xanh", "Blue wolf");
+        case mount::kBlackWolf: return card.inLanguage("Sói đen", "Black wolf");
+        case mount::kGoldenWolf: return card.inLanguage("Sói hoàng kim", "Golden wolf");
+        case mount::kWarHorse: return card.inLanguage("Chiến mã", "War horse");
         default: return nullptr;
     }
 }
 
 void openCompanion(CardWriter& card, const ItemObject& item) {
-    constexpr int kGoldenWolf = 3;
-    constexpr int kWarHorse = 4;
-    const auto [monster, mount] = item.line(12);
+    const auto [monster, mount] = item.line(mount::kKindLine);
     const auto [skill, skillLevel] = item.line(13);
     const bool isMountItem = item.itemId == item::kMount;
-    const Color grade = isOneOf(mount, kGoldenWolf, kWarHorse) ? color::kYellow : ink::kPale;
+    const Color grade = isOneOf(mount, mount::kGoldenWolf, mount::kWarHorse) ? color::kYellow : ink::kPale;
 
     if (isMountItem && monster >= 1 && card.player.monterOpens.contains(monster)) {
         card.openItemTip(color::kYellow, "%s: %s %s %d", card.text(Text::Summon), card.monsterName(monster),
@@ -108,7 +107,7 @@ void openCompanion(CardWriter& card, const ItemObject& item) {
         card.openItemTip(grade, "%s: %s %s %d", card.text(Text::Skill), card.skillName(skill), card.text(Text::Level),
                          skillLevel);
     }
-    if (item.noRequirements && mount < kGoldenWolf && card.player.isVietnamese()) {
+    if (item.noRequirements && mount < mount::kGoldenWolf && card.player.isVietnamese()) {
         card.openItemTip(color::kWhite,
                          isMountItem ? "(Có thể ép ra sói hoàng kim 10 kỹ năng)" : "(Có thể ép ra sói tinh 5 kỹ năng)");
     }

@@ -11,6 +11,7 @@
 #include "core/ids/achievements.h"
 #include "core/ids/items.h"
 #include "engine/numbers.h"
+#include "rules/items/option_lines.h"
 
 namespace velor {
 namespace {
@@ -36,13 +37,12 @@ constexpr CodeRange kCodeRanges[]{
 
 /// The feather carries the rolls of a pair of third-grade wings, with few of their options.
 void lendWingRolls(GameplayDelegate& game, ItemObject& feather) {
-    constexpr int kOptionLines = 10;
     constexpr int kMostOptions = 4;
     const ItemPtr wings = game.newItem(kWings3A, {.noBag = true});
     if (!wings) return;
 
     const auto options = std::span(wings->lines).first(kOptionLines);
-    if (std::ranges::count_if(options, [](OptionLine line) { return line.code > 0; }) > kMostOptions) {
+    if (countOptions(*wings) > kMostOptions) {
         std::ranges::fill(options.subspan(kMostOptions), OptionLine{});
     }
     feather.roll1 = wings->roll1;
