@@ -52,6 +52,8 @@ void OpenWindow(benchmark::State& state, WindowTag window, void (*open)(city&), 
 
 WINDOW_BENCHMARK(Dialog, [](city& scene) { scene.viewDialog({.text = "Is this quick?", .confirm = true}); });
 WINDOW_BENCHMARK(Settings, citySoundCallback);
+WINDOW_BENCHMARK(LocalGiftCode, cityGiftcodeCallback);
+WINDOW_BENCHMARK(OnlineGiftCode, openGiftcode);
 WINDOW_BENCHMARK(Rename, menuPutnameCallback);
 WINDOW_BENCHMARK(AutoPlay, menuSkillAutoCallback);
 WINDOW_BENCHMARK(ExtraButtons, menuButtonExtCallback);

@@ -8,6 +8,7 @@ struct PlayerClass;
 struct SkillObject;
 struct SkillObjectOpen;
 
+constexpr int kMaxMasterTier = 3;
 /// The master tier from which master skills are taught and can be raised.
 constexpr int kTierOfMasterSkills = 3;
 

@@ -8,10 +8,15 @@ namespace velor {
 /// The event draws that a character has in all.
 inline constexpr int kEventDraws = 50;
 
-/// Goes with every grant of honour: the gate of play bounds the honour by the number of grants.
-inline void countHonourGrant(CharObject& character) {
+/// Raises one of the counts of grants by which the gate of play bounds the wallet.
+inline void countGrants(int& tally, int grants) {
     constexpr int kMost = 20'000'000;
-    if (character.cc20 < kMost) ++character.cc20;
+    if (tally < kMost) tally += grants;
+}
+
+/// Goes with every grant of honour.
+inline void countHonourGrant(CharObject& character) {
+    countGrants(character.cc20, 1);
 }
 
 /// One more fixed prize. The collector's visits and the dragon's sure drop are timed by this count.

@@ -20,7 +20,14 @@ public:
     void updateGifttime(const ReceiveObject& reply);
 
 private:
-    [[maybe_unused]] city& scene_;
+    /// The two clocks at one moment, in seconds.
+    struct ClockReading {
+        int server = 0;
+        int device = 0;
+    };
+
+    city& scene_;
+    ClockReading serverTimeBase_;  ///< All zero until the first reply.
 };
 
 }  // namespace velor

@@ -7,6 +7,7 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "engine/strings.h"
+#include "net/open_giftcode.h"
 #include "rules/bag_grid.h"
 #include "scene/city.h"
 #include "scene/windows/window_stack.h"
@@ -38,7 +39,7 @@ void rankingsAction(city& scene, RankingsChoice choice) {
 }
 
 /// The screen stays locked until the server has answered.
-[[maybe_unused]] void submitGiftCode(city& scene, std::string_view code) {
+void submitGiftCode(city& scene, std::string_view code) {
     const PlayerClass& player = scene.player();
     const CharObject& character = scene.character();
     scene.setEnablePopup(false);
@@ -49,7 +50,8 @@ void rankingsAction(city& scene, RankingsChoice choice) {
 }
 
 void onlineGiftCodeAction(city& scene, int a) {
-    // PENDING(OpenGiftcodeOnline): if a is 1 and find<OpenGiftcodeOnline>(): submitGiftCode(scene, its getCode()).
+    const auto* popup = scene.windows().find<OpenGiftcodeOnline>();
+    if (popup && a == GiftCodePopup::kAccepted) submitGiftCode(scene, popup->getCode());
     scene.windows().answer(WindowTag::OnlineGiftCode, a);
 }
 
@@ -79,12 +81,12 @@ void menuRankCallback(city& scene) {
     if (auto* window = scene.windows().open<RankView>()) window->firstLoad();
 }
 
-void cityGiftcodeCallback(city& /*scene*/) {
-    // PENDING(OpenGiftcode): scene.windows().open<OpenGiftcode>();
+void cityGiftcodeCallback(city& scene) {
+    scene.windows().open<OpenGiftcode>();
 }
 
-void openGiftcode(city& /*scene*/) {
-    // PENDING(OpenGiftcodeOnline): scene.windows().open<OpenGiftcodeOnline>();
+void openGiftcode(city& scene) {
+    scene.windows().open<OpenGiftcodeOnline>();
 }
 
 void viewAdsGifttime(city& scene) {

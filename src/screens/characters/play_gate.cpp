@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "rules/rebirth.h"
+#include "rules/skill_points.h"
 #include "rules/stats/potential.h"
 #include "save/check_values.h"
 #include "save/date_window.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr Day kReleaseDay{2022, 10, 1};
 constexpr int kDateRefusalKind = -999;
 
-constexpr int kMaxMasterTier = 3;
 /// From here on a hero must have the highest master tier.
 constexpr int kResetsOfLastTier = 81;
 
