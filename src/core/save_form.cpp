@@ -13,6 +13,17 @@ struct TextWriter final : pugi::xml_writer {
     std::string text;
 };
 
+bool isBase64Digit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+/// A stored text may have gained line breaks or a tail on its way: only the digits before the first "=" count.
+std::string tidyBase64(std::string_view stored) {
+    std::string digits(stored.substr(0, stored.find('=')));
+    std::erase_if(digits, [](char c) { return !isBase64Digit(c); });
+    return digits.append((4 - digits.size() % 4) % 4, '=');
+}
+
 }  // namespace
 
 SaveForm::SaveForm() {
@@ -20,7 +31,7 @@ SaveForm::SaveForm() {
 }
 
 SaveForm SaveForm::decode(std::string_view stored, std::string_view key) {
-    const std::string text = xxteaDecrypt(base64Decode(stored), key);
+    const std::string text = xxteaDecrypt(base64Decode(tidyBase64(stored)), key);
     SaveForm form;
     if (!form.document_.load_buffer(text.data(), text.size())) form.document_.reset();
     return form;

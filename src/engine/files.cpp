@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -31,12 +32,26 @@ private:
     int number_;
 };
 
+bool fill(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file.number(), bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
 std::string withSlash(std::string folder) {
     if (!folder.ends_with('/')) folder += '/';
     return folder;
 }
 
 }  // namespace
+
+bool FileSystem::writeAll(const std::vector<FileWrite>& writes) {
+    return std::ranges::all_of(writes, [this](const FileWrite& file) { return write(file.path, file.bytes); });
+}
 
 std::optional<std::string> DiskFileSystem::read(const std::string& path) const {
     const Descriptor file(path, O_RDONLY);
@@ -68,15 +83,20 @@ std::vector<std::string> DiskFileSystem::list(const std::string& folder) const {
 }
 
 bool DiskFileSystem::write(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.isOpen()) return false;
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(file.number(), bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(count));
+    return writeAll({{path, bytes}});
+}
+
+bool DiskFileSystem::writeAll(const std::vector<FileWrite>& writes) {
+    std::deque<Descriptor> files;
+    for (const auto& [path, bytes] : writes) {
+        const Descriptor& file = files.emplace_back(path, O_WRONLY | O_CREAT | O_TRUNC);
+        if (!file.isOpen() || !fill(file, bytes)) return false;
     }
-    return sync_ == Sync::Skip || ::fsync(file.number()) == 0;
+    if (sync_ == Sync::Skip) return true;
+
+    // With every file on its way before the first wait, the file system records them all in one journal entry.
+    for (const Descriptor& file : files) ::sync_file_range(file.number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return std::ranges::all_of(files, [](const Descriptor& file) { return ::fsync(file.number()) == 0; });
 }
 
 bool DiskFileSystem::rename(const std::string& from, const std::string& to) {
@@ -109,6 +129,11 @@ Files::Files(FileSystem& disk, std::string assetFolder, std::string writableFold
     : disk_(disk),
       assetFolder_(withSlash(std::move(assetFolder))),
       writableFolder_(withSlash(std::move(writableFolder))) {}
+
+bool Files::writeAll(std::vector<FileWrite> writes) {
+    for (FileWrite& file : writes) file.path = path(file.path);
+    return disk_.writeAll(writes);
+}
 
 bool Files::replace(std::string_view name, std::string_view bytes) {
     const std::string draft = std::string(name) + ".draft";

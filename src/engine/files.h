@@ -7,6 +7,12 @@
 
 namespace velor {
 
+/// One of several files that are written together.
+struct FileWrite {
+    std::string path;
+    std::string_view bytes;
+};
+
 /// The operations on a disk, each of which can fail. Tests put a disk in memory, or a failing one, in its place.
 class FileSystem {
 public:
@@ -19,6 +25,8 @@ public:
 
     /// Replaces the file in place, readable by its owner only, and returns once the bytes are on the disk.
     virtual bool write(const std::string& path, std::string_view bytes) = 0;
+    /// A `write` of each file, which a disk can serve with much less waiting. After a failure any may be incomplete.
+    virtual bool writeAll(const std::vector<FileWrite>& writes);
     /// Replaces `to` in one step.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     /// True also when there was no such file.
@@ -41,6 +49,7 @@ public:
     bool exists(const std::string& path) const override;
     std::vector<std::string> list(const std::string& folder) const override;
     bool write(const std::string& path, std::string_view bytes) override;
+    bool writeAll(const std::vector<FileWrite>& writes) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     bool makeFolder(const std::string& folder) override;
@@ -67,6 +76,7 @@ public:
     bool exists(std::string_view name) const { return disk_.exists(path(name)); }
     std::vector<std::string> list(std::string_view folder = "") const { return disk_.list(path(folder)); }
     bool write(std::string_view name, std::string_view bytes) { return disk_.write(path(name), bytes); }
+    bool writeAll(std::vector<FileWrite> writes);
     /// Like `write`, but a crash leaves the whole old file or the whole new one.
     bool replace(std::string_view name, std::string_view bytes);
     bool rename(std::string_view from, std::string_view to) { return disk_.rename(path(from), path(to)); }

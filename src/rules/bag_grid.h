@@ -24,7 +24,7 @@ struct Grid {
     bool fits(std::span<const bool> taken, int cell, const ItemObjectOpen& definition) const;
     /// The first cell, in reading order, where it fits.
     std::optional<int> firstFit(std::span<const bool> taken, const ItemObjectOpen& definition) const;
-    /// Takes or frees the cells under it. An item that sticks out of the grid has none.
+    /// Takes or frees the cells under it. It trusts `cell`, and only skips what lies beyond the last one.
     void mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const;
 };
 

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -60,31 +61,46 @@ bool SaveStore::commit() {
         logText("save failed: the previous one cannot be completed in %s", files_.writablePath());
         return false;
     }
-    Changes changes;
-    for (const auto& [name, text] : staged_) changes[name] = text.has_value();
-    if (!writeTemporaries() || !placeMarker(changes)) {
+    std::erase_if(staged_, [this](const auto& change) { return isOnDisk(change.first, change.second); });
+    if (staged_.empty()) return true;
+
+    if (!(staged_.size() == 1 ? commitLoneChange() : commitUnderMarker())) {
         logText("save failed: cannot write to %s", files_.writablePath());
         dropTemporaries();
         return false;
     }
     staged_.clear();
+    return true;
+}
+
+bool SaveStore::isOnDisk(const std::string& name, const std::optional<std::string>& text) const {
+    return text ? files_.read(name) == text : !files_.exists(name);
+}
+
+bool SaveStore::commitLoneChange() {
+    const auto& [name, text] = *staged_.begin();
+    const bool isDone =
+        text ? files_.write(temporary(name), *text) && files_.rename(temporary(name), name) : files_.remove(name);
+    if (isDone && !files_.syncFolder()) marked_.emplace();  // Nothing is left to do but the flush.
+    return isDone;
+}
+
+bool SaveStore::commitUnderMarker() {
+    Changes changes;
+    std::string marker;
+    std::vector<FileWrite> temporaries;
+    for (const auto& [name, text] : staged_) {
+        changes[name] = text.has_value();
+        marker += (text ? kWritten : kRemoved) + name + '\n';
+        if (text) temporaries.push_back({temporary(name), *text});
+    }
+    temporaries.push_back({temporary(kMarker), marker});
+    if (!files_.writeAll(std::move(temporaries)) || !files_.syncFolder()) return false;
+    if (!files_.rename(temporary(kMarker), kMarker)) return false;
+
     marked_ = std::move(changes);
     finishMarked();  // The marker has decided it; what fails now is caught up on later.
     return true;
-}
-
-bool SaveStore::writeTemporaries() {
-    for (const auto& [name, text] : staged_) {
-        if (text && !files_.write(temporary(name), *text)) return false;
-    }
-    return true;
-}
-
-bool SaveStore::placeMarker(const Changes& changes) {
-    std::string marker;
-    for (const auto& [name, isWritten] : changes) marker += (isWritten ? kWritten : kRemoved) + name + '\n';
-    return files_.write(temporary(kMarker), marker) && files_.syncFolder() &&
-           files_.rename(temporary(kMarker), kMarker);
 }
 
 bool SaveStore::finishMarked() {
@@ -102,8 +118,9 @@ bool SaveStore::finishMarked() {
 
 void SaveStore::dropTemporaries() {
     for (const std::string& name : files_.list()) {
-        if ((isSaveFileName(name) && name.ends_with(kTemporarySuffix)) || name == temporary(kMarker))
+        if ((isSaveFileName(name) && name.ends_with(kTemporarySuffix)) || name == temporary(kMarker)) {
             files_.remove(name);
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace velor {
 
@@ -13,7 +12,8 @@ class Files;
 ///
 /// A commit writes every new file under a temporary name, then puts a marker in place that lists the changes, and only
 /// then renames. Whenever the process dies, the next start finds either no marker and the whole old save, or a
-/// marker from which it completes the whole new one.
+/// marker from which it completes the whole new one. A file that would not change is left alone, and a change of a
+/// single file, being one rename, needs no marker.
 class SaveStore {
 public:
     explicit SaveStore(Files& files) : files_(files) {}
@@ -34,8 +34,9 @@ private:
     /// What a marker lists: each name, and whether the file is written or removed.
     using Changes = std::map<std::string, bool>;
 
-    bool writeTemporaries();
-    bool placeMarker(const Changes& changes);
+    bool isOnDisk(const std::string& name, const std::optional<std::string>& text) const;
+    bool commitLoneChange();
+    bool commitUnderMarker();
     bool finishMarked();
     void dropTemporaries();
 

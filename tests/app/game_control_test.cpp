@@ -9,6 +9,7 @@
 #include "engine/nodes/label.h"
 #include "support/memory_file_system.h"
 #include "support/sample_device.h"
+#include "support/world_journey.h"
 
 namespace velor {
 namespace {
@@ -132,6 +133,25 @@ TEST(GameControl, NothingIsSavedAfterARefusedWalletChange) {
     EXPECT_FALSE(launch.control.earn(WalletKind::Honour, 21));
     launch.application.reset();
     EXPECT_EQ(launch.goldAfterRestart(), 5000);
+}
+
+using Refusal = WorldJourney;
+
+TEST_F(Refusal, OfAWalletChangeLeadsToOneTitleScreenAndKeepsTheLastSave) {
+    ASSERT_TRUE(start());
+    const int savedGold = character().gold;
+    game().saveAll();
+    ASSERT_TRUE(game().earn(WalletKind::Gold, 7));
+
+    EXPECT_FALSE(game().earn(WalletKind::Honour, 21));
+    EXPECT_FALSE(game().earn(WalletKind::Energy, 21));  // Its caller carries on.
+    EXPECT_FALSE(driver.takeProblems().empty());
+    ASSERT_TRUE(play("wait 1"));
+    EXPECT_EQ(game().modelType(), ScreenType::Title);
+    EXPECT_EQ(game().children().size(), 1u);
+
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(character().gold, savedGold);
 }
 
 }  // namespace

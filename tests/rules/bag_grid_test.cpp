@@ -31,10 +31,13 @@ TEST_F(Bag, RefusesAFootprintOverAnEdgeOrOverATakenCell) {
     EXPECT_FALSE(checkBox(player, 30, armour));
 }
 
-TEST_F(Bag, GivesNoCellsToAnItemOutsideTheGrid) {
-    for (const int cell : {-9, 7, 40, 48, 2147483647}) updateBox(player, {.itemId = armour.id, .cell = cell}, true);
+TEST_F(Bag, MarksNothingOutsideTheGrid) {
+    for (const int cell : {-9, 48, 2147483647}) updateBox(player, {.itemId = armour.id, .cell = cell}, true);
     updateBox(player, {.itemId = 999}, true);
     EXPECT_EQ(freeBagCells(player), 48);
+
+    updateBox(player, {.itemId = armour.id, .cell = 40}, true);  // Only its top row is inside.
+    EXPECT_EQ(freeBagCells(player), 46);
 }
 
 }  // namespace

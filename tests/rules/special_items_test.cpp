@@ -143,7 +143,7 @@ TEST_F(SpecialItem, ALineGemOffersTheBestValueOfTheLineThatItNames) {
     define({.id = item::kFirstResistRing, .kind = ItemKind::Ring});
     define({.id = item::kPlainAmulet, .kind = ItemKind::Amulet});
 
-    const ItemObject forArms = make(item::kLineGem, ItemKind::Material, {percent(44), 0.1f, 0.25f, 0.55f});
+    const ItemObject forArms = make(item::kLineGem, ItemKind::Material, {percent(44), 0.25f, 0.1f, 0.55f});
     EXPECT_EQ(linesOf(forArms, 1, 5), (Lines{{147, 28}, {}, {}, {}, {3158, 4}}));
     EXPECT_EQ(linesOf(forArms, 11, 15), (Lines{{4, 1}, {}, {}, {}, {5, 56789}}));
 

@@ -77,6 +77,30 @@ TEST(Commit, ARefusedSaveKeepsTheOldCounterAndGoesAlongWithTheNextWrite) {
     });
 }
 
+TEST(Commit, ALoneChangeIsWholeWhereverItDiesAndIsNotWrittenTwice) {
+    std::set<bool> outcomes;
+    for (int operation = 0; operation < 4; ++operation) {
+        SCOPED_TRACE(testing::Message() << "dying at operation " << operation);
+        Attempt attempt;
+        SaveGame& saves = attempt.game.saves;
+        attempt.player.bagItems.clear();
+        attempt.disk.failAt = attempt.disk.changes + operation;
+        attempt.disk.diesAtFailure = true;
+        const bool saved = saves.together([&] { saves.saveItemOpen(); });  // What is worn has not changed.
+        outcomes.insert(saved);
+        attempt.disk.failAt.reset();
+
+        SampleSession next(attempt.disk);
+        ASSERT_TRUE(next.saves.iniPlayer() && !next.play());
+        EXPECT_EQ(next.player.bagItems.empty(), saved);
+
+        const int changes = attempt.disk.changes;
+        next.saves.saveItemOpen();
+        EXPECT_EQ(attempt.disk.changes, changes);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
 TEST(Commit, ASecondSaveThatDiesDoesNotSpoilTheFirst) {
     failEachOperation(Failure::Once, [](Attempt& attempt, bool saved) {
         attempt.disk.failAt = attempt.disk.changes;

@@ -104,6 +104,13 @@ TEST_F(SavedGame, TheSaveCounterRisesBy19To27AndStartsOverAtFiveDigits) {
     EXPECT_EQ(verdictAfterRestart(), "accepted");
 }
 
+TEST_F(SavedGame, IsStillReadAfterGainingLineBreaksOnItsWay) {
+    for (const std::string& name : {std::string(save_file::kCharacters), save_file::bag(1), save_file::quests(1)}) {
+        game.files.write(name, game.files.read(name).value().insert(76, "\r\n") + "=\ntail");
+    }
+    EXPECT_EQ(verdictAfterRestart(), "accepted");
+}
+
 TEST_F(SavedGame, SavingDoesNotMendAnEditedCharacter) {
     player.currentChar->hero.level = 300;
     game.saves.saveAll();

@@ -30,8 +30,11 @@ constexpr int kStepsOfADrag = 8;
 /// The world logs "kill" and a number or a reason when it is left. These are the ways out that a player chooses.
 constexpr std::string_view kExitMarker = "kill";
 constexpr std::string_view kChosenExits[] = {"kill 26", "kill 28"};
+/// The controller ends the world itself when it refuses a change of the wallet.
+constexpr std::string_view kWalletRefusal = "wallet change refused";
 
 bool isForcedExit(std::string_view logLine) {
+    if (logLine.starts_with(kWalletRefusal)) return true;
     return logLine.starts_with(kExitMarker) && std::ranges::count(kChosenExits, logLine) == 0;
 }
 

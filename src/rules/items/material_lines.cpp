@@ -61,8 +61,14 @@ int rollTargetLine(const Dice& dice) {
     return isOneOf(line, 2, 3) ? 4 : line;
 }
 
-void offerHandLine(const ItemRoll& roll, ItemKind kind, int sampleId) {
+int rollHandSample(const Dice& dice, ItemKind kind) {
+    if (kind == ItemKind::Shield) return item::kPlainShield;
+    return dice.happens(0.5f) ? item::kStarterSword : item::kStarterStaff;
+}
+
+void offerHandLine(const ItemRoll& roll, ItemKind kind) {
     const int line = rollTargetLine(roll.dice);
+    const int sampleId = rollHandSample(roll.dice, kind);
     const OptionLine offer = line == 1 ? rollClassSkillLine(roll) : bestLineOf(roll, sampleId, line);
     setOffer(roll.item, raw(kind), offer, line, raw(kind));
 }
@@ -82,13 +88,13 @@ void offerArmourLine(const ItemRoll& roll) {
 void rollLineGem(const ItemRoll& roll) {
     const int thrown = roll.dice.percentile();
     if (thrown < 45) {
-        offerHandLine(roll, ItemKind::Weapon, roll.dice.happens(0.5f) ? item::kStarterSword : item::kStarterStaff);
+        offerHandLine(roll, ItemKind::Weapon);
         offerArmourLine(roll);
     } else if (thrown < 90) {
         offerJewelleryLine(roll, ItemKind::Ring, item::kFirstResistRing);
         offerJewelleryLine(roll, ItemKind::Amulet, item::kPlainAmulet);
     } else {
-        offerHandLine(roll, ItemKind::Shield, item::kPlainShield);
+        offerHandLine(roll, ItemKind::Shield);
     }
 }
 
