@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ids/items.h"
 #include "save/character_files.h"
 #include "save/check_values.h"
 
@@ -64,6 +65,11 @@ SaveForm sampleDataFile(DataKind kind) {
 
 void addSampleDefinitions(PlayerClass& player) {
     for (const DataFile& file : kDataFiles) LoadClass::readRecords(file.kind, sampleDataFile(file.kind), player);
+}
+
+void addSampleDefinition(PlayerClass& player, int itemId) {
+    ItemObjectOpen& definition = player.itemOpens.put({.id = itemId, .kind = ItemKind::Quest, .width = 1, .height = 1});
+    definition.staticCk = getStaticCk(definition);
 }
 
 CharObject& startSampleCharacter(PlayerClass& player, HeroClass heroClass, int level) {

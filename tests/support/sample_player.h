@@ -36,6 +36,9 @@ SaveForm sampleDataFile(DataKind kind);
 /// Fills the player's texts and definitions from the sample data files.
 void addSampleDefinitions(PlayerClass& player);
 
+/// One more item definition: a plain one of one cell.
+void addSampleDefinition(PlayerClass& player, int itemId);
+
 /// Puts a sealed character with no belongings and fresh progress in play, in slot 1 of three.
 CharObject& startSampleCharacter(PlayerClass& player, HeroClass heroClass = HeroClass::Knight, int level = 10);
 
