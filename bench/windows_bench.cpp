@@ -22,6 +22,7 @@
 #include "scene/windows/smith_windows.h"
 #include "scene/windows/window_stack.h"
 #include "scene/windows/window_table.h"
+#include "views/smith/events/exchanges.h"
 #include "views/hero/theluc_view.h"
 #include "views/misc/ads_gifttime.h"
 
@@ -115,6 +116,10 @@ WINDOW_BENCHMARK(SkillTree, citySkillCallback);
 WINDOW_BENCHMARK(MasterSkills, openMastersSkills);
 WINDOW_BENCHMARK(Pet, openGrownPet);
 WINDOW_BENCHMARK(Faction, [](city& scene) { scene.windows().open<ThelucView>(mapid::kFirstFaction); });
+WINDOW_BENCHMARK(EventExchange, [](city& scene) { openEvent(scene, Exchange::Book150, 0); });
+WINDOW_BENCHMARK(LuckySticks, [](city& scene) { openXinXam(scene, 0); });
+WINDOW_BENCHMARK(TreasureWheel, [](city& scene) { openBatbao(scene, WindowTag::TreasureWheel); });
+WINDOW_BENCHMARK(Blessing, [](city& scene) { openBatbao(scene, WindowTag::Blessing); });
 
 void openVideoOffer(city& scene) {
     scene.character().videoTime = 0;

@@ -1,6 +1,7 @@
 // The event exchanges and the games of chance, played by touch.
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
+#include "engine/random.h"
 #include "rules/belongings.h"
 #include "support/inventory_journey.h"
 #include "views/smith/chance/wheel_points.h"
