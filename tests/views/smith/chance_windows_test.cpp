@@ -237,7 +237,7 @@ TEST_F(WheelWindow, ARunIsPaidOnceAndClaimedOrLost) {
     EXPECT_EQ(wheelPoints(player()), 5);
 
     spin(kElevenCells);
-    ASSERT_TRUE(play("tap \"Receive Item\"\nexpect \"You received [\"\ntap \"Close\"\nwait 0.3"));
+    ASSERT_TRUE(play("tap \"Receive Item\"\nexpect \"You received [\"\ntap @close.png\nwait 0.3"));
     EXPECT_TRUE(worldAnswers());
     ASSERT_TRUE(restart());
     EXPECT_EQ(wheelPoints(player()), 3);
@@ -251,7 +251,7 @@ TEST_F(WheelWindow, AChestThatFindsNoRoomSaysSo) {
     EXPECT_TRUE(driver.sees("Not enough room in the bag"));
     freeBag();
 
-    ASSERT_TRUE(play("tap \"Close\"\nwait 0.3"));
+    ASSERT_TRUE(play("tap @close.png\nwait 0.3"));
     ASSERT_TRUE(open(serviceid::kTreasureWheel));
     spin(kFourteenCells);
     ASSERT_TRUE(play("expect \"bảo rương\"\nexpect \"You received [\""));

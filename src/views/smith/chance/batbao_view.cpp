@@ -93,7 +93,8 @@ void BatbaoView::addButtons() {
         tabs_.add(addButton({.at = Vec2(60 + 100 * tab, 45)}, caption, chosen, kStakeTab));
     }
     spinButton_ = &addButton({.at = {390, 55}}, Text::Spin, [this] { menuOpenCallback(); });
-    addButton({.at = {240, 12}}, Text::Close, [this] {
+    // The bottom bar covers the middle of the lower edge, where the other games have their way out.
+    addCloseButton([this] {
         closeInfo();
         slideOut([this] { close(); });
     });
