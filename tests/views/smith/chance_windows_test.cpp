@@ -1,9 +1,9 @@
 // The event exchanges and the games of chance, played by touch.
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
-#include "engine/random.h"
 #include "rules/belongings.h"
 #include "support/inventory_journey.h"
+#include "support/loaded_dice.h"
 #include "views/smith/chance/wheel_points.h"
 
 namespace velor {
@@ -11,22 +11,9 @@ namespace {
 
 using namespace item;
 
-/// Draws by chance, except while it is pinned to one value.
-struct PinnedRandom final : Random {
-    float unit() override { return pinned ? *pinned : seeded.unit(); }
-
-    std::optional<float> pinned;
-    SeededRandom seeded{1};
-};
-
-/// A base of its own, so that the draws outlive the driver.
-struct Draws {
-    PinnedRandom random;
-};
-
-class ChanceWindows : protected Draws, public InventoryJourney {
+class ChanceWindows : protected WithLoadedDice, public InventoryJourney {
 protected:
-    ChanceWindows() : InventoryJourney({.random = &random}) {}
+    ChanceWindows() : InventoryJourney({.random = &dice}) {}
     void SetUp() override { ASSERT_TRUE(startEmpty()); }
 
     testing::AssertionResult open(int service) { return play("service " + std::to_string(service) + "\nwait 0.3"); }
@@ -45,9 +32,9 @@ protected:
     }
     /// The draws of this tap all give `draw`.
     void tapDrawing(Vec2 button, float draw) {
-        random.pinned = draw;
+        dice.fixed = draw;
         driver.tap(button);
-        random.pinned.reset();
+        dice.fixed.reset();
     }
 };
 
@@ -81,7 +68,9 @@ TEST_F(EventWindow, EachExchangeWaitsForRoomThenTradesAndSaves) {
         {serviceid::kMakeDecree, {kVitalCharm, kSeal, kForgeStone, kSureStone}, kDecree, 1'000'000},
         {serviceid::kExchangeTreasureMap, {228, 229, 230}, kTreasureMap},
         {serviceid::kEventDraw, {kEventToken1, kEventToken2, kEventToken3}, kSkillBook},
-        {serviceid::kExchangeBook120, {kVolume, kVolume, kVolume, kVolume, kVolume, kSetBox, kPortableChest}, kSkillBook},
+        {serviceid::kExchangeBook120,
+         {kVolume, kVolume, kVolume, kVolume, kVolume, kSetBox, kPortableChest},
+         kSkillBook},
         {serviceid::kExchangeBook150,
          {kVolume, kVolume, kVolume, kVolume, kVolume, kSetBox, kPortableChest, kSkillCharm},
          kSkillBook},
@@ -97,9 +86,9 @@ TEST_F(EventWindow, EachExchangeWaitsForRoomThenTradesAndSaves) {
         SCOPED_TRACE(test.service);
         const int gold = character().gold;
         const std::size_t owned = player().bagItems.size();
-        random.pinned = 0;
+        dice.fixed = 0;
         scene().openNpc(NpcChoice::Service, test.service);
-        random.pinned.reset();
+        dice.fixed.reset();
         placeAll(test.handedIn);
         const int product = test.product != 0 ? test.product : player().bagItems.back()->lineValue(11);
 
@@ -168,14 +157,14 @@ TEST_F(SticksWindow, AWinningDrawPaysHonourOnce) {
     const int honour = character().honour;
     const int grants = character().cc20;
 
-    random.pinned = 0;
+    dice.fixed = 0;
     driver.tap(kDrawButton);
     // A stick that is placed meanwhile starts no second draw.
     dragFromBag(*findInBag(player(), kLuckyStick), tableCell(0));
     driver.tap(kDrawButton);
     EXPECT_EQ(player().bagItems.size(), 1u);
     ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Nhận thưởng"); }, kLongestSpin));
-    random.pinned.reset();
+    dice.fixed.reset();
     ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Nhận thưởng\"\nexpect \"Receive 5 Honour\""));
 
     driver.kill();

@@ -4,27 +4,14 @@
 
 #include "core/ids/monsters.h"
 #include "core/player_class.h"
-#include "engine/random.h"
 #include "save/check_values.h"
+#include "support/loaded_dice.h"
 #include "support/world_journey.h"
 #include "world/combat/casting.h"
 #include "world/combat/vitals.h"
 #include "world/world.h"
 
 namespace velor {
-
-/// Seeded draws, or always the same one.
-struct LoadedDice final : Random {
-    float unit() override { return fixed ? *fixed : seeded.unit(); }
-
-    std::optional<float> fixed;
-    SeededRandom seeded{1};
-};
-
-/// A base of its own, since the dice must outlive the driver.
-struct WithLoadedDice {
-    LoadedDice dice;
-};
 
 /// The real game on a map with no monsters but those that the test puts there.
 class Arena : protected WithLoadedDice, public WorldJourney {
