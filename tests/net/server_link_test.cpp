@@ -1,0 +1,191 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "core/ids/texts.h"
+#include "engine/codec.h"
+#include "engine/files.h"
+#include "net/cloud_copy.h"
+#include "net/cloud_files.h"
+#include "save/characters_file.h"
+#include "save/date_window.h"
+#include "screens/mychar.h"
+#include "support/scripted_server.h"
+#include "support/world_journey.h"
+
+namespace velor {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+/// The character list with one saved character, and a server whose every word the test chooses.
+class Link : protected ScriptedServer, public WorldJourney {
+protected:
+    Link() : WorldJourney(serving()) {}
+    void SetUp() override {
+        ASSERT_TRUE(start(HeroClass::Mage, 20));
+        scene().cityCloseCallback();
+        driver.step();
+    }
+
+    mychar& list() const { return *game().screen<mychar>(); }
+    void logIn() {
+        list().setEnable(false);
+        game().createAccount(0, "player1", "secret1", "");
+    }
+    std::map<std::string, std::string> savedFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : driver.files().list()) {
+            if (name.starts_with("\\key_")) files[name] = driver.files().read(name).value_or("");
+        }
+        return files;
+    }
+    /// Answers a login with these characters, and with no files but a bag for slot 2.
+    void restore(const std::string& charactersFile) {
+        logIn();
+        answerLast(reply(100, formatText(R"([{"types":1,"accid":57,"item2":"bag","data":"%s"}])", charactersFile)));
+        driver.wait(0.5f);
+    }
+    std::string encode(const std::vector<CharObject>& characters) const {
+        return writeCharactersFile(characters).encode(player().saveKey);
+    }
+};
+
+TEST_F(Link, RequestsHaveTheirWireForm) {
+    player().gaId = -5;
+    game().checkGift(7, "x&b+=%\n", "1  |  é");
+    EXPECT_EQ(requests().back().url, "https://server.test/QZ/KORVAX/CheckGift.php");
+    EXPECT_EQ(
+        requests().back().form,
+        "vs=69&svid=0&ga=-5&lang=0&ff=4817&id=7&code=x%26b%2B=%25%0A&parabonus=1  |  é&key=" + md5Hex("7x&b+=%\n"));
+    game().getRankByType(12, 3, 0);
+    EXPECT_THAT(requests().back().form, EndsWith("&accid=12&type=3&page=0&key=" + md5Hex("1230")));
+
+    CloudSave save = collectCloudSave(game(), player(), 1);
+    save.slots[0].thirdChestFile = "a+/=\n";
+    game().saveDataOnline(save);
+    const std::string& form = requests().back().form;
+    EXPECT_EQ(split(form, '&').size(), 5u + 90u + 1u);
+    EXPECT_THAT(form, HasSubstr("&types=1&accid1=0&accid2=0&accid3=0&name1=Tester&lv1=20&vl1_1=1&"));
+    EXPECT_THAT(form, HasSubstr("&dv1_2=200&dv1_3=0&"));
+    EXPECT_THAT(form, HasSubstr("&itemin1_22222=a%2B%2F%3D%0A&pass3=263&item2=&"));
+}
+
+TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
+    const std::string lost = game().getText(Text::NoConnection);
+    const std::tuple<int, std::string, std::string> answers[] = {
+        {0, "", lost},
+        {200, "", lost},
+        {302, reply(177, R"([{"types":1}])"), lost},
+        {200, "<html>", game().getText(Text::UnexpectedAnswer)},
+        {200, " <!doctype html>", ""},
+        {200, R"({"t":177,"e":0,"ct":{"a":[{"types":1})", ""},
+        {200, std::string(500'000, '['), ""},
+        {200, "[177]", ""},
+        {200, reply(55, "[{}]"), ""},
+        {200, reply(100, "[]"), ""},
+        {200, reply(100, R"([1,{"accid":3}])"), ""},
+        {200, reply(110, R"({"y":1})"), ""},
+        {200, reply(177, R"([{"types":"1"}])"), ""},
+        {200, reply(177, R"([{"types":4294967297}])"), ""},
+        {200, R"({"t":177,"e":-1,"ct":{"a":[{"types":1}]}})", ""},
+        {200, R"({"t":177,"e":3,"m":"100%s no","ct":{"a":[{"types":1}]}})", "100%s no"},
+    };
+    const auto files = savedFiles();
+    for (const auto& [status, body, toast] : answers) {
+        SCOPED_TRACE(body.substr(0, 60));
+        game().openMessage("nothing new");
+        logIn();
+        EXPECT_TRUE(driver.sees("@mvloading.png"));
+        answerLast(body, status);
+        EXPECT_FALSE(driver.sees("@mvloading.png"));
+        EXPECT_TRUE(driver.sees(toast.empty() ? "nothing new" : toast));
+        EXPECT_TRUE(list().backKeyEnabled());
+        EXPECT_FALSE(player().accountSaved);
+        EXPECT_EQ(player().dateY, 2099);
+        EXPECT_EQ(savedFiles(), files);
+    }
+    for (const std::string& line : driver.log()) EXPECT_THAT(line, testing::Not(HasSubstr("secret1")));
+}
+
+TEST_F(Link, AReplyForAScreenThatHasGoneDoesNothing) {
+    game().deleteAccount("player1", "secret1");
+    list().mycharHeroPlayCallback();
+    answerLast(reply(177, R"([{"types":1}])"));
+    EXPECT_TRUE(worldAnswers());
+    EXPECT_TRUE(restart());
+}
+
+TEST_F(Link, PlayOutsideTheDateWindowAsksTheServerInSilence) {
+    setLastDay(player(), {2021, 1, 1});
+    setFirstDay(player(), {2020, 1, 1});
+    list().mycharHeroPlayCallback();
+    EXPECT_FALSE(driver.sees("@mvloading.png"));
+    answerLast("", 0);
+    EXPECT_FALSE(driver.sees(game().getText(Text::NoConnection)));
+
+    list().mycharHeroPlayCallback();
+    answerLast(reply(110, R"([{"y":2027,"m":1,"d":15,"y2":2027,"m2":1,"d2":15}])"));
+    EXPECT_TRUE(inWorld());
+    EXPECT_TRUE(restart());
+    EXPECT_EQ(requests().size(), 2u) << "the window was not saved";
+}
+
+TEST_F(Link, AnUnreadableCopyTouchesNothing) {
+    const auto files = savedFiles();
+    restore("bm90IGEgc2F2ZQ==");
+    EXPECT_TRUE(driver.sees("[DATASV001]"));
+    EXPECT_EQ(savedFiles(), files);
+}
+
+TEST_F(Link, ADamagedRecordSparesASoundCharacterAndFillsAnEmptySlot) {
+    std::vector<CharObject> copy(3, player().characters[0]);
+    copy[0].gold += 1;
+    copy[1].slotId = 2;
+    copy[2].slotId = 4;
+    restore(encode(copy));
+    EXPECT_TRUE(driver.sees("[DATASV001]"));
+    EXPECT_EQ(player().characters[1].name, "Tester");
+    EXPECT_EQ(player().characters[1].boundAccountId, 0) << "a damaged record was bound, and so sealed";
+    EXPECT_EQ(game().saves().readFile(save_file::bag(2)), "bag");
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(character().gold, copy[0].gold - 1);
+}
+
+TEST_F(Link, ARestoreThatCannotBeStoredIsTakenBack) {
+    const auto files = savedFiles();
+    const std::string obstacle = save_file::bag(2) + ".new";
+    ASSERT_TRUE(driver.files().makeFolder(obstacle));
+    restore(defaultCharactersFile().encode(player().saveKey));
+    EXPECT_TRUE(driver.sees("[DATASV001]"));
+
+    std::filesystem::remove(driver.files().writablePath() + obstacle);
+    game().saveData();
+    EXPECT_EQ(savedFiles(), files);
+    EXPECT_TRUE(restart());
+}
+
+TEST_F(Link, TheAccountPopupSendsOnlyWhatKeepsTheRules) {
+    const std::tuple<const char*, const char*, const char*, const char*> attempts[] = {
+        {"short", "secret1", "secret1", "User name: "},       {"sixteen-letters!", "secret1", "secret1", "User name: "},
+        {"123456", "sec=ret", "sec=ret", "Password: "},       {"ăâê", "123456", "123456", "too easy"},
+        {"player1", "secret1", "secret12", "does not match"},
+    };
+    ASSERT_TRUE(play("tap \"Account\"\nwait 0.5\ntap 302 175"));
+    for (const auto& [user, password, again, toast] : attempts) {
+        EXPECT_TRUE(play(
+            formatText("tap 400 300\ntype %s\ntap 400 260\ntype %s\ntap 400 220\ntype %s\ntap 400 135\nexpect \"%s\"",
+                       user, password, again, toast)));
+    }
+    EXPECT_TRUE(requests().empty());
+
+    ASSERT_TRUE(play("tap 400 220\ntype secret1\ntap 400 135"));
+    answerLast(R"({"t":100,"e":1,"m":"Taken"})");
+    ASSERT_TRUE(play("tap 60 28\ntap 400 135"));
+    EXPECT_EQ(requests().size(), 2u) << "the popup must take another try";
+    EXPECT_FALSE(driver.sees(game().getText(Text::ConfirmDelete))) << "the list answers under the popup";
+}
+
+}  // namespace
+}  // namespace velor

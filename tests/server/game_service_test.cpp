@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "net/reply_parser.h"
+#include "support/local_server.h"
+#include "support/sample_requests.h"
+
+namespace velor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kPassword = "hunter22";
+constexpr std::uint32_t kCreated = 1'700'000'000;
+
+class Server : public testing::Test, protected LocalServer {
+protected:
+    ReceiveObject post(const std::string& name, const std::string& body) {
+        return parseReply(service.answer(name, body).value_or(""));
+    }
+    template <class... Arguments>
+    ReceiveObject ask(const Arguments&... arguments) {
+        const SampleRequest request(arguments...);
+        return post(request.name, request.body);
+    }
+
+    int enrol(const std::string& user) {
+        return ask(&CaseProcess::createAccount, 1, user, kPassword, kPassword).payload().integer("accid");
+    }
+    ReceiveObject logIn(const std::string& user, const std::string& password = kPassword) {
+        return ask(&CaseProcess::createAccount, 0, user, password, "");
+    }
+    ReceiveObject upload(const CloudSave& save) { return ask(&CaseProcess::saveDataOnline, save, "263"); }
+
+    /// With one character, in slot 2.
+    static CloudSave saveOf(const std::string& user, const std::string& hero = "Hero") {
+        CloudSave save;
+        save.user = user;
+        save.password = kPassword;
+        save.charactersFile = "characters+/=";
+        CloudSlot& slot = save.slots[1];
+        slot.name = hero;
+        slot.heroClass = 2;
+        slot.createTime = kCreated;
+        slot.skillFile = "skills of " + hero;
+        slot.wornFile = "worn by " + hero;
+        return save;
+    }
+    std::vector<std::string> board(int type, int page = 1) {
+        std::vector<std::string> names;
+        for (const Payload& entry : ask(&CaseProcess::getRankByType, 0, type, page).answerData) {
+            names.push_back(entry.text("na"));
+        }
+        return names;
+    }
+};
+
+TEST_F(Server, KeepsOneAccountForANameAndNeverItsPassword) {
+    std::string log;
+    const LogCapture capture([&log](std::string_view line, bool) { log += line; });
+    const int account = enrol("player1");
+    EXPECT_GE(account, 1);
+    EXPECT_EQ(ask(&CaseProcess::createAccount, 1, "player1", "another", "another").message, "This user name is taken");
+    EXPECT_EQ(logIn("player1", "another").errorCode, 1);
+    EXPECT_EQ(logIn("nobody1").errorCode, 1);
+    EXPECT_EQ(ask(&CaseProcess::deleteAccount, "player1", "another").errorCode, 1);
+
+    const Payload reply = logIn("player1").payload();
+    EXPECT_EQ(reply.integer("accid"), account);
+    EXPECT_EQ(reply.integer("types"), 0) << "with no copy, nothing may replace the device's characters";
+
+    const DiskFileSystem disk;
+    for (const std::string& name : disk.list(folder.path())) log += disk.read(folder.path() + "/" + name).value_or("");
+    EXPECT_THAT(log, Not(HasSubstr(kPassword)));
+    EXPECT_THAT(log, HasSubstr("$argon2"));
+
+    ASSERT_EQ(upload(saveOf("player1")).errorCode, 0);
+    EXPECT_THAT(board(0), ElementsAre("Hero"));
+    EXPECT_EQ(ask(&CaseProcess::deleteAccount, "player1", kPassword).payload().integer("types"), 1);
+    EXPECT_THAT(board(0), ElementsAre());
+    EXPECT_GT(enrol("player1"), account);
+    EXPECT_EQ(logIn("player1").payload().integer("types"), 0);
+}
+
+TEST_F(Server, RefusesABadUploadInItsLanguageAndKeepsTheCopy) {
+    const int account = enrol("player1");
+    const std::string name = "x'); DROP TABLE files;--&types=1";
+    ASSERT_EQ(upload(saveOf("player1", name)).payload().integer("types"), 0);
+
+    const std::pair<const char*, std::function<void(CloudSave&)>> faults[] = {
+        {"wrong password", [](CloudSave& save) { save.password = "not mine"; }},
+        {"foreign slot", [&](CloudSave& save) { save.slots[1].boundAccountId = account + 1; }},
+        {"huge file", [](CloudSave& save) { save.slots[0].bagFile.assign(600'000, 'A'); }},
+        {"long name", [](CloudSave& save) { save.slots[1].name.assign(61, 'n'); }},
+        {"unknown class", [](CloudSave& save) { save.slots[1].heroClass = 8; }},
+        {"no characters file", [](CloudSave& save) { save.charactersFile.clear(); }},
+    };
+    for (const auto& fault : faults) {
+        CloudSave save = saveOf("player1", "Other");
+        fault.second(save);
+        EXPECT_EQ(upload(save).errorCode, 1) << fault.first;
+    }
+    const SampleRequest sound(&CaseProcess::saveDataOnline, saveOf("player1", "Other"), "263");
+    for (const std::string& body : {std::string(sound.body).replace(sound.body.find("&quest3="), 2, "&x"),
+                                    sound.body + "0", sound.body + "&types=1", std::string("%&&=%zz%")}) {
+        EXPECT_EQ(post("SaveData", "lang=1&" + body).message, "Yêu cầu không hợp lệ");
+    }
+
+    const Payload copy = logIn("player1").payload();
+    EXPECT_EQ(copy.integer("types"), 1);
+    EXPECT_EQ(copy.text("data"), "characters+/=");
+    EXPECT_EQ(copy.text("skill2"), "skills of " + name);
+    EXPECT_THAT(board(0), ElementsAre(name));
+}
+
+TEST_F(Server, AnUploadThatFailsHalfwayChangesNothing) {
+    enrol("player1");
+    upload(saveOf("player1"));
+    ASSERT_TRUE(database->transact([](server::Database::Transaction& store) {
+        store.run("CREATE TRIGGER full BEFORE UPDATE ON characters BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }));
+    CloudSave save = saveOf("player1", "Other");
+    save.types = 1;
+    EXPECT_EQ(upload(save).errorCode, 1) << "success would clear the device";
+    EXPECT_EQ(logIn("player1").payload().text("skill2"), "skills of Hero");
+}
+
+TEST_F(Server, OrdersAndPagesEachLeaderboard) {
+    for (int i = 1; i <= 12; ++i) {
+        const std::string user = "player" + std::to_string(i);
+        enrol(user);
+        CloudSave save = saveOf(user, std::to_string(i));
+        save.slots[1].resets = i;
+        save.slots[1].masterTier = i > 2 ? 3 : 0;
+        save.slots[1].tp = 100 - i;
+        save.slots[1].createTime = kCreated + static_cast<std::uint32_t>(i % 12);
+        upload(save);
+        EXPECT_EQ(board(0).front(), std::to_string(i)) << "a kept page has outlived an upload";
+    }
+    EXPECT_THAT(board(0, 2), ElementsAre("2", "1"));
+    EXPECT_THAT(board(1), ElementsAre("2", "1"));
+    EXPECT_THAT(board(2, 2), ElementsAre("11", "12"));
+    EXPECT_THAT(board(3, 2), ElementsAre("1", "12"));
+
+    const Payload entry = ask(&CaseProcess::getRankByType, 0, 0, 2).payload();
+    EXPECT_EQ(entry.integer("ra"), 11);
+    EXPECT_EQ(entry.text("sk"), "skills of 2");
+    EXPECT_EQ(entry.text("it"), "worn by 2");
+    EXPECT_EQ(ask(&CaseProcess::getRankByType, 0, 4, 1).errorCode, 1);
+    EXPECT_EQ(ask(&CaseProcess::getRankByType, 0, 0, 0).errorCode, 1);
+}
+
+TEST_F(Server, RedeemsACodeOnceForACharacterAndWithinItsLimit) {
+    addGift("TWICE2\t2\t0\t50\t3\t650\t0\t0");
+    addGift("BROKEN\t0\t1");
+    const auto redeem = [this](const char* code, int hero) {
+        return ask(&CaseProcess::checkGift, 0, code, formatText("%d  |  %d  |  0", kCreated, hero));
+    };
+    EXPECT_EQ(redeem("TWICE2", 1).payload().integer("mo"), 50);
+    EXPECT_EQ(redeem("TWICE2", 1).message, "This gift code has been used");
+    EXPECT_EQ(redeem("TWICE2", 2).payload().integer("it"), 650);
+    for (const char* code : {"TWICE2", "BROKEN", "twice2", ""}) EXPECT_EQ(redeem(code, 3).errorCode, 1) << code;
+}
+
+TEST_F(Server, CountsAttendancesByItsOwnClock) {
+    const int account = enrol("player1");
+    const auto attend = [&] {
+        const Payload reply = ask(&CaseProcess::getGifttime, account, 2, kCreated).payload();
+        return std::array{reply.integer("ok"), reply.integer("ca"), reply.integer("c"),
+                          reply.integer("s") - 28 * reply.integer("m")};
+    };
+    EXPECT_EQ(ask(&CaseProcess::getGifttime, account, 2, kCreated).errorCode, 1) << "it has not been uploaded";
+    upload(saveOf("player1"));
+
+    constexpr int kWait = server::kSecondsBetweenAttendances;
+    EXPECT_THAT(attend(), ElementsAre(1, 1, 1, kWait));
+    clock.advance(kWait - 1);
+    upload(saveOf("player1"));
+    EXPECT_THAT(attend(), ElementsAre(0, 1, 1, 1));
+    clock.advance(1);
+    EXPECT_THAT(attend(), ElementsAre(1, 2, 2, kWait));
+    clock.advance(24 * 60 * 60);
+    EXPECT_THAT(attend(), ElementsAre(1, 3, 1, kWait));
+}
+
+}  // namespace
+}  // namespace velor

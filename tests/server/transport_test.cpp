@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/http.h"
+#include "engine/log.h"
+#include "engine/mailbox.h"
+#include "support/local_server.h"
+#include "support/sample_requests.h"
+
+namespace velor {
+namespace {
+
+using testing::HasSubstr;
+
+class Transport : public testing::Test, protected LocalServer {
+protected:
+    HttpResponse post(const std::string& base, const std::string& name = "checkGameVer") {
+        Mailbox mailbox;
+        HttpResponse result{-1, ""};
+        const auto receiver = std::make_shared<int>();
+        const std::unique_ptr<Http> http = openHttp(mailbox);
+        http->post(base + "KORVAX/" + name + ".php", SampleRequest(&CaseProcess::checkDate, 0).body, receiver,
+                   [&result](const HttpResponse& response) { result = response; });
+        http->settle();
+        mailbox.deliver();
+        return result;
+    }
+
+    std::string log;
+    LogCapture capture{[this](std::string_view line, bool) { log += line; }};
+};
+
+TEST_F(Transport, SendsInTheClearOnlyToLoopback) {
+    EXPECT_THAT(post(url()).body, HasSubstr("2099"));
+    EXPECT_EQ(post(url(), "Unknown").status, 404);
+
+    // Each of these would reach the server above, or a file, if it were let through.
+    const std::string portAndPath = url().substr(url().rfind(':'));
+    for (const std::string& base : {"http://0.0.0.0" + portAndPath, "http://127.0.0.1@0.0.0.0" + portAndPath,
+                                    "127.0.0.1" + portAndPath, "file://" + folder.path() + "/"}) {
+        log.clear();
+        EXPECT_EQ(post(base).status, 0) << base;
+        EXPECT_THAT(log, HasSubstr("request refused")) << base;
+    }
+}
+
+TEST_F(Transport, DoesNotTrustACertificateThatNobodyVouchesFor) {
+    const server::Address address{.certificate = folder.path() + "/cert.pem", .privateKey = folder.path() + "/key.pem"};
+    const std::string command = formatText(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 -out '%s' -keyout "
+        "'%s'"
+        " 2>/dev/null",
+        address.certificate, address.privateKey);
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "there is no openssl to make a certificate";
+
+    const server::Listener secure(service, address);
+    ASSERT_THAT(secure.url(), testing::StartsWith("https://"));
+    EXPECT_EQ(post(secure.url()).status, 0);
+    EXPECT_THAT(log, HasSubstr("certificate"));
+}
+
+}  // namespace
+}  // namespace velor
