@@ -8,6 +8,7 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "engine/random.h"
+#include "save/wallet.h"
 #include "views/common/item_grid.h"
 #include "views/inventory/equipment_panels.h"
 #include "views/inventory/joining.h"
@@ -28,6 +29,7 @@ void capGold(GameplayDelegate& game, CharObject& character) {
     constexpr double kSpread = 200'000'000;
     if (static_cast<std::uint32_t>(character.gold) <= kMostGold || !game.isCharacterSealed()) return;
     character.gold = toInt(kMostGold - kSpread + kSpread * game.random().unit());
+    sealWallet(character);
     game.resealCharacter();
 }
 

@@ -33,7 +33,7 @@ void DatauView::dismiss() {
 }
 
 void DatauView::showChallenge() {
-    setSidePanel();
+    setWindow("formsarun2.png", {266, 480}, {133, 240});
     addStageTitle();
     addCloseButton([this] { dismiss(); });
     if (!game().isCharacterSealed()) return;

@@ -6,6 +6,7 @@
 #include "rules/bag_grid.h"
 #include "save/character_files.h"
 #include "save/file_names.h"
+#include "save/wallet.h"
 #include "scene/windows/inventory_windows.h"
 #include "support/inventory_journey.h"
 #include "world/world.h"
@@ -119,10 +120,12 @@ TEST_F(BagWindow, BringsGoldThatIsAboutToOverflowBackUnderTheLimit) {
     ASSERT_TRUE(startEmpty());
     for (const int gold : {2'000'000'000, 2'000'000'001, -1}) {
         character().gold = gold;
+        sealWallet(character());
         game().resealCharacter();
         ASSERT_TRUE(play("tap @btoption2.png\ntap 515 465"));
         EXPECT_GE(character().gold, 1'800'000'000);
         EXPECT_EQ(character().gold < 2'000'000'000, gold != 2'000'000'000);
+        ASSERT_TRUE(game().pay(WalletKind::Gold, 1));
     }
     EXPECT_TRUE(restart());
 }
@@ -164,9 +167,8 @@ TEST_F(BagWindow, ADamagedForeignOrStaleChestFileEndsTheVisitAndStaysOnDisk) {
     const std::string foreign = writeChestFile(player(), {}, player().chestCounter2).encode(player().saveKey);
     --character().idrd;
 
-    const std::pair<std::string, const char*> files[] = {{stale, "[BACKUP NO SUPPORT]"},
-                                                         {foreign, "[DATAIT013]"},
-                                                         {sound.substr(0, sound.size() / 2), "[DATAIT013]"}};
+    const std::pair<std::string, const char*> files[] = {
+        {stale, "[BACKUP NO SUPPORT]"}, {foreign, "[DATAIT013]"}, {sound.substr(0, sound.size() / 2), "[DATAIT013]"}};
     for (const auto& [bytes, message] : files) {
         ASSERT_TRUE(restart());
         driver.files().write(name, bytes);

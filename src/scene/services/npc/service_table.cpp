@@ -9,7 +9,6 @@
 #include "core/ids/smith_modes.h"
 #include "core/ids/texts.h"
 #include "core/player_class.h"
-#include "engine/numbers.h"
 #include "scene/services/npc/service.h"
 #include "scene/windows/gates.h"
 #include "scene/windows/hero_windows.h"

@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <map>
+
+#include "core/definitions/static_checks.h"
+#include "core/ids/items.h"
+#include "core/ids/npcs.h"
+#include "core/ids/texts.h"
+#include "core/player_class.h"
+#include "engine/numbers.h"
+#include "scene/services/npc/service_table.h"
+#include "scene/windows/npc_windows.h"
+#include "scene/windows/window_table.h"
+#include "support/world_journey.h"
+#include "world/world.h"
+
+namespace velor {
+namespace {
+
+using namespace serviceid;
+
+class NpcServices : public WorldJourney {
+protected:
+    World& world() const { return scene().world(); }
+    ServiceRow row(int service) const { return describeService(scene(), service); }
+    void choose(int service) { scene().openNpc(NpcChoice::Service, service); }
+
+    void closeAll() {
+        for (const WindowRule& rule : windowRules()) scene().windows().close(rule.tag);
+    }
+    bool anyWindowIsOpen() const {
+        return std::ranges::any_of(windowRules(), [this](const WindowRule& rule) { return isOpen(rule.tag); });
+    }
+};
+
+TEST_F(NpcServices, EveryRowOfEveryNpcLeadsSomewhere) {
+    // These act on the map, or only have something to say to this character.
+    const auto staysQuiet = [](int service) {
+        return isOneOf(service, 0, kFightStranger, kStartEscort, kEscortReward, kWakeTurret, kActivateAltar,
+                       kReturnToField, kRestartTower, kAttendance);
+    };
+    ASSERT_TRUE(start(HeroClass::Spellblade, kMaxHeroLevel));
+    for (const NpcObjectOpen& npc : player().npcOpens) {
+        for (const int service : npc.services) {
+            if (staysQuiet(service)) continue;
+            const std::string text = row(service).text;
+            SCOPED_TRACE(npc.name + ": " + text);
+            ASSERT_NE(text, row(kClose).text);
+            openNpcDialog(scene(), npc.id);
+            ASSERT_TRUE(driver.tap(text));
+
+            if (isOpen(WindowTag::Npc)) {
+                EXPECT_TRUE(driver.sees("Back"));
+            } else if (world().map.id() != mapid::kMainTown) {
+                EXPECT_EQ(service == kEnterAntechamber ? world().mapName(mapid::kHuntingGround) : world().mapName(),
+                          text);
+                world().goTo(mapid::kMainTown);
+            } else {
+                EXPECT_TRUE(anyWindowIsOpen());
+            }
+            closeAll();
+        }
+    }
+    EXPECT_TRUE(restart());
+}
+
+TEST_F(NpcServices, TheHiddenOnesHaveNoRowButStillOpen) {
+    ASSERT_TRUE(start(HeroClass::Knight, 50));
+    const std::map<int, WindowTag> windows{{kHandIn, WindowTag::HandIn},
+                                           {kTreasureWheel, WindowTag::TreasureWheel},
+                                           {kBlessing, WindowTag::Blessing},
+                                           {kLuckySticks, WindowTag::LuckySticks}};
+    NpcObjectOpen& smith = *player().npcOpens.find(npcid::kSmith);
+    for (const auto& [service, window] : windows) {
+        smith.services = {service};
+        smith.staticCk = getStaticCk(smith);
+        openNpcDialog(scene(), smith.id);
+        EXPECT_FALSE(driver.sees(row(service).text)) << service;
+        choose(service);
+        EXPECT_TRUE(isOpen(window)) << service;
+        closeAll();
+    }
+}
+
+TEST_F(NpcServices, ARowBelowItsLevelIsRedAndRefuses) {
+    ASSERT_TRUE(start(HeroClass::Knight, 149));
+    EXPECT_EQ(row(kCraftWings1).text, "Craft Wings 1");
+    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2(Level 150)");
+    EXPECT_EQ(row(kCraftWings2).color, color::kRed);
+    choose(kCraftWings2);
+    EXPECT_TRUE(driver.sees("Requires Level 150"));
+    EXPECT_FALSE(anyWindowIsOpen());
+}
+
+TEST_F(NpcServices, AnInstanceThatIsStillClosedAsksForATicket) {
+    ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
+    WorldObject& arena = *player().worldObjects.find(mapid::kArena);
+    arena.campaignCount = 7;
+    reseal(arena);
+    give(item::kInstanceTicket);
+    EXPECT_EQ(row(kEnterArena).text, arena.name + " (7 minutes)");
+
+    choose(kEnterArena);
+    EXPECT_EQ(world().map.id(), mapid::kMainTown);
+    ASSERT_TRUE(play("wait 1\ntap \"OK\""));
+    EXPECT_EQ(world().map.id(), mapid::kArena);
+}
+
+TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
+    ASSERT_TRUE(start());
+    choose(kRestartTower);
+    EXPECT_FALSE(anyWindowIsOpen());
+
+    character().idx50 = 3;
+    game().resealCharacter();
+    give(item::kForgedRelic);
+    choose(kRestartTower);
+    ASSERT_TRUE(play("wait 1\ntap \"OK\""));
+    EXPECT_EQ(character().idx50, 0);
+}
+
+TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
+    ASSERT_TRUE(start());
+    openNpcDialog(scene(), 13);
+    ASSERT_TRUE(play("tap \"Challenge\"\nexpect \"Accept Toadstools Walking (Lv.1)\"\ntap \"Back\"\ntap \"Town\""));
+    ASSERT_TRUE(play("tap \"Sylvane\""));
+    EXPECT_EQ(world().map.id(), mapid::kForestTown);
+    EXPECT_TRUE(worldAnswers());
+
+    player().wornItems.clear();
+    give(item::kClassChange);
+    scene().openNpc(NpcChoice::Tap, npcid::kClassMaster);
+    ASSERT_TRUE(driver.tap(row(kChangeClass).text));
+    ASSERT_TRUE(driver.tap(player().heroOpens.find(HeroClass::Archer)->name));
+    ASSERT_TRUE(play("wait 1\nexpect \"Change class: \"\ntap \"OK\""));
+    EXPECT_EQ(player().hero().heroClass, HeroClass::Archer);
+}
+
+TEST_F(NpcServices, ThoseOfTheMapActOnIt) {
+    ASSERT_TRUE(start(HeroClass::Knight, 200, mapid::kAssassinPass));
+    const std::size_t enemies = world().map.enemies.size();
+    choose(kFightStranger);
+    EXPECT_EQ(world().map.findNpc(npcid::kStranger), nullptr);
+    EXPECT_EQ(world().map.enemies.size(), enemies + 1);
+
+    world().goTo(mapid::kSoulTown);
+    const std::size_t portals = world().map.portals.size();
+    choose(kActivateAltar);
+    EXPECT_EQ(world().map.portals.size(), portals + 1);
+    world().map.addNPCToMap(npcid::kDormantTurret, world().map.centre());
+    choose(kWakeTurret);
+    EXPECT_EQ(world().map.allies.size(), 1u);
+
+    choose(kEnterEscort);
+    choose(kStartEscort);
+    const std::size_t owned = player().bagItems.size();
+    choose(kEscortReward);
+    EXPECT_TRUE(driver.sees("Go to Pilgrim Oda"));
+    player().mapKillCount = player().mapValues.front() - 1;
+    const int gold = character().gold;
+    choose(kEscortReward);
+    EXPECT_TRUE(player().bagItems.size() > owned || character().gold > gold);
+
+    world().trip.returnMapId = 7;
+    world().trip.returnPoint = {600, 500};
+    choose(kReturnToField);
+    EXPECT_EQ(world().map.id(), 7);
+}
+
+TEST_F(NpcServices, AMissingOrEditedNpcStillHasAWayOut) {
+    ASSERT_TRUE(start());
+    ++player().npcOpens.find(npcid::kSmith)->services[0];
+    for (const int npc : {npcid::kSmith, 4444}) {
+        scene().openNpc(NpcChoice::Tap, npc);
+        EXPECT_TRUE(driver.sees("ERROR NPC ID"));
+        ASSERT_TRUE(play("tap \"Close\""));
+        EXPECT_TRUE(worldAnswers());
+    }
+}
+
+}  // namespace
+}  // namespace velor
