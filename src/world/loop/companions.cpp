@@ -22,6 +22,7 @@ namespace {
 constexpr int kRetrySeconds = 30;
 constexpr int kNever = 50'000'000;
 constexpr int kLeastPetLevel = 30;
+constexpr int kCompanionRange = 250;
 
 /// The lines of a companion's item.
 namespace companion_line {
@@ -58,16 +59,6 @@ const ItemObject* wornCompanion(const World& world) {
         if (definition && definition->kind == ItemKind::Companion) {
             return world.game.isSealed(*item) ? item.get() : nullptr;
         }
-    }
-    return nullptr;
-}
-
-/// Null also when anything worn before it has been edited.
-const ItemObject* wornPet(const World& world) {
-    for (const ItemPtr& item : world.player.wornItems) {
-        const ItemObjectOpen* definition = world.player.itemOpens.find(item->itemId);
-        if (!world.game.isSealed(*item) || !definition || !isSealed(*definition)) return nullptr;
-        if (definition->kind == ItemKind::Pet) return item.get();
     }
     return nullptr;
 }
@@ -137,7 +128,7 @@ void Companions::addDonghanhSudo() {
     MonterObject* companion = addFollower(world_, kind, item->lineCode(companion_line::kLevel));
     if (!companion) return;
     const OptionLine& attack = item->line(companion_line::kSkill);
-    companion->attackRange = 250;
+    companion->attackRange = kCompanionRange;
     companion->skillId = attack.code >= 1 ? attack.code : skill::kCompanionShot;
     if (const SkillObjectOpen* skill = attack.code >= 1 ? player.skillOpens.find(attack.code) : nullptr) {
         companion->attack += damageOf(*skill, attack.value);
@@ -153,14 +144,13 @@ void Companions::addDonghanhTrung() {
     }
     const MonterObject* present = world_.map.findActor(petUid_);
     if (!arePetStatsSealed(player) || (present && present->side == Side::Ally && !present->isHeroLike)) return;
-    const ItemObject* item = wornPet(world_);
+    const ItemPtr item = findWornPet(player);
     if (!item) return;
     const int level = item->lineCode(pet_line::kLevel);
     const SkillObjectOpen* skill = player.skillOpens.find(item->lineCode(pet_line::kMainSkill));
     if (level < kLeastPetLevel || !skill) return;
 
-    // The pet takes the shape of the class that its skill comes from.
-    MonterObject* pet = addFollower(world_, skill->classCode % 10, level);
+    MonterObject* pet = addFollower(world_, raw(petClass(player, *item)), level);
     if (!pet) return;
     petUid_ = pet->uid;
     pet->add<Label>({.at = {40, 145}, .z = 200, .scale = 0.5f, .color = petNameColor(item->upgradeLevel)}, font::kText,
