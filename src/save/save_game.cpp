@@ -144,8 +144,12 @@ void SaveGame::saveData() {
 void SaveGame::saveItemOpen() {
     together([this] {
         writeOwnFile(save_file::bag, writeBagFile);
-        writeOwnFile(save_file::worn, writeWornFile);
+        saveItemEquip();
     });
+}
+
+void SaveGame::saveItemEquip() {
+    writeOwnFile(save_file::worn, writeWornFile);
 }
 
 void SaveGame::saveSkillOpen() {

@@ -72,6 +72,8 @@ private:
     SaveForm readFormOr(const std::string& name, const char* defaultAsset) const;
     void writeForm(const std::string& name, const SaveForm& form);
     void writeOwnFile(FileName name, SaveForm (*write)(const PlayerClass&));
+    /// Never alone: an item that was put on or taken off must be in exactly one of the two item files.
+    void saveItemEquip();
     void saveCharacter();
     void raiseSaveCounter(CharObject& character);
     void restoreSaveCounter();

@@ -71,6 +71,17 @@ TEST_F(HeroStats, PointsBeyondTheBudgetAreAllLost) {
     EXPECT_THAT(hero.spentPoints, ElementsAre(0, 0, 0, 0));
 }
 
+TEST_F(HeroStats, LosingOverspentPointsNeitherBreaksNorMendsTheSeal) {
+    for (const bool isSound : {true, false}) {
+        hero.spentPoints[0] = 9000;
+        if (isSound) reseal(character);
+        update();
+        EXPECT_EQ(hero.spentPoints[0], 0);
+        EXPECT_EQ(isSealed(character), isSound);
+        ++hero.exp;
+    }
+}
+
 TEST_F(HeroStats, EquipmentAddsItsRollsThenItsLinesThenPercentages) {
     ItemObject staff = withLines({{prop::kDamagePerLevel, 3}, {prop::kDamagePerLevel, 0}, {prop::kPhysicalDamage, 28}});
     staff.upgradeLevel = 3;

@@ -111,9 +111,9 @@ void GameClass::updateEquipment(const ItemObject& item, const ItemObjectOpen& de
     openItemLinhhon(item, definition.kind);
 
     if (definition.kind == ItemKind::Weapon) weaponGroup_ = weaponGroupOf(definition);
-    if (definition.kind == ItemKind::Shield) shieldWorn_ = true;
+    if (definition.kind == ItemKind::Shield) kind4Worn_ = true;
     if (definition.kind == ItemKind::Wings) {
-        wingsWorn_ = true;
+        kind10Worn_ = true;
         const int percent = wingPercent(item, definition);
         checkUpcItemType({prop::kIncreasedDamage, percent});
         checkUpcItemType({prop::kAbsorbedDamage, percent / 2});
@@ -166,8 +166,8 @@ bool GameClass::meetsMastery(int skillId) const {
     if (isBetween(skillId, skill::kFirstWeaponMastery, skill::kLastWeaponMastery)) {
         return weaponGroup_ == skillId - skill::kFirstWeaponMastery + 1;
     }
-    if (skillId == skill::kShieldMastery) return shieldWorn_;
-    if (skillId == skill::kWingMastery) return wingsWorn_;
+    if (skillId == skill::kShieldMastery) return kind4Worn_;
+    if (skillId == skill::kWingMastery) return kind10Worn_;
     return skillId != skill::kInertMastery;
 }
 

@@ -57,8 +57,8 @@ private:
     int allSkillBonus_ = 0;
 
     int weaponGroup_ = 0;
-    bool shieldWorn_ = false;
-    bool wingsWorn_ = false;
+    bool kind4Worn_ = false;             ///< An off-hand item.
+    bool kind10Worn_ = false;            ///< Wings.
     std::array<int, 5> slotSkillIds_{};  ///< What the manuals in the five slots have granted.
 };
 

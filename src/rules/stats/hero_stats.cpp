@@ -94,6 +94,13 @@ void applySkills(GameClass& rules, PlayerClass& player, bool full) {
     }
 }
 
+/// A gift code can lower the level or the resets. Losing the points spent on them must not break a sound seal.
+void applyAttributes(CharObject& character) {
+    const bool keepsSeal = unspentPotential(character.hero) < 0 && isSealed(character);
+    updateTiemnang(character.hero);
+    if (keepsSeal) resealCheckValues(character);
+}
+
 void settleResists(HeroObject& hero) {
     const int softCap = kResistSoftCap + hero.stat244;
     for (int& resist : hero.resist) resist = updateKhang(resist, softCap);
@@ -179,7 +186,7 @@ CheckValue updateHeroUpc(PlayerClass& player, Random& random, bool full) {
     applyWornItems(rules, player);
     applySkills(rules, player, full);
     rules.updateSkillHotro();
-    updateTiemnang(hero);
+    applyAttributes(*player.currentChar);
     rules.updatePer();
 
     settleResists(hero);

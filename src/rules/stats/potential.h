@@ -14,8 +14,7 @@ int unspentPotential(const HeroObject& hero);
 /// Spent points plus those from the class, items and meridians; `index` is one of `attribute`.
 int attributeTotal(const HeroObject& hero, int index);
 
-/// Turns the attributes into stats, each class in its own way. A hero that has overspent loses all spent points,
-/// and is not re-sealed: only an edit leads there, since whatever lowers the budget also takes the points back.
+/// Turns the attributes into stats, each class in its own way. A hero that has overspent loses all spent points.
 void updateTiemnang(HeroObject& hero);
 
 }  // namespace velor
