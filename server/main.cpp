@@ -1,6 +1,7 @@
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
+#include <thread>
 
 #include <unistd.h>
 
@@ -21,18 +22,19 @@ constexpr const char* kUsage = R"(usage: velor-server --data FILE [options]
   --port N            a free one unless given
   --certificate FILE  with --key FILE: speak HTTPS, which the game demands of any other machine
   --share TEXT        what the game's share button shares
-  --until-eof         end when standard input is closed
+  --with-parent       end when the process that started it has ended
 It prints its address, for the game's VELOR_SERVER_URL, once it listens.
 )";
 
 constexpr int kLastPort = 65535;
+constexpr std::chrono::milliseconds kParentCheckInterval{200};
 
 struct Options {
     std::string data;
     std::string gifts;
     std::string share = "Come and play Velor with me!";
     Address address;
-    bool untilEof = false;
+    bool endsWithParent = false;
 };
 
 std::optional<Options> parseOptions(const std::vector<std::string_view>& arguments) {
@@ -46,8 +48,8 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& argumen
                                                           {"--certificate", &options.address.certificate},
                                                           {"--key", &options.address.privateKey}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--until-eof") {
-            options.untilEof = true;
+        if (arguments[i] == "--with-parent") {
+            options.endsWithParent = true;
             continue;
         }
         const auto value = values.find(arguments[i]);
@@ -61,6 +63,7 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& argumen
 }
 
 bool run(const Options& options) {
+    const pid_t parent = getppid();
     const std::unique_ptr<Database> database = Database::open(options.data);
     if (!database) return false;
     const SystemClock clock;
@@ -71,8 +74,7 @@ bool run(const Options& options) {
 
     std::cout << listener.url() << std::endl;
     // A signal may end it at any moment: whatever it has answered for is stored.
-    while (!options.untilEof) pause();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+    while (!options.endsWithParent || getppid() == parent) std::this_thread::sleep_for(kParentCheckInterval);
     return true;
 }
 

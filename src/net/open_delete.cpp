@@ -26,7 +26,7 @@ OpenDelete::OpenDelete(GameplayDelegate& game, PlayerClass& player, NaptheDelega
     passwordBox_->setMasked(true);
 
     const auto cancel = [this] { popOut([this] { owner_.CancelNap(); }); };
-    addButton({.at = {73, 30}}, title, [this] { confirm(); }).setCaptionColor(color::kRed);
+    addButton({.at = {73, 30}}, title, [this] { confirm(); }).setCaptionColor(color::kYellow);
     addButton({.at = {193, 30}}, Text::Cancel, cancel);
     addCloseButton({255, 173}, cancel);
 }

@@ -27,6 +27,7 @@ OpenLogin::OpenLogin(GameplayDelegate& game, PlayerClass& player, NaptheDelegate
     addTitle(Text::Account);
     icon_ = &addSprite({.at = {kMiddle, 410}, .z = kContentZ}, "mviconlogin_dis.png");
     status_ = &addLabel({.at = {kMiddle, 347}, .z = kContentZ}, "");
+    status_->setAlign(TextAlign::Centre);
 
     createCheckbox_ = &addCheckBox({.at = {35, 175}}, false, [this](bool creates) { menuIsCreateCallback(creates); });
     velor::addLabel(*createCheckbox_, {.at = {33, 15}, .anchor = anchor::kLeft}, text(Text::CreateAccount))
@@ -34,7 +35,7 @@ OpenLogin::OpenLogin(GameplayDelegate& game, PlayerClass& player, NaptheDelegate
     createButton_ = &addButton({.at = {kMiddle, 135}}, Text::LogIn, [this] { menuCreateCallback(); });
     deleteButton_ = &addButton({.at = {kMiddle, 270}}, player.inLanguage("Xóa tài khoản", "Delete account"),
                                [this] { report(account_report::kDelete, account_report::kAskToDelete); });
-    deleteButton_->setCaptionColor(color::kRed);
+    deleteButton_->setCaptionColor(color::kYellow);
     saveButton_ = &addButton({.at = {kMiddle, 50}}, Text::Save, [this] { report(account_report::kUpload, 0); });
     addCloseButton([this] { popOut([this] { owner_.CancelNap(); }); });
 

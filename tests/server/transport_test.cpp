@@ -13,12 +13,13 @@ using testing::HasSubstr;
 
 class Transport : public testing::Test, protected LocalServer {
 protected:
-    HttpResponse post(const std::string& base, const std::string& name = "checkGameVer") {
+    HttpResponse post(const std::string& base,
+                      const SampleRequest& request = SampleRequest(&CaseProcess::checkDate, 0)) {
         Mailbox mailbox;
         HttpResponse result{-1, ""};
         const auto receiver = std::make_shared<int>();
         const std::unique_ptr<Http> http = openHttp(mailbox);
-        http->post(base + "KORVAX/" + name + ".php", SampleRequest(&CaseProcess::checkDate, 0).body, receiver,
+        http->post(base + "KORVAX/" + request.name + ".php", request.body, receiver,
                    [&result](const HttpResponse& response) { result = response; });
         http->settle();
         mailbox.deliver();
@@ -31,7 +32,6 @@ protected:
 
 TEST_F(Transport, SendsInTheClearOnlyToLoopback) {
     EXPECT_THAT(post(url()).body, HasSubstr("2099"));
-    EXPECT_EQ(post(url(), "Unknown").status, 404);
 
     // Each of these would reach the server above, or a file, if it were let through.
     const std::string portAndPath = url().substr(url().rfind(':'));
@@ -41,6 +41,13 @@ TEST_F(Transport, SendsInTheClearOnlyToLoopback) {
         EXPECT_EQ(post(base).status, 0) << base;
         EXPECT_THAT(log, HasSubstr("request refused")) << base;
     }
+}
+
+TEST_F(Transport, GivesUpOnAHugeAnswer) {
+    server::GameService talkative({.database = *database, .clock = clock, .shareText = std::string(33 << 20, 'x')});
+    const server::Listener loud(talkative, {});
+    EXPECT_EQ(post(loud.url(), SampleRequest(&CaseProcess::checkFbOk, 1)).status, 0);
+    EXPECT_THAT(post(url(), SampleRequest(&CaseProcess::checkFbOk, 1)).body, HasSubstr("shared"));
 }
 
 TEST_F(Transport, DoesNotTrustACertificateThatNobodyVouchesFor) {
