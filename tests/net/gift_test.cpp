@@ -178,6 +178,15 @@ TEST_F(Gifts, ABookThatDoesNotFitStillLeavesTheGoldSaved) {
     EXPECT_EQ(character().gold, 5031);
 }
 
+TEST_F(Gifts, ALoweredHeroIsSavedWithoutThePointsItHasLost) {
+    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    character().hero.spentPoints[0] = 400;
+    game().resealCharacter();
+    receive({.level = 10});
+    ASSERT_TRUE(play("kill\nlaunch\nresume"));
+    EXPECT_EQ(character().hero.level, 10);
+}
+
 TEST_F(Gifts, AnEditedCharacterGetsNothing) {
     ASSERT_TRUE(start());
     character().hero.exp += 1;

@@ -50,11 +50,12 @@ void grant(city& scene, const Gift& gift) {
     if (scene.hasLeft()) return;
     if (goesOn) grantGiftItem(scene, gift);
     game.resealCharacter();
-    game.saveAll();
 
     scene.actionDelegate(Action::BagItemAdded);
     scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);
+    // Before the save: it takes back the points that a lowered hero no longer has.
     scene.updateHeroUpc(true);
+    scene.actionDelegate(Action::SaveAll);
 }
 
 }  // namespace
