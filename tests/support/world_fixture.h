@@ -35,6 +35,18 @@ protected:
         checkDied(world(), 0);
     }
 
+    /// Brings the hero to a portal or an NPC, and taps it.
+    void tapObject(const MapObject& object) {
+        map().heroActor->teleport(object.position() - Vec2{0, 10});
+        map().centreCamera();
+        driver.tap(driver.toDesign(map().root->toWindow(object.position())));
+    }
+
+    void joinFaction(int factionId) {
+        character().thelucChoice = factionId;
+        game().resealCharacter();
+    }
+
     static MonterObject* findKind(const ActorList& actors, int kind) {
         const auto found = std::ranges::find(actors, kind, &MonterObject::kind);
         return found == actors.end() ? nullptr : *found;

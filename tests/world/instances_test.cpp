@@ -1,6 +1,7 @@
 #include "core/ids/items.h"
 #include "core/ids/monsters.h"
 #include "core/ids/npcs.h"
+#include "core/ids/texts.h"
 #include "rules/belongings.h"
 #include "support/world_fixture.h"
 #include "world/maps/arena_bracket.h"
@@ -41,11 +42,6 @@ protected:
             }
         }
         return run;
-    }
-
-    void joinFaction(int factionId) {
-        character().thelucChoice = factionId;
-        game().resealCharacter();
     }
 };
 
@@ -184,6 +180,33 @@ TEST_F(Instances, InTheClanWarFightersReturnAndTowersChangeSides) {
     EXPECT_EQ(hero.deaths, 1);
     tick(1800);
     EXPECT_EQ(map().id(), mapid::kForestTown);
+}
+
+TEST_F(Instances, OnTheBattlefieldAFallenTowerStaysDown) {
+    ASSERT_TRUE(start(HeroClass::Knight, 70));
+    enterInstance(world(), mapid::kBattlefield);
+    for (const Side side : {Side::Enemy, Side::Ally}) {
+        slay(*findKind(map().listOf(side), monsterid::kTower));
+        EXPECT_EQ(map().listOf(side).size(), side == Side::Enemy ? 14u : 13u);
+        EXPECT_TRUE(driver.sees(game().getText(side == Side::Enemy ? Text::ClanB : Text::ClanA)));
+    }
+    EXPECT_EQ(map().id(), mapid::kBattlefield);
+}
+
+TEST_F(Instances, TheAltarsOpenTheLairsWhereTheDragonKeepsItsHours) {
+    ASSERT_TRUE(start(HeroClass::Knight, 300));
+    driver.clock().advance(3600);
+    for (const auto& [from, lair] :
+         {std::pair{mapid::kAssassinPass, mapid::kFirstLair}, std::pair{mapid::kSoulTown, mapid::kSecondLair}}) {
+        world().goTo(from);
+        openNpc31(world());
+        ASSERT_TRUE(portalTo(lair));
+        tapObject(*portalTo(lair));
+        ASSERT_EQ(map().id(), lair);
+        tickMinute();
+        EXPECT_EQ(countKind(map().enemies, monsterid::kWorldDragon), 1);
+        EXPECT_FALSE(map().portals.empty());
+    }
 }
 
 TEST_F(Instances, TheFactionBattleEndsWithATowerAndAWinLeadsToTheDragonsChest) {

@@ -6,6 +6,7 @@
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
 #include "drive/setup.h"
+#include "engine/stage.h"
 #include "rules/belongings.h"
 #include "rules/quest_gate.h"
 #include "rules/stats/pet_stats.h"
@@ -13,6 +14,7 @@
 #include "support/world_fixture.h"
 #include "world/combat/consumables.h"
 #include "world/combat/status.h"
+#include "world/maps/map_services.h"
 
 namespace velor {
 namespace {
@@ -57,6 +59,22 @@ TEST_F(Ticks, ThatOutrunTheClockEndTheStayButAStallDoesNot) {
     for (int i = 0; i < 62 && inWorld(); ++i) world().updateSecond();
     EXPECT_FALSE(inWorld());
     EXPECT_THAT(driver.takeProblems(), testing::ElementsAre(testing::HasSubstr("kill 20")));
+}
+
+TEST_F(Ticks, StandStillInTheBackgroundAndPassTheirChecksAfterwards) {
+    ASSERT_TRUE(start(HeroClass::Knight, 70));
+    enterInstance(world(), mapid::kEscort);
+    for (const int secondsAway : {1, 40, 3 * 24 * 3600}) {
+        const int timer = world().mapTimer;
+        driver.stage().pause();
+        driver.wait(2);
+        driver.clock().advance(secondsAway);
+        driver.stage().resume();
+        driver.wait(61);
+        ASSERT_TRUE(inWorld());
+        EXPECT_NEAR(timer - world().mapTimer, 122, 1);
+    }
+    EXPECT_TRUE(restart());
 }
 
 TEST_F(Ticks, RunningTiresOnlyOutsideTownsAndResumesByItself) {
@@ -142,6 +160,41 @@ TEST_F(Ticks, AQuestsBossComesOnceAndItsGiverShowsAMarkOnlyWhenThereIsNews) {
         ASSERT_TRUE(seconds >= 59 || !findKind(map().enemies, quest.bossId));
     }
     EXPECT_EQ(countKind(map().enemies, quest.bossId), 1);
+}
+
+TEST_F(Ticks, AQuestsMonstersComeOneByOneUpToThree) {
+    ASSERT_TRUE(start(HeroClass::Knight, 5));
+    QuestObjectOpen& quest = *player().questOpens.find(2);
+    quest.step = quest_step::kHunting;
+    quest.monsterId = monsterid::kSkeleton;
+    reseal(quest);
+
+    world().goTo(quest.mapId);
+    for (int seconds = 1; seconds <= 200; ++seconds) {
+        while (MonterObject* other = findKind(map().enemies, map().world->monsterSet)) map().removeActor(*other);
+        tick(2);
+        ASSERT_LE(countKind(map().enemies, quest.monsterId), seconds / 20);
+    }
+    EXPECT_EQ(countKind(map().enemies, quest.monsterId), 3);
+}
+
+TEST_F(Ticks, TheRareBossHauntsTwoFieldsAndRestsAfterItsFall) {
+    constexpr int kLevel15Field = 10;
+    ASSERT_TRUE(start(HeroClass::Knight, 55));
+    const auto banditsAfter = [&](int seconds) {
+        tick(2 * seconds);
+        return countKind(map().enemies, monsterid::kBandit);
+    };
+    world().goTo(kSecondField);
+    EXPECT_EQ(banditsAfter(4), 0);
+    world().goTo(kLevel15Field);
+    ASSERT_EQ(banditsAfter(4), 1);
+
+    slay(*findKind(map().enemies, monsterid::kBandit));
+    EXPECT_EQ(banditsAfter(4), 0);
+    driver.clock().advance(900);
+    EXPECT_EQ(banditsAfter(6), 1);
+    EXPECT_TRUE(restart());
 }
 
 TEST_F(Ticks, TheWorldBossKeepsItsHoursAndWaitsAfterItsFall) {

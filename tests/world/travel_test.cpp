@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/definitions/static_checks.h"
+#include "core/ids/items.h"
 #include "core/ids/monsters.h"
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
@@ -33,12 +34,7 @@ TEST_F(Travel, EveryMapCanBeEnteredAndLeft) {
 
 TEST_F(Travel, ATappedPortalLeadsToThePortalBackAndThenMustCoolDown) {
     ASSERT_TRUE(start());
-    const auto tapPortal = [&](int mapId) {
-        const Vec2 portal = portalTo(mapId)->position();
-        map().heroActor->teleport(portal - Vec2{0, 10});
-        map().centreCamera();
-        driver.tap(driver.toDesign(map().root->toWindow(portal)));
-    };
+    const auto tapPortal = [&](int mapId) { tapObject(*portalTo(mapId)); };
     tapPortal(kFirstField);
     ASSERT_EQ(map().id(), kFirstField);
     EXPECT_LT(glm::distance(map().heroActor->position(), portalTo(mapid::kMainTown)->position()), 10);
@@ -94,6 +90,36 @@ TEST_F(Travel, MonstersWaitOnTheirMapWithTheirWoundsButWithoutTheirCurses) {
     ASSERT_TRUE(restart());
     EXPECT_EQ(map().id(), kSecondField);
     EXPECT_EQ(map().enemies.size(), 13u);
+}
+
+TEST_F(Travel, AlliedFightersWaitOnTheirMapButSummonsDoNot) {
+    ASSERT_TRUE(start(HeroClass::Knight, 10, kSecondField));
+    const ActorStats fighter = *map().addHeroEp(raw(HeroClass::Archer), 20, map().centre());
+    map().addHeroEp(monsterid::kSummonedGolem, 20, map().centre());
+    world().goTo(mapid::kMainTown);
+    world().goTo(kSecondField);
+    ASSERT_EQ(map().allies.size(), 1u);
+    EXPECT_EQ(map().findActor(fighter.uid), map().allies.front());
+    EXPECT_EQ(ActorStats(*map().allies.front()), fighter);
+}
+
+TEST_F(Travel, TheCollectorSometimesWaitsForOneOfTheTenCharms) {
+    ASSERT_TRUE(start());
+    const auto meetingsWith = [&](int prizesWon) {
+        character().cpb1 = prizesWon;
+        game().resealCharacter();
+        int meetings = 0;
+        for (int visit = 0; visit < 30; ++visit) {
+            world().goTo(kFirstField);
+            if (!map().findNpc(npcid::kCollector)) continue;
+            ++meetings;
+            EXPECT_TRUE(isBetween(player().campaignNodeId, item::kFirstCharm, item::kLastCharm));
+            EXPECT_TRUE(allStandOnTheMap());
+        }
+        return meetings;
+    };
+    EXPECT_EQ(meetingsWith(4), 0);
+    EXPECT_TRUE(isBetween(meetingsWith(6), 5, 20));
 }
 
 TEST_F(Travel, TheBountyTargetComesOnceAndOnlyWhileItIsWanted) {

@@ -44,6 +44,12 @@ MenuItem* addButton(Menu& menu, std::string_view frame, Vec2 at, MenuItem::Callb
     return &menu.add<MenuItem>({.at = at}, frame, std::move(pressed));
 }
 
+/// Opens the shop that sells for money ("kỳ trân các").
+void cityKTCCallback(city& scene) {
+    scene.game().openSound(sound::kClick);
+    openShop(scene, ShopKind::Money);
+}
+
 }  // namespace
 
 HudMenu::HudMenu(city& scene, InputLocks& locks) : scene_(scene) {
@@ -73,13 +79,10 @@ Menu& HudMenu::addRightMenu() {
     addButton(menu, "btsmallmap.png", {720, 467}, [this] { citySmallMapCallback(scene_); });
     addButton(menu, "close.png", {773, 435}, [this] { citySoundCallback(scene_); });
     videoButton_ = addButton(menu, "btoption12.png", {650, 440}, [this] { cityVideoCallback(scene_); });
-    addButton(menu, "btoption9.png", {770, 380}, [this] {
-        scene_.game().openSound(sound::kClick);
-        openShop(scene_, ShopKind::Money);
-    });
+    addButton(menu, "btoption9.png", {770, 380}, [this] { cityKTCCallback(scene_); });
     addButton(menu, "btoption5.png", {770, 325}, [this] { menuWorldCallback(); });
     addButton(menu, "btitemepand.png", {770, 270}, [this] { menuButtonExtCallback(scene_); });
-    addButton(menu, "btitemepand2.png", {626, 210}, [this] { toggleConsumables(scene_); });
+    addButton(menu, "btitemepand2.png", {626, 210}, [this] { menuItemEpandCallback(scene_); });
     return menu;
 }
 

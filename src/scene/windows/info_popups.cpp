@@ -54,7 +54,7 @@ void finishProgress(city& scene, TimedAction action, int value) {
     if (action == TimedAction::OpenMapChest) openMapChest(scene.world(), value);
 }
 
-void toggleConsumables(city& scene) {
+void menuItemEpandCallback(city& scene) {
     scene.game().openSound(sound::kClick);
     if (scene.windows().find<UsingItem>()) return scene.windows().close(WindowTag::Info);
     if (auto* panel = scene.windows().open<UsingItem>()) panel->setZ(UsingItem::kZ);

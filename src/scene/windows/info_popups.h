@@ -20,6 +20,6 @@ void closeProgress(city& scene);
 void finishProgress(city& scene, TimedAction action, int value);
 
 /// Opens the panel of boosters, or closes it.
-void toggleConsumables(city& scene);
+void menuItemEpandCallback(city& scene);
 
 }  // namespace velor
