@@ -90,6 +90,38 @@ TEST_F(Ring, ThePlainAttackWorksAgainWhenACoolingSkillIsReset) {
     EXPECT_EQ(character().controls[0], 0);
 }
 
+TEST_F(Ring, AnAuraShinesFromTheFirstSkillButtonOnlyAndIsNeverCast) {
+    ASSERT_TRUE(start(HeroClass::Mage, 50));
+    player().skillOpens.find(skill::kMageAura)->skillType = SkillType::Aura;
+    const auto shines = [&] { return world().map.heroActor->child(MonterObject::kSkillAuraTag) != nullptr; };
+    learnAndAssign(2, skill::kMageAura);
+    EXPECT_FALSE(shines());
+
+    assign(1, skill::kMageAura);
+    EXPECT_TRUE(shines());
+    press(1);
+    EXPECT_EQ(scene().bars().mp().value, scene().bars().mp().max);
+    world().goTo(kField);
+    EXPECT_TRUE(shines());
+
+    assign(1, 0);
+    EXPECT_FALSE(shines());
+}
+
+TEST_F(Ring, AnItemsHotkeyCastsNothingAndOutlastsAChangeOfClass) {
+    ASSERT_TRUE(start(HeroClass::Mage, 50));
+    const int hotkey = RingButton::kItemHotkeys + item::kLargeMixedPotion;
+    give(item::kLargeMixedPotion, 3);
+    assign(3, hotkey);
+    press(3);
+    EXPECT_EQ(countInBag(player(), item::kLargeMixedPotion), 3);
+
+    ring().resetAllSkill();
+    ring().reUpdateSkillControl();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(ring().button(3).controlId, hotkey);
+}
+
 TEST_F(Ring, TheSetUpButtonRestsAfterUse) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(play("tap @btlocksk.png\ntap @btlocksk_dis.png\ntap @btlocksk.png"));

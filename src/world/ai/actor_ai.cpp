@@ -99,7 +99,8 @@ bool beginTurn(World& world, MonterObject& actor) {
 bool moveEnemy(World& world, MonterObject& enemy, Quarry& nearestToHero) {
     if (!beginTurn(world, enemy)) return false;
     Quarry quarry{world.map.heroActor, distanceBetween(enemy, *world.map.heroActor)};
-    nearestToHero.consider(enemy, quarry.distance);
+    // One that stands on the very spot does not count, and must not hide the others from auto-play.
+    if (quarry.found()) nearestToHero.consider(enemy, quarry.distance);
 
     if (isOneOf(enemy.kind, monsterid::kTower, monsterid::kStatue)) return false;
     if (enemy.isHeld()) {

@@ -27,7 +27,8 @@ std::optional<int> checkNoTo(World& world, const ActorList& targets, const Blow&
         const bool ended = walkUntil(targets, [&](MonterObject& target) {
             if (!isWithin(target, centre, kActorBlowRadius)) return false;
             reached = true;
-            stopped = strikeActor(world, target, blast, striker) == Outcome::Stop;
+            const ActorStrike strike = strikeActor(world, target, blast, striker);
+            stopped = strike.result == StrikeResult::Stop || strike.attackerFell;
             return stopped || --hits < 1;
         });
         if (stopped) return std::nullopt;
@@ -45,7 +46,7 @@ void checkSkillNo(World& world, const Blow& blow, Vec2 centre, float radius, int
         const bool ended = walkUntil(world.map.enemies, [&](MonterObject& enemy) {
             if (!isWithin(enemy, centre, radius)) return false;
             reached = true;
-            return strikeEnemy(world, enemy, blow, "kill 30") == Outcome::Stop || --maxHits < 1;
+            return strikeEnemy(world, enemy, blow, "kill 30") == StrikeResult::Stop || --maxHits < 1;
         });
         if (ended || !reached) return;
         addPhongthich50_55(world, SkillType::OnHit);
@@ -67,7 +68,7 @@ bool checkSkillNo2(World& world, Team team, const Blow& blow, const Striker& str
 
 bool checkNoToMyhero(World& world, const Blow& blow, const Striker& striker, Vec2 centre, int hits) {
     for (; hits > 0 && world.map.checkKhc(centre, kActorBlowRadius); --hits) {
-        if (strikeHero(world, blow, striker, world.map.heroActor->position(), "kill 5") == Outcome::Stop) return true;
+        if (strikeHero(world, blow, striker, world.map.heroActor->position(), "kill 5") == StrikeResult::Stop) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/player_class.h"
+#include "core/widgets/style.h"
 #include "engine/nodes/label.h"
 #include "engine/random.h"
 #include "world/world.h"
@@ -19,6 +20,10 @@ constexpr int kNumberZ = 4000;
 constexpr float kPopSeconds = 0.15f;
 constexpr float kStaySeconds = 0.5f;
 constexpr float kSinkSeconds = 0.2f;
+
+/// Light, since the font has a dark outline.
+constexpr Color kBannerColour{255, 236, 190};
+constexpr float kBannerTextWidth = 236;
 
 Act fadeInAndOut(float secondsOut) {
     return act::sequence(act::fadeTo(0.15f, 255), act::delay(3), act::fadeTo(secondsOut, 0));
@@ -47,8 +52,8 @@ void addUpItemView(Node& parent, Vec2 position) {
 
 void addMapView(Node& parent, std::string_view mapName) {
     auto& banner = parent.add<Sprite>({.at = {400, 120}, .z = 30}, "mvmapdis.png");
-    auto& label =
-        banner.add<Label>({.at = {166.5f, 21}, .scale = 0.85f, .color = Color{65, 49, 33}}, "fnt_char.fnt", mapName);
+    auto& label = banner.add<Label>({.at = {166.5f, 21}, .scale = 0.85f, .color = kBannerColour}, font::kText, mapName);
+    label.shrinkToWidth(kBannerTextWidth);
     banner.setOpacity(10);
     label.setOpacity(10);
     label.run(fadeInAndOut(1.45f));

@@ -68,10 +68,10 @@ bool checkPhandon(World& world, int reflectorUid, int attackerUid, int damage, i
 }
 
 /// In the battle of the factions a blow fells one at most.
-Outcome fell(World& world, MonterObject& victim, int killerUid) {
+StrikeResult fell(World& world, MonterObject& victim, int killerUid) {
     const auto visit = world.visit();
     settleDeath(world, victim, killerUid);
-    return visit.over() || world.map.nodeType() == maptype::kTowerBattle ? Outcome::Stop : Outcome::Killed;
+    return visit.over() || world.map.nodeType() == maptype::kTowerBattle ? StrikeResult::Stop : StrikeResult::Killed;
 }
 
 void noteWound(World& world) {
@@ -82,14 +82,14 @@ void noteWound(World& world) {
 
 }  // namespace
 
-Outcome strikeEnemy(World& world, MonterObject& enemy, const Blow& blow, std::string_view marker) {
+StrikeResult strikeEnemy(World& world, MonterObject& enemy, const Blow& blow, std::string_view marker) {
     world.player.bonusDamageTotal = blow.damage;
     const HeroHit hit = getSatthuong(world.player, blow.damage, defencesOf(enemy), world.random);
     addHpView(world, hit.damage, hit.colour, enemy.position());
-    if (hit.damage < 1) return Outcome::Missed;
+    if (hit.damage < 1) return StrikeResult::Missed;
     if (hit.damage != world.player.bonusDamageTotal) {
         world.leave(marker);
-        return Outcome::Stop;
+        return StrikeResult::Stop;
     }
 
     if (enemy.isBoss && world.random.chance(kBossAnswerPercent)) {
@@ -97,56 +97,54 @@ Outcome strikeEnemy(World& world, MonterObject& enemy, const Blow& blow, std::st
     }
     const auto visit = world.visit();
     if (checkPhandon(world, enemy.uid, MonterObject::kHeroUid, hit.damage, enemy.reflect) || visit.over()) {
-        return Outcome::Stop;
+        return StrikeResult::Stop;
     }
 
     loseHp(enemy, hit.damage);
     if (enemy.hp < 1) return fell(world, enemy, MonterObject::kHeroUid);
     updateHieuung2(world, enemy, {hit.damage, blow.elementCode, blow.effectValue}, world.hero().stat331);
     enemy.moving = false;
-    return Outcome::Wounded;
+    return StrikeResult::Wounded;
 }
 
-Outcome strikeActor(World& world, MonterObject& target, const Blow& blow, const Striker& striker) {
+ActorStrike strikeActor(World& world, MonterObject& target, const Blow& blow, const Striker& striker) {
     const int damage = getSatthuong3(blow, striker, defencesOf(target), world.random);
-    if (damage < 1) return Outcome::Missed;
+    if (damage < 1) return {StrikeResult::Missed};
     loseHp(target, damage);
 
     const auto visit = world.visit();
     const bool attackerFell = checkPhandon(world, target.uid, striker.ownerUid, damage, target.reflect);
-    if (visit.over()) return Outcome::Stop;
+    if (visit.over()) return {StrikeResult::Stop, attackerFell};
 
-    Outcome outcome = Outcome::Wounded;
     if (target.hp > 0) {
         updateHieuung2(world, target, {damage, blow.elementCode, blow.effectValue}, 0);
-    } else {
-        healKiller(world, striker.ownerUid);
-        outcome = fell(world, target, striker.ownerUid);
+        return {StrikeResult::Wounded, attackerFell};
     }
-    return attackerFell ? Outcome::Stop : outcome;
+    healKiller(world, striker.ownerUid);
+    return {fell(world, target, striker.ownerUid), attackerFell};
 }
 
-Outcome strikeHero(World& world, const Blow& blow, const Striker& striker, Vec2 where, std::string_view marker) {
+StrikeResult strikeHero(World& world, const Blow& blow, const Striker& striker, Vec2 where, std::string_view marker) {
     interruptHero(world);
     const int damage = getSatthuong2(blow, striker, world.hero(), world.random);
     addHpView(world, damage, NumberColour::Plain, where);
-    if (damage < 1) return Outcome::Missed;
+    if (damage < 1) return StrikeResult::Missed;
 
     world.player.combatFlag1 = true;
-    if (!changeVital(world, Vital::Hp, -damage)) return Outcome::Stop;
+    if (!changeVital(world, Vital::Hp, -damage)) return StrikeResult::Stop;
     const auto visit = world.visit();
     const bool attackerFell =
         checkPhandon(world, MonterObject::kHeroUid, striker.ownerUid, damage, world.hero().stat178);
-    if (visit.over() || autoReplenishIfLow(world, Vital::Hp)) return Outcome::Stop;
+    if (visit.over() || autoReplenishIfLow(world, Vital::Hp)) return StrikeResult::Stop;
 
     if (world.host.bars().hp().value < 1) {
         healKiller(world, striker.ownerUid);
         heroFalls(world, striker.ownerUid, marker);
-        return Outcome::Stop;
+        return StrikeResult::Stop;
     }
     updateHieuung(world, damage, blow.elementCode);
     noteWound(world);
-    return attackerFell ? Outcome::Stop : Outcome::Wounded;
+    return attackerFell ? StrikeResult::Stop : StrikeResult::Wounded;
 }
 
 void forgetWounds(PlayerClass& player) {

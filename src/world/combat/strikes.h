@@ -11,7 +11,7 @@ class MonterObject;
 class World;
 struct PlayerClass;
 
-enum class Outcome {
+enum class StrikeResult {
     Missed,
     Wounded,
     Killed,  ///< The victim may be out of its list.
@@ -19,13 +19,18 @@ enum class Outcome {
 };
 
 /// The hero's blow on an enemy. `marker` is logged if the damage has been tampered with.
-Outcome strikeEnemy(World& world, MonterObject& enemy, const Blow& blow, std::string_view marker);
+StrikeResult strikeEnemy(World& world, MonterObject& enemy, const Blow& blow, std::string_view marker);
+
+struct ActorStrike {
+    StrikeResult result = StrikeResult::Missed;
+    bool attackerFell = false;  ///< To reflection. That ends a blast, but not a shot in flight.
+};
 
 /// A monster's or an ally's blow on another.
-Outcome strikeActor(World& world, MonterObject& target, const Blow& blow, const Striker& striker);
+ActorStrike strikeActor(World& world, MonterObject& target, const Blow& blow, const Striker& striker);
 
 /// An enemy's blow on the hero, whose number shows at `where`. `marker` is logged if the hero then cannot be revived.
-Outcome strikeHero(World& world, const Blow& blow, const Striker& striker, Vec2 where, std::string_view marker);
+StrikeResult strikeHero(World& world, const Blow& blow, const Striker& striker, Vec2 where, std::string_view marker);
 
 /// Around the enemies' blows on the hero: afterwards the passive skills answer, once for them all.
 void forgetWounds(PlayerClass& player);

@@ -15,8 +15,6 @@
 namespace velor {
 namespace {
 
-/// Auto-play takes gear only if one of so many first lines has an option.
-
 void reportGain(World& world, const ItemObject& item, const ItemObjectOpen& definition, Action bagChange) {
     if (definition.kind == ItemKind::Consumable) world.hub.actionDelegate(Action::RefreshRing, RingPart::Consumables);
     world.hub.actionDelegate(bagChange, item.idrd, item.count);

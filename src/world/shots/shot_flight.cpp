@@ -45,9 +45,9 @@ void checkFireTo(World& world, const ActorList& targets, FireObject2& shot) {
     walkUntil(targets, [&](MonterObject& target) {
         if (!reaches(world, shot, target)) return false;
         touched = true;
-        const Outcome outcome = strikeActor(world, target, shot.blow, shot.striker);
+        const StrikeResult result = strikeActor(world, target, shot.blow, shot.striker).result;
         // Past a survivor it goes on even with no hits left.
-        return outcome == Outcome::Stop || (outcome != Outcome::Wounded && shot.hitsLeft < 1);
+        return result == StrikeResult::Stop || (result != StrikeResult::Wounded && shot.hitsLeft < 1);
     });
     if (touched && !visit.over()) showImpact(world, shot);
 }
@@ -69,13 +69,13 @@ struct HeroShots {
         walkUntil(world.map.enemies, [&](MonterObject& enemy) {
             if (!reaches(world, shot, enemy)) return false;
             flash(world, shot);
-            const Outcome outcome = strikeEnemy(world, enemy, shot.blow, "kill 19");
-            if (outcome == Outcome::Stop) return true;
-            if (outcome == Outcome::Missed) return shot.hitsLeft < 1;
-            enemy.wanderTimer = 0;
+            const StrikeResult result = strikeEnemy(world, enemy, shot.blow, "kill 19");
+            if (result == StrikeResult::Missed) return shot.hitsLeft < 1;
+            if (world.hasLeft()) return true;
+            if (result == StrikeResult::Wounded) enemy.wanderTimer = 0;
             world.player.combatFlag1 = true;
             updateSkillMattich(world, shot.skillId);
-            return shot.hitsLeft < 1 || world.hasLeft();
+            return result == StrikeResult::Stop || shot.hitsLeft < 1 || world.hasLeft();
         });
     }
 };

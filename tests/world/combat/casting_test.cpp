@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(Casting, EveryAttackSkillHurtsATargetInItsRangeAndLeavesNothingBehind) {
+TEST_F(Casting, EveryAttackSkillHurtsATargetOnEitherSideAndLeavesNothingBehind) {
     const std::size_t nodesAtRest = world().map.root->children().size();
     for (const SkillObjectOpen& skill : player().skillOpens) {
         const bool isTimed = skill.skillType == SkillType::TimedAttack;
@@ -49,8 +49,8 @@ TEST_F(Casting, EveryAttackSkillHurtsATargetInItsRangeAndLeavesNothingBehind) {
         SCOPED_TRACE(std::to_string(skill.id) + " " + skill.name);
         joinFactionOf(skill.id);
         const float distance = static_cast<float>(skill.range) * (skill.id == kFactionOrbit ? 1 : 0.75f);
-        MonterObject& target = dummy({distance, 0});
-
+        for (const float side : {1.0f, -1.0f}) {
+        MonterObject& target = dummy({side * distance, 0});
         for (int attempt = 0; attempt < 3 && damageTo(target) == 0; ++attempt) {
             if (isTimed) {
                 beginAtk50(world(), skill, 5);
@@ -59,8 +59,9 @@ TEST_F(Casting, EveryAttackSkillHurtsATargetInItsRangeAndLeavesNothingBehind) {
             }
             ASSERT_TRUE(driver.waitUntil([&] { return world().projectiles.heroFires.empty(); }, 10));
         }
-        EXPECT_GT(damageTo(target), 0);
+        EXPECT_GT(damageTo(target), 0) << "on side " << side;
         world().map.removeActor(target);
+        }
     }
     driver.wait(1);
     EXPECT_LE(world().map.root->children().size(), nodesAtRest + world().map.planes.size());

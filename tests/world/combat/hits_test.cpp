@@ -142,6 +142,33 @@ TEST_F(Hits, AHexersRingCursesTheHeroAndComesOneAtATime) {
     EXPECT_EQ(player().skillHotros[0].skillId, skill::kBossCurse);
 }
 
+TEST_F(Hits, ABossRainsOnTheMarkedSpotAndOnlyThere) {
+    const auto rainOf = [&](int kind, Side side) {
+        MonterObject& boss = spawn(kind, {0, -200}, Variant::Boss, side);
+        boss.skillId = skill::kBlink;  // No attack of its own.
+        boss.attack = 5;
+        dice.fixed = 0.1f;
+        beginAtkTo(world(), boss, heroActor());
+        world().map.removeActor(boss);
+        dice.fixed = kPlainDraw;
+        return world().projectiles.enemyFires.size() + world().projectiles.allyFires.size();
+    };
+    EXPECT_EQ(rainOf(monsterid::kChief, Side::Ally), 0u);
+
+    ASSERT_EQ(rainOf(monsterid::kTurret, Side::Enemy), 3u);
+    heroActor().teleport(heroActor().position() + Vec2{200, 0});
+    frames(220);
+    EXPECT_EQ(hp().value, hp().max);
+    EXPECT_TRUE(world().projectiles.plainEffects.empty());
+
+    ASSERT_EQ(rainOf(monsterid::kChief, Side::Enemy), 5u);
+    EXPECT_EQ(world().projectiles.plainEffects.at(0)->position(), heroActor().position());
+    frames(125);
+    EXPECT_EQ(hp().value, hp().max);
+    frames(85);
+    EXPECT_LT(hp().value, hp().max);
+}
+
 TEST_F(Hits, AForgedChangeOfHpLeavesTheWorld) {
     EXPECT_FALSE(updateTHMP(world(), Vital::Hp, 100, 42, 0));
     EXPECT_FALSE(inWorld());

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "core/ids/items.h"
@@ -5,6 +7,7 @@
 #include "support/sample_player.h"
 #include "world/combat/arena.h"
 #include "world/combat/deaths.h"
+#include "world/loot/kill_drops.h"
 #include "world/loot/pick_up.h"
 #include "world/loot/progress.h"
 #include "world/loot/rare_drops.h"
@@ -166,6 +169,47 @@ TEST_F(Loot, RareItemsGoByTheBossAndTheBestArePaced) {
     EXPECT_EQ(rare(dragon, 0.1f), kSealedSetBox);
     EXPECT_EQ(rare(dragon, 0.1f), kEnergyPill);
     EXPECT_EQ(world().character().lastBossTime, driver.clock().now() + 1800);
+    EXPECT_TRUE(world().game.isCharacterSealed());
+}
+
+TEST_F(Loot, EachBossHasItsOwnTable) {
+    using namespace monsterid;
+    world().goTo(8);
+    world().character().cpb1 = 1;
+    world().game.resealCharacter();
+    const struct {
+        int kind;
+        int throwOf1000;
+        int itemId;
+    } rows[]{{kSorcerer, 29, kForgeStone},      {kSorcerer, 30, kLuckBooster}, {kAssassin, 29, kSureStone},
+             {kWorldDragon, 99, kLineStone},    {kWorldDragon, 199, kRawOre},  {kWorldDragon, 200, kLuckBooster},
+             {kMiniBoss, 30, kForgeStone},      {kMiniBoss, 70, kSureStone},   {kFirstHeroFigure, 119, kRiskyStone},
+             {kFirstHeroFigure, 139, kRawOre},  {kWolf, 29, kSureStone},       {kWolf, 59, kWings1B},
+             {kCaptain, 500, 0}};
+    for (const auto& row : rows) {
+        dice.fixed = (static_cast<float>(row.throwOf1000) + 0.5f) / 1000;
+        EXPECT_EQ(rollRareItem(world(), {.kind = row.kind, .isBoss = true}), row.itemId)
+            << row.kind << " throws " << row.throwOf1000;
+    }
+    EXPECT_EQ(stacksOf(kScoreToken).size(), 1u);
+}
+
+TEST_F(Loot, AChampionLeavesEveryItemOfItsTablesButOneSoulGemInFourMinutes) {
+    world().goTo(8);
+    MonterObject& champion = dummy({100, 0});
+    champion.isChampion = true;
+    std::map<int, int> fallen;
+    for (int kill = 0; kill < 1000; ++kill) {
+        dropLoot(world(), champion);
+        for (const Drops::Drop& drop : world().drops.all()) ++fallen[drop.item->itemId];
+        world().drops.clear();
+    }
+    for (const int itemId : {kForgeStone, kSureStone, kRiskyStone, kEventToken1, kEventToken2, kEventToken3}) {
+        EXPECT_GT(fallen[itemId], 0) << itemId;
+    }
+    for (int potion = kSmallHpPotion; potion <= kLargeMixedPotion; ++potion) EXPECT_GT(fallen[potion], 150) << potion;
+    EXPECT_EQ(fallen[kSoulOfLife] + fallen[kSoulOfFire] + fallen[kSoulOfMight] + fallen[kSoulOfIce], 1);
+    EXPECT_EQ(fallen[kForgedRelic], 0);
     EXPECT_TRUE(world().game.isCharacterSealed());
 }
 
