@@ -14,13 +14,7 @@ namespace velor {
 namespace {
 
 constexpr float kBossAnswerPercent = 25;
-constexpr SparkRing kBossAnswer{.spriteId = 1,
-                                .statusKind = raw(Element::Force),
-                                .statusValue = 70,
-                                .speed = 11,
-                                .lifeFrames = 35,
-                                .count = 20,
-                                .jitter = 10};
+constexpr SparkRing kBossAnswer = stunningRing(70);
 
 Defences defencesOf(const MonterObject& actor) {
     return {actor.evasion, actor.defencePct, actor.statusType == Element::Fire};

@@ -26,13 +26,7 @@ namespace {
 
 constexpr float kBlinkDistance = 250;
 constexpr float kBlinkMargin = 30;
-constexpr SparkRing kStunningRing{.spriteId = 1,
-                                  .statusKind = raw(Element::Force),
-                                  .statusValue = 30,
-                                  .speed = 11,
-                                  .lifeFrames = 35,
-                                  .count = 20,
-                                  .jitter = 10};
+constexpr SparkRing kStunningRing = stunningRing(30);
 
 constexpr float kCurseRadius = 80;
 constexpr int kMostCursed = 3;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/numbers.h"
 #include "world/shots/fire_object.h"
 
 namespace velor {
@@ -37,6 +38,17 @@ struct SparkRing {
     int count;
     float jitter;  ///< Degrees by which each may stray from its place in the ring.
 };
+
+/// The quick, dense ring that the hero and bosses alike throw to stun whoever is near.
+constexpr SparkRing stunningRing(int statusValue) {
+    return {.spriteId = 1,
+            .statusKind = raw(Element::Force),
+            .statusValue = statusValue,
+            .speed = 11,
+            .lifeFrames = 35,
+            .count = 20,
+            .jitter = 10};
+}
 
 /// All that is in flight on the map. Each list has a cap, which bounds the work of a frame: a full list refuses with
 /// null, and a crowded fight simply shows less.
