@@ -2,6 +2,7 @@
 
 #include "app/game_control.h"
 #include "engine/audio.h"
+#include "engine/input.h"
 
 namespace velor {
 
@@ -18,6 +19,8 @@ Application::~Application() {
 }
 
 void Application::enterBackground() {
+    // A finger that is down now may never be reported as lifted.
+    stage_.input().cancelTouches();
     stage_.pause();
     audio_.pauseMusic();
 }

@@ -72,7 +72,9 @@ Vec2 GameControl::fromDesign(Vec2 point) const {
 }
 
 const std::string& GameControl::getText(int id) const {
-    return player_.getText(id);
+    const std::string& text = player_.getText(id);
+    if (text.empty()) logMissing("text", std::to_string(id));
+    return text;
 }
 
 void GameControl::openSound(std::string_view path) {

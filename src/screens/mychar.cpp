@@ -7,6 +7,7 @@
 #include "core/ids/windows.h"
 #include "core/player_class.h"
 #include "engine/clock.h"
+#include "engine/numbers.h"
 #include "engine/strings.h"
 #include "platform/bridge.h"
 #include "save/date_window.h"
@@ -119,6 +120,15 @@ void mychar::mycharHeroDelCallback() {
         {.type = DialogType::DeleteCharacter, .kind = player_.currentChar->slotId, .text = question, .confirm = true});
 }
 
+/// By number, since a request that fails late switches the cards on while the question stands.
+void mychar::deleteSlot(int slotId) {
+    setEnable(true);
+    if (!isBetween(slotId, 1, static_cast<int>(player_.characters.size()))) return;
+    player_.currentChar = &player_.characters[static_cast<std::size_t>(slotId - 1)];
+    onDelete(game_, *player_.currentChar);
+    iniUI();
+}
+
 void mychar::onBackKey() {
     game_.openSound(sound::kClick);
     leaveFor(ScreenType::Title);
@@ -152,12 +162,7 @@ void mychar::buttonDelegate(DialogType type, int kind, int /*itemId*/) {
     switch (type) {
         case DialogType::CloudUpload: upload(kind); break;
         case DialogType::AccountPrompt: menuAccountCallback(); break;
-        case DialogType::DeleteCharacter:
-            // The cards were off while the question stood, so it is still about the current character.
-            setEnable(true);
-            onDelete(game_, *player_.currentChar);
-            iniUI();
-            break;
+        case DialogType::DeleteCharacter: deleteSlot(kind); break;
         default: break;
     }
 }
@@ -167,7 +172,7 @@ void mychar::closeDelegate(DialogType type) {
     if (type == DialogType::Notice) return;
     setEnable(true);
     if (type == DialogType::Refusal) {
-        leaveFor(ScreenType::Title);
+        onBackKey();
     } else if (type == DialogType::AccountPrompt && dismissPrompt(visit_, *player_.currentChar)) {
         mycharHeroPlayCallback();
     }

@@ -51,6 +51,7 @@ private:
     void createHeroCallback();
     void menuAccountCallback();
     void mycharHeroDelCallback();
+    void deleteSlot(int slotId);
     void leaveFor(ScreenType next);
 
     void viewDialog(const DialogRequest& request);

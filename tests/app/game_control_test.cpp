@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "core/ids/sounds.h"
 #include "core/widgets/dialog_success.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
 #include "support/memory_file_system.h"
@@ -152,6 +153,21 @@ TEST_F(Refusal, OfAWalletChangeLeadsToOneTitleScreenAndKeepsTheLastSave) {
 
     ASSERT_TRUE(restart());
     EXPECT_EQ(character().gold, savedGold);
+}
+
+TEST(GameControl, GoingToTheBackgroundLetsGoOfEveryFinger) {
+    struct Stick : Layer {
+        void onTouchesBegan(Touches) override { held = true; }
+        void onTouchesCancelled(Touches) override { held = false; }
+        bool held = false;
+    };
+    Launch launch;
+    auto& stick = launch.stage.scene().add<Stick>({});
+    stick.setTouchEnabled(true);
+    launch.stage.input().touch(TouchPhase::Began, 0, {100, 100});
+    ASSERT_TRUE(stick.held);
+    launch.application->enterBackground();
+    EXPECT_FALSE(stick.held);
 }
 
 }  // namespace

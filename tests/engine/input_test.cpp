@@ -128,6 +128,30 @@ TEST_F(Table, FillsFromTheTopAndTellsADragFromATap) {
     EXPECT_LE(view.children().size(), 4u);
 }
 
+TEST_F(Table, ATapOnAGlidingListOnlyStopsIt) {
+    const auto flick = [&](float from, float to) {
+        stage.input().touch(TouchPhase::Began, 0, {10, from});
+        stage.input().touch(TouchPhase::Moved, 0, {10, to});
+        step();
+        stage.input().touch(TouchPhase::Ended, 0, {10, to});
+        step(5);
+    };
+    view.reload();
+    flick(30, 65);
+    const float caughtAt = view.offset();
+    ASSERT_GT(caughtAt, 35);
+    tap({10, 69});
+    step(5);
+    EXPECT_EQ(view.offset(), caughtAt);
+    EXPECT_THAT(events, IsEmpty());
+
+    // At its end the list stands still, however hard it was thrown.
+    view.scrollTo(40);
+    flick(65, 30);
+    tap({10, 69});
+    EXPECT_THAT(events, ElementsAre("row 0"));
+}
+
 TEST_F(Table, ARowsButtonIsHitOnlyWhereItShows) {
     view.reload();
     tap({90, 15});

@@ -6,7 +6,6 @@
 #include "app/game_control.h"
 #include "core/ids/texts.h"
 #include "core/load_class.h"
-#include "drive/commands.h"
 #include "drive/setup.h"
 #include "engine/audio.h"
 #include "engine/files.h"
@@ -23,10 +22,9 @@ protected:
     ScreenType screen() { return driver.control().modelType(); }
     std::string text(Text id) { return driver.control().getText(id); }
 
-    /// Whether the figures and pictures all exist is not these tests' concern.
-    void play(std::string_view script) {
-        for (const std::string_view line : split(script, '\n')) ASSERT_TRUE(runCommand(driver, line)) << line;
-    }
+    void TearDown() override { EXPECT_THAT(driver.takeProblems(), testing::IsEmpty()); }
+
+    void play(std::string_view script) { ASSERT_TRUE(plays(driver, script)); }
 
     void openList() {
         ASSERT_TRUE(reachTitle(driver));
@@ -113,6 +111,16 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
     EXPECT_EQ(player().currentChar->name, "First");
 }
 
+TEST_F(Launch, OnlyTheCharacterThatWasAskedAboutIsDeleted) {
+    openListOf({{1, "First"}, {2, "Second"}});
+    press(Text::Delete);
+    driver.control().removeLoading(true);  // A request from an earlier screen fails.
+    driver.tap(Vec2{400, 100});
+    press(Text::Ok);
+    EXPECT_TRUE(player().characters[0].isEmpty());
+    EXPECT_EQ(player().characters[1].name, "Second");
+}
+
 TEST_F(Launch, ADamagedCharacterIsRefusedAndNothingIsWritten) {
     openListOf({{1, "First"}, {2, "Second"}});
     driver.files().write(save_file::skills(1), "damaged");
@@ -174,13 +182,30 @@ TEST_F(Launch, UnreadableCharactersStopTheLoadingAndAreKept) {
     EXPECT_EQ(driver.files().read(save_file::kCharacters), "damaged");
 }
 
+struct LossyDisk : DiskFileSystem {
+    std::optional<std::string> read(const std::string& path) const override {
+        return lost && path.ends_with(*lost) ? std::nullopt : DiskFileSystem::read(path);
+    }
+    std::optional<std::string> lost;
+};
+
+TEST(LaunchWithoutData, DataLostBeforeALanguageChangeLeaveOnlyTheWayOut) {
+    LossyDisk disk;
+    Driver driver({.disk = &disk});
+    ASSERT_TRUE(reachTitle(driver));
+    ASSERT_TRUE(plays(driver, "tap @btoption12.png\nwait 0.5"));
+    disk.lost = kDataFiles.back().path;
+    ASSERT_TRUE(driver.tap("@btlanguge1_dis.png"));
+    EXPECT_THAT(driver.takeProblems(), testing::SizeIs(1));
+
+    ASSERT_TRUE(plays(driver, "tap @close.png\nwait 0.5"));
+    EXPECT_TRUE(driver.sees(driver.control().getText(Text::InvalidData)));
+    EXPECT_FALSE(driver.sees("@btplaygo.png"));
+    ASSERT_TRUE(plays(driver, "back"));
+    EXPECT_FALSE(driver.isRunning());
+}
+
 TEST(LaunchWithoutData, AMissingDataFileStopsTheLoadingAndIsNamed) {
-    struct LossyDisk : DiskFileSystem {
-        std::optional<std::string> read(const std::string& path) const override {
-            return path.ends_with(lost) ? std::nullopt : DiskFileSystem::read(path);
-        }
-        std::string lost;
-    };
     for (const DataFile& file : {kDataFiles.front(), kDataFiles.back()}) {
         LossyDisk disk;
         disk.lost = file.path;

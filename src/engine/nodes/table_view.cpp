@@ -13,6 +13,8 @@ namespace {
 constexpr float kTapSlop = 8;
 constexpr float kGlideKeptPerStep = 0.94f;
 constexpr float kSlowestGlide = 12;
+/// A finger that lands on a list gliding faster than this only stops it.
+constexpr float kFastestTappedGlide = 120;
 constexpr float kScrollBarWidth = 2.5f;
 constexpr Tint kScrollBarTint{235, 205, 140, 130};
 
@@ -80,8 +82,8 @@ float TableView::depthAt(Vec2 inWindow) const {
 TouchClaim TableView::claimTouch(const Touch& touch) {
     if (!touchEnabled_) return TouchClaim::None;
     const float depth = depthAt(touch.location);
-    drag_ = Drag{touch.serial, depth, depth};
-    speed_ = 0;
+    const bool caught = std::abs(std::exchange(speed_, 0.0f)) > kFastestTappedGlide;
+    drag_ = Drag{.serial = touch.serial, .start = depth, .last = depth, .scrolling = caught};
     setAnimating(true);
     return TouchClaim::Follow;
 }
@@ -111,6 +113,7 @@ void TableView::animate(float seconds) {
     speed_ *= kGlideKeptPerStep;
     if (std::abs(speed_) < kSlowestGlide) return setAnimating(false);
     scrollTo(offset_ + speed_ * seconds);
+    if (offset_ == 0 || offset_ == maxOffset()) speed_ = 0;
 }
 
 void TableView::drawTree(Renderer& renderer, const Paint& paint) {
