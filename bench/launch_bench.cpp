@@ -5,6 +5,7 @@
 
 #include "app/game_control.h"
 #include "drive/driver.h"
+#include "engine/render/renderer.h"
 #include "engine/stage.h"
 
 namespace velor {
@@ -21,12 +22,14 @@ void LaunchToTitle(benchmark::State& state) {
     for (auto _ : state) {
         const auto launched = Timer::now();
         Driver driver;
-        driver.draw();
+        Renderer* const renderer = driver.draw();
+        if (!renderer) return state.SkipWithError("cannot draw");
         double waited = secondsSince(launched);
         for (int frames = 0; driver.control().modelType() != ScreenType::Title; ++frames) {
             if (frames > 10 * Stage::kStepsPerSecond) return state.SkipWithError("the loading stopped");
             const auto begun = Timer::now();
             driver.step();
+            renderer->uploadNextTexture();
             driver.draw();
             const double frame = secondsSince(begun);
             longestFrame = std::max(longestFrame, frame);

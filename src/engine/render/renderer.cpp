@@ -142,8 +142,8 @@ Renderer::~Renderer() {
     glDeleteProgram(stencilProgram_);
 }
 
-void Renderer::uploadNewTextures() {
-    for (; texturesSeen_ < assets_.textures().size(); ++texturesSeen_) upload(*assets_.textures()[texturesSeen_]);
+void Renderer::uploadNextTexture() {
+    if (texturesSeen_ < assets_.textures().size()) upload(*assets_.textures()[texturesSeen_++]);
 }
 
 void Renderer::upload(Texture& texture) {

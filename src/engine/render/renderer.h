@@ -41,8 +41,8 @@ public:
 
     /// The pixels of the framebuffer that show the window.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
-    /// Uploads textures that were loaded since the last call, so that none has to be when it is first drawn.
-    void uploadNewTextures();
+    /// Uploads one texture ahead of its first use. Called once a frame, it spreads the work so that no frame stalls.
+    void uploadNextTexture();
 
     void begin(Vec2 windowSize);
     void end();

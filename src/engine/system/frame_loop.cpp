@@ -40,7 +40,7 @@ private:
         for (int i = 0; i < steps; ++i) stage_.step();
         if (steps > 0) {
             offerKeyboard();
-            renderer_.uploadNewTextures();
+            renderer_.uploadNextTexture();
             renderer_.setViewport(letterbox(stage_.windowSize(), display_.pixelSize()));
             stage_.draw(renderer_);
             display_.present();
