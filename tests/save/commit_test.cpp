@@ -71,6 +71,9 @@ TEST(Commit, ARefusedSaveKeepsTheOldCounterAndGoesAlongWithTheNextWrite) {
         const CharObject& character = *attempt.player.currentChar;
         EXPECT_TRUE(isSealed(character));
         EXPECT_EQ(character.saveCounter != attempt.counterBefore, saved);
+        const ChestContents reopened = attempt.game.saves.loadChest(Location::FirstChest);
+        ASSERT_TRUE(std::holds_alternative<ItemList>(reopened));
+        EXPECT_FALSE(std::get<ItemList>(reopened).empty()) << "a reopening reads what is still unwritten";
 
         attempt.game.saves.saveData();  // Alone, it would part the quest tally from the quest file.
         EXPECT_EQ(attempt.found(), "new");

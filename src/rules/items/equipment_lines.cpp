@@ -101,7 +101,7 @@ void rollMageBook(const ItemRoll& roll) {
 
 void rollWeapon(const ItemRoll& roll, int classDigits) {
     rollTableLines(roll, ItemKind::Weapon);
-    if (!isPhysicalWeapon(classDigits) && !(classDigits == 0 && roll.dice.happens(0.5f))) return;
+    if (!isPhysicalWeapon(classDigits, roll.dice.random())) return;
     for (OptionLine& line : roll.item.lines) {
         if (line.code == prop::kSkillDamage) line.code = prop::kPhysicalDamage;
         if (line.code == prop::kSkillDamagePct) line.code = prop::kPhysicalDamagePct;

@@ -6,6 +6,7 @@
 #include "core/definitions/item_object_open.h"
 #include "core/ids/properties.h"
 #include "engine/numbers.h"
+#include "engine/random.h"
 
 namespace velor {
 namespace {
@@ -98,8 +99,8 @@ std::vector<OptionOdds> possibleOptions(ItemKind kind) {
     }
 }
 
-bool isPhysicalWeapon(int classDigits) {
-    return isOneOf(classDigits, 2, 3, 4, 5, 7, 245);
+bool isPhysicalWeapon(int classDigits, Random& random) {
+    return classDigits == 0 ? random.unit() < 0.5f : isOneOf(classDigits, 2, 3, 4, 5, 7, 245);
 }
 
 std::vector<OptionLine> charmLines(int itemId) {

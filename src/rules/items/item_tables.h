@@ -8,6 +8,7 @@
 
 namespace velor {
 
+class Random;
 struct ItemObjectOpen;
 
 /// The highest `roll1` and `roll2`; 0 for a roll that the kind does not have.
@@ -34,8 +35,8 @@ struct OptionOdds {
 /// The option lines of an equipment kind, from line 1 on. A weapon's are those of a magic one.
 std::vector<OptionOdds> possibleOptions(ItemKind kind);
 
-/// Whether the weapons of those classes always have physical lines in place of magic ones.
-bool isPhysicalWeapon(int classDigits);
+/// Whether a weapon for those classes has physical lines in place of magic ones. One for every class takes a draw.
+bool isPhysicalWeapon(int classDigits, Random& random);
 
 /// The lines of a charm with their top values; none for any other item.
 std::vector<OptionLine> charmLines(int itemId);

@@ -10,6 +10,10 @@ namespace velor {
 
 struct PlayerClass;
 
+/// From this level on a pet follows the hero, and has its window.
+constexpr int kPetFightingLevel = 30;
+constexpr int kPetMaxLevel = 90;
+
 /// The lines in which the pet's item keeps the pet itself.
 namespace pet_line {
 constexpr int kLevel = 1;            ///< The code is its level, the value its experience.

@@ -16,8 +16,6 @@ namespace {
 
 using enum ItemKind;
 
-constexpr int kPetWindowLevel = 30;
-
 // Both in the order of core/ids/slots.h.
 constexpr std::array<Slot, slot::kHeroPanelCount> kHeroSlots{{
     {Weapon, {50, 355}},
@@ -102,7 +100,7 @@ BagViewExpand::BagViewExpand(ActionDelegate& owner, Callback closed) : WorldPopu
 
 void BagViewExpand::updateView() {
     const bool offered = std::ranges::any_of(player().wornItems, [this](const ItemPtr& worn) {
-        return worn->itemId == item::kPet && worn->lineCode(pet_line::kLevel) >= kPetWindowLevel &&
+        return worn->itemId == item::kPet && worn->lineCode(pet_line::kLevel) >= kPetFightingLevel &&
                slots_->iconOf(*worn);
     });
     petButton_->setVisible(offered);

@@ -133,10 +133,7 @@ int upgradeLuck(const ItemObject& target) {
 int firstRaisedProperty(const ItemObjectOpen& definition, Random& random) {
     if (definition.kind == ItemKind::Wings) return prop::kDamage;
     if (definition.kind != ItemKind::Weapon) return prop::kToughness;
-    // A weapon of every class leaves it to chance; the digits are those of the classes that fight by hand.
-    const bool isPhysical =
-        definition.classDigits == 0 ? random.chance(50) : isOneOf(definition.classDigits, 2, 3, 4, 5, 7, 245);
-    return isPhysical ? prop::kPhysicalDamage : prop::kSkillDamage;
+    return isPhysicalWeapon(definition.classDigits, random) ? prop::kPhysicalDamage : prop::kSkillDamage;
 }
 
 std::optional<std::string> lineGemBan(const PlayerClass& player, const ItemObjectOpen& definition) {

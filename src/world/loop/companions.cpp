@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kRetrySeconds = 30;
 constexpr int kNever = 50'000'000;
-constexpr int kLeastPetLevel = 30;
 constexpr int kCompanionRange = 250;
 
 /// The lines of a companion's item.
@@ -148,7 +147,7 @@ void Companions::addDonghanhTrung() {
     if (!item) return;
     const int level = item->lineCode(pet_line::kLevel);
     const SkillObjectOpen* skill = player.skillOpens.find(item->lineCode(pet_line::kMainSkill));
-    if (level < kLeastPetLevel || !skill) return;
+    if (level < kPetFightingLevel || !skill) return;
 
     MonterObject* pet = addFollower(world_, raw(petClass(player, *item)), level);
     if (!pet) return;

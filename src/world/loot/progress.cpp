@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/strings.h"
 #include "rules/score_tokens.h"
+#include "rules/stats/pet_stats.h"
 #include "rules/tallies.h"
 #include "save/check_values.h"
 #include "world/world.h"
@@ -22,7 +23,6 @@ constexpr int kAssaultsPerNode = 3;
 constexpr int kLastZone = 33;
 
 constexpr int kMostPetExp = 1500;
-constexpr int kPetMaxLevel = 90;
 /// The pet comes out at the first of these levels. Each unlocks one of its option lines, from the fifth on.
 constexpr std::array kPetGrowthLevels{30, 50, 70};
 constexpr int kFirstPetGrowthLine = 5;

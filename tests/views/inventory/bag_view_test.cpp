@@ -93,8 +93,11 @@ TEST_F(BagWindow, OffersThePetWindowWhileAGrownPetIsWornOnTheExtraPanel) {
     dragFromBag(*pet, kPetSlot);
     EXPECT_EQ(pet->cell, slot::kPet);
     EXPECT_TRUE(offersPet());
+    ASSERT_TRUE(play("tap @btadd.png"));
+    ASSERT_TRUE(isOpen(WindowTag::Pet));
     driver.drag(kPetSlot, bagCell(20));
     EXPECT_FALSE(offersPet());
+    EXPECT_FALSE(isOpen(WindowTag::Pet));
 }
 
 TEST_F(BagWindow, AJoinUsesUpTheMaterialAndTheGoldAndLeavesASoundCharacter) {
@@ -145,6 +148,8 @@ TEST_F(BagWindow, KeepsButDoesNotShowAnItemThatIsEditedOrOutsideItsGrid) {
 TEST_F(BagWindow, ItsKeyOpensThePortableChestAndNeverGoesIntoIt) {
     ASSERT_TRUE(startEmpty());
     const ItemPtr key = give(item::kPortableChest);
+    for (const Location never : {Location::SharedChest, Location{222}}) openCube(scene(), never);
+    ASSERT_FALSE(isOpen(WindowTag::Chest)) << "the file of 222 is that of the worn items";
     ASSERT_TRUE(openBag());
     driver.tap(bagCell(key->cell));
     ASSERT_TRUE(isOpen(WindowTag::Chest));

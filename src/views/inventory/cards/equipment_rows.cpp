@@ -7,6 +7,7 @@
 #include "engine/numbers.h"
 #include "rules/items/excellence.h"
 #include "rules/items/item_tables.h"
+#include "rules/items/option_lines.h"
 #include "rules/items/requirements.h"
 #include "rules/stats/hero_stats.h"
 #include "rules/stats/potential.h"
@@ -16,7 +17,6 @@
 namespace velor {
 namespace {
 
-constexpr int kLastOptionLine = 10;
 constexpr SetLook kSetLook{{50, 100, 50}, checkUpcType};
 
 /// Of an item's base lines, those that grow with its upgrades. The others come after the requirements.
@@ -91,7 +91,7 @@ const char* mountName(const CardWriter& card, int mount) {
 
 void openCompanion(CardWriter& card, const ItemObject& item) {
     const auto [monster, mount] = item.line(mount::kKindLine);
-    const auto [skill, skillLevel] = item.line(13);
+    const auto [skill, skillLevel] = item.line(mount::kSkillLine);
     const bool isMountItem = item.itemId == item::kMount;
     const Color grade = isOneOf(mount, mount::kGoldenWolf, mount::kWarHorse) ? color::kYellow : ink::kPale;
 
@@ -145,7 +145,7 @@ void openEquipment(CardWriter& card, const ItemObject& item, const ItemObjectOpe
     if (kind == ItemKind::SkillTalisman) return openSkillTalisman(card, item, definition);
     if (kind == ItemKind::Companion) return openCompanion(card, item);
     if (item.soulCode >= 1) openItemLinhhon2(card, item, kind);
-    card.openItemUpcs(item, 1, kLastOptionLine);
+    card.openItemUpcs(item, 1, kOptionLines);
     if (definition.setId >= 1) openItemGroup(card, definition.setId, list, kSetLook);
     if (definition.requiredLevel == item_level::kSocketed) openSockets(card, item, kind);
 }

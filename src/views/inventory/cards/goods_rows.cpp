@@ -5,23 +5,24 @@
 #include "engine/numbers.h"
 #include "rules/belongings.h"
 #include "rules/bonuses/souls.h"
+#include "rules/items/item_tables.h"
 #include "views/inventory/cards/item_sections.h"
 
 namespace velor {
 namespace {
 
-/// Line 11 names what is inside and line 12 its grade; line 13 hides both.
 void openBox(CardWriter& card, const ItemObject& box) {
     card.openLine();
     card.openItemTip(ink::kHeading, "%s NPC %s", card.text(Text::GoTo), card.npcName(npcid::kSmith));
-    const bool revealed = box.itemId == item::kSetBox || (box.itemId == item::kSealedSetBox && box.lineCode(13) == 0);
+    const bool revealed =
+        box.itemId == item::kSetBox || (box.itemId == item::kSealedSetBox && box.lineCode(kSealedLine) == 0);
     if (!revealed) return;
 
     card.openItemTip(ink::kHeading, Text::Yields);
-    const ItemObjectOpen* content = card.player.itemOpens.find(box.lineValue(11));
+    const ItemObjectOpen* content = card.player.itemOpens.find(box.lineValue(kContentIdLine));
     if (!content) return;
     card.openItemName(content->name, content->requiredLevel);
-    if (box.lineValue(12) >= 1 && content->setId >= 1) {
+    if (box.lineValue(kContentGradeLine) >= 1 && content->setId >= 1) {
         card.openLine();
         card.openItemTip(ink::kHeading, Text::FullRolls);
     }

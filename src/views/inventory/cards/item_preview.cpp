@@ -4,7 +4,6 @@
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
 #include "engine/numbers.h"
-#include "engine/random.h"
 #include "rules/items/item_tables.h"
 #include "views/inventory/cards/cards.h"
 #include "views/inventory/cards/item_sections.h"
@@ -91,8 +90,7 @@ void openChanceNote(CardWriter& card) {
 /// A weapon's magic line, or the physical one in its place.
 int codeForClasses(int code, int classDigits, Random& random) {
     if (!isOneOf(code, prop::kSkillDamage, prop::kSkillDamagePct)) return code;
-    const bool physical = classDigits == 0 ? random.unit() < 0.5f : isPhysicalWeapon(classDigits);
-    if (!physical) return code;
+    if (!isPhysicalWeapon(classDigits, random)) return code;
     return code == prop::kSkillDamage ? prop::kPhysicalDamage : prop::kPhysicalDamagePct;
 }
 

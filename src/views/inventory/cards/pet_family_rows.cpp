@@ -62,12 +62,10 @@ void openPetSkills(CardWriter& card, const ItemObject& pet) {
 }
 
 void openPet(CardWriter& card, const ItemObject& pet, const ItemObjectOpen& definition, bool own) {
-    constexpr int kFightingLevel = 30;
-    constexpr int kTopLevel = 90;
     const auto [level, experience] = pet.line(pet_line::kLevel);
 
     openLevel(card, level);
-    if (level >= kTopLevel) {
+    if (level >= kPetMaxLevel) {
         card.openItemTip(color::kWhite, Text::AtMaximum);
     } else {
         openProgress(card, experience, expToComplete(level));
@@ -78,8 +76,8 @@ void openPet(CardWriter& card, const ItemObject& pet, const ItemObjectOpen& defi
                          card.itemName(item::kPetBooster));
     }
     card.openLine();
-    if (level >= kFightingLevel) return openPetSkills(card, pet);
-    card.openItemTip(color::kRed, "%s %d [%s] %s", card.text(Text::Level), kFightingLevel, definition.name,
+    if (level >= kPetFightingLevel) return openPetSkills(card, pet);
+    card.openItemTip(color::kRed, "%s %d [%s] %s", card.text(Text::Level), kPetFightingLevel, definition.name,
                      card.text(Text::HasAppeared));
 }
 
