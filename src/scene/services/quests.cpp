@@ -144,9 +144,10 @@ void grantReward(World& world, QuestObjectOpen& quest) {
     world.character().cqt += CharObject::kCqtPerQuest;
     world.game.resealCharacter();
 
+    if (const int tier = tierGrantedBy(quest.id); tier > 0) promote(world, tier);
+    if (world.hasLeft()) return;
     for (const QuestReward& reward : itemRewardsOf(quest)) giveItem(world, reward.itemId, reward.grade);
     if (!world.game.earn(WalletKind::Gold, quest.goldReward)) return;
-    if (const int tier = tierGrantedBy(quest.id); tier > 0) promote(world, tier);
     world.hub.actionDelegate(Action::RefreshRing, RingPart::Consumables);
     world.hub.actionDelegate(Action::CloseWindows, CloseMode::All);
 }

@@ -23,6 +23,8 @@ constexpr int kFewPoints = 10;
 /// From here on the amounts of experience are too long for the bar.
 constexpr int kLevelOfPercentBar = 100;
 constexpr float kLongLineScale = 0.48f;
+constexpr float kTotalScale = 0.75f;
+constexpr float kPlateWidth = 54;
 constexpr float kMiddle = StatList::kMiddle;
 constexpr int kPopupZ = 500;
 
@@ -176,7 +178,7 @@ void HeroView::updateView() {
 
     for (int index = 0; index < attribute::kCount; ++index) {
         const auto at = static_cast<std::size_t>(index);
-        attributes_[at].total->setText(std::to_string(attributeTotal(hero, index)));
+        setLine(*attributes_[at].total, std::to_string(attributeTotal(hero, index)), kPlateWidth, kTotalScale);
         attributes_[at].total->setColor(hero.bonusPoints[at] > 0 ? color::kBonusBlue : color::kGold);
         if (free < 1) attributes_[at].row->setEnable(false);
     }

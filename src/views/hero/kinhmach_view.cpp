@@ -56,7 +56,7 @@ void KinhmachView::addSigns() {
     Menu& circle = addMenu(*this, kLabelZ);
     for (int sign = 1; sign <= kMeridianCount; ++sign) {
         const float angle = glm::radians(360.0f / kMeridianCount * static_cast<float>(sign - 1));
-        const Vec2 at = glm::round(kCircleCentre + kCircleRadius * Vec2{std::sin(angle), std::cos(angle)});
+        const Vec2 at = glm::trunc(kCircleCentre + kCircleRadius * Vec2{std::sin(angle), std::cos(angle)});
         signs_.add(circle.add<MenuItem>({.at = at, .scale = 0.9f}, formatText("hoangdaoicon%d.png", sign),
                                         formatText("hoangdaoicon%d_select.png", sign),
                                         [this, sign] { selectSign(sign); }));

@@ -26,19 +26,23 @@ PetView::PetView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
         closeInfo();
         close();
     });
-    menuChangeCallback();
+    showPanel();
 }
 
 void PetView::menuChangeCallback() {
+    showsStats_ = !showsStats_;
+    showPanel();
+}
+
+void PetView::showPanel() {
     closeInfo();
-    const bool toStats = static_cast<bool>(equipment_);
     equipment_.remove();
     stats_.remove();
-    switchButton_->setCaption(text(toStats ? Text::Item : Text::Info));
+    switchButton_->setCaption(text(showsStats_ ? Text::Item : Text::Info));
 
     const ItemPtr pet = findWornPet(player());
     if (!pet) return;
-    if (toStats) {
+    if (showsStats_) {
         stats_ = addPopup<PetViewInfo>(*this, kPanelZ, kNoTag, owner(), pet);
     } else {
         equipment_ = addPopup<PetViewItem>(*this, kPanelZ, kNoTag, owner(), pet);

@@ -28,8 +28,10 @@ public:
 private:
     void menuChangeCallback();
     void menuGuideCallback();
+    void showPanel();
 
     Button* switchButton_;
+    bool showsStats_ = false;
     // Neither is there without a sound pet.
     Watch<PetViewItem> equipment_;
     Watch<PetViewInfo> stats_;

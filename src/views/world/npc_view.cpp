@@ -163,7 +163,7 @@ void NpcView::menuItemCallback(NpcChoice choice, const ControlObject& row) {
             case serviceid::kTravelToLesserTown: return openXaphu(maptype::kLesserTown);
             case serviceid::kTravelToClassHome: return openXaphu(maptype::kClassHome);
             case serviceid::kQuestList:
-                if (hasJoinedSect(player().hero().heroClass)) return openQuest();
+                if (takesQuests(player().hero().heroClass)) return openQuest();
                 break;
             default: break;
         }

@@ -17,6 +17,7 @@ namespace velor {
 namespace {
 
 constexpr int kPages = 3;
+constexpr std::size_t kRewardCells = 5;
 constexpr float kLeftEdge = 15;
 constexpr float kRightEdge = 251;
 
@@ -193,6 +194,13 @@ void QuestView::showRewards(const QuestObjectOpen& quest) {
         RewardCell& badge = addReward();
         badge.showPicture(formatText("questilv%d.png", tier));
         badge.setCallback([this, &quest] { game().openMessage(quest.name); });
+    }
+
+    while (rewards_->children().size() < kRewardCells) {
+        RewardCell& empty = addReward();
+        empty.showPicture("mvitemback1x1_dis.png");
+        empty.iconSprite->setOpacity(80);
+        empty.setEnabled(false);
     }
 }
 

@@ -8,9 +8,24 @@
 
 namespace velor {
 
-/// The ids from 40 on stand for a hero who has yet to join a sect, and to whom no quests or books are offered.
+// What NPCs make of the class ids that the hero table leaves free.
+
+/// The ids from 41 on stand for a hero who has yet to join a sect, and to whom no books are sold.
 constexpr bool hasJoinedSect(HeroClass heroClass) {
+    return heroClass < HeroClass{41};
+}
+
+constexpr bool takesQuests(HeroClass heroClass) {
     return heroClass < HeroClass{40};
+}
+
+constexpr bool trains(HeroClass heroClass) {
+    return heroClass < HeroClass{11} || heroClass == HeroClass{14};
+}
+
+/// Whether the class is offered the books of level 150 before it has reached that level.
+constexpr bool learnsEarly(HeroClass heroClass) {
+    return heroClass == HeroClass::Spellblade || heroClass == HeroClass{9};
 }
 
 /// How a service stands in an NPC's dialog. A red row can still be tapped: it is the service that refuses.

@@ -66,11 +66,11 @@ std::optional<int> drawRarePrize(const std::array<int, 3>& prizes, Random& rando
     return index < prizes.size() ? std::optional(prizes[index]) : std::nullopt;
 }
 
-/// Draws any item at all, and keeps it if it is plain jewellery or armour of that level.
-std::optional<int> tryForGear(int level, const PlayerClass& player, Random& random) {
+/// Draws any item at all, and keeps it if it is plain jewellery or armour of that level, other than `barredId`.
+std::optional<int> tryForGear(int level, const PlayerClass& player, Random& random, int barredId = 0) {
     const ItemObjectOpen* drawn = player.itemOpens.pick(random);
     const bool fits = drawn && drawn->requiredLevel == level && drawn->setId == 0 &&
-                      isBetween(drawn->kind, ItemKind::Amulet, ItemKind::Trousers) && drawn->id != item::kForgedRelic;
+                      isBetween(drawn->kind, ItemKind::Amulet, ItemKind::Trousers) && drawn->id != barredId;
     return fits ? std::optional(drawn->id) : std::nullopt;
 }
 
@@ -101,8 +101,8 @@ Bounty drawBounty(const PlayerClass& player, Random& random) {
 
 int drawBountyPrize(const PlayerClass& player, Random& random) {
     if (const auto rare = drawRarePrize({item::kCraftedShield, item::kPet, item::kWings3A}, random)) return *rare;
-    if (const auto gear = tryForGear(item_level::kMaster, player, random)) return *gear;
-    return tryForGear(item_level::kFine, player, random).value_or(item::kWings3B);
+    if (const auto gear = tryForGear(item_level::kMaster, player, random, item::kForgedRelic)) return *gear;
+    return tryForGear(item_level::kFine, player, random, item::kForgedRelic).value_or(item::kWings3B);
 }
 
 int drawBountyGold(int mapLevel, int number, Random& random) {

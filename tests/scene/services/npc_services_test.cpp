@@ -1,16 +1,20 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/definitions/static_checks.h"
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
+#include "core/ids/skills.h"
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "engine/numbers.h"
+#include "rules/skill_points.h"
 #include "scene/services/npc/service_table.h"
 #include "scene/windows/npc_windows.h"
 #include "scene/windows/window_table.h"
-#include "support/world_journey.h"
+#include "support/hero_journey.h"
+#include "views/smith/smithy.h"
 #include "world/world.h"
 
 namespace velor {
@@ -18,11 +22,21 @@ namespace {
 
 using namespace serviceid;
 
-class NpcServices : public WorldJourney {
+class NpcServices : public HeroJourney {
 protected:
     World& world() const { return scene().world(); }
     ServiceRow row(int service) const { return describeService(scene(), service); }
     void choose(int service) { scene().openNpc(NpcChoice::Service, service); }
+
+    /// Opens the dialog of the first NPC that offers the service, and taps its row.
+    testing::AssertionResult ask(int service) {
+        for (const NpcObjectOpen& npc : player().npcOpens) {
+            if (std::ranges::count(npc.services, service) == 0) continue;
+            openNpcDialog(scene(), npc.id);
+            return play("tap \"" + row(service).text + "\"\nwait 1");
+        }
+        return testing::AssertionFailure() << "nobody offers service " << service;
+    }
 
     void closeAll() {
         for (const WindowRule& rule : windowRules()) scene().windows().close(rule.tag);
@@ -61,6 +75,90 @@ TEST_F(NpcServices, EveryRowOfEveryNpcLeadsSomewhere) {
         }
     }
     EXPECT_TRUE(restart());
+}
+
+TEST_F(NpcServices, EachRowOfTheSmithsOpensItsOwnWork) {
+    // In numbers, so that a name with the wrong number shows too.
+    const std::map<int, int> modeOfService{
+        {58, 8},    {59, 9},    {62, 10},   {63, 34},   {64, 35},   {66, 36},    {81, 22},   {100, 2},
+        {101, 3},   {102, 13},  {103, 14},  {104, 37},  {105, 371}, {110, 1},    {115, 16},  {116, 4},
+        {117, 5},   {118, 17},  {127, 6},   {137, 7},   {139, 12},  {554, 31},   {665, 32},  {666, 33},
+        {3004, 21}, {3006, 38}, {3007, 39}, {3008, 40}, {3016, 41}, {3017, 411}, {3018, 412}};
+    ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
+    std::set<std::string> titles;
+    for (const auto& [service, mode] : modeOfService) {
+        const std::string title = Smithy(player(), game().random(), static_cast<SmithMode>(mode)).title();
+        EXPECT_TRUE(titles.insert(title).second) << title << " does not tell two modes apart";
+        ASSERT_TRUE(ask(service));
+        EXPECT_TRUE(isOpen(WindowTag::Smith) && driver.sees(title)) << service << ": " << title;
+        closeAll();
+    }
+}
+
+TEST_F(NpcServices, TheSageUsesUpTheItemOfEachReset) {
+    ASSERT_TRUE(startEmpty(HeroClass::Knight, 250));
+    hero().spentPoints = {50, 0, 0, 0};
+    promote(12, kTierOfMasterSkills);
+    grantMasterSkills(player());
+    learn(skill::kLunge, 7);
+    learn(skill::kShieldMastery, 4);
+    const ItemPtr pet = wearPet(40, {{skill::kFlameStar, 9}});
+
+    struct Row {
+        int service;
+        int itemId;
+        const int& changed;
+        int to;
+    };
+    for (const Row& row :
+         {Row{kResetSkills, item::kSkillReset, findLearnedSkill(player(), skill::kLunge)->level, 0},
+          Row{kResetMasterSkills, item::kMasterSkillReset, findLearnedSkill(player(), skill::kShieldMastery)->level, 0},
+          Row{kResetPotential, item::kPointReset, hero().spentPoints[0], 0},
+          Row{kResetPet, item::kPetReset, pet->lineValue(pet_line::kMainSkill), 0},
+          Row{kRebirth, item::kRebirthToken, hero().resets, 13}}) {
+        SCOPED_TRACE(row.service);
+        give(row.itemId);
+        ASSERT_TRUE(ask(row.service));
+        EXPECT_NE(row.changed, row.to);
+        ASSERT_TRUE(play("tap \"OK\"\nwait 1"));
+        EXPECT_EQ(row.changed, row.to);
+        EXPECT_EQ(countInBag(player(), row.itemId), 0);
+        EXPECT_TRUE(worldAnswers());
+    }
+    EXPECT_TRUE(restart());
+}
+
+TEST_F(NpcServices, EachFactionHasAStewardWhoSwearsTheHeroInAndOut) {
+    ASSERT_TRUE(startEmpty(HeroClass::Knight, 100));
+    for (int faction = kFirstFactionTravel; faction <= kLastFactionTravel; ++faction) {
+        ASSERT_TRUE(ask(faction));
+        ASSERT_EQ(world().map.id(), faction);
+        EXPECT_TRUE(std::ranges::any_of(player().npcOpens, [this](const NpcObjectOpen& npc) {
+            return std::ranges::count(npc.services, kFaction) > 0 && world().map.findNpc(npc.id);
+        }));
+
+        give(item::kScoreToken);
+        ASSERT_TRUE(ask(kFaction));
+        ASSERT_TRUE(play("tap \"Join\"\nwait 1\ntap \"OK\"\nwait 1"));
+        EXPECT_EQ(row(faction).text, world().mapName() + " (*)");
+
+        give(item::kRebirthMaterial3);
+        ASSERT_TRUE(ask(kFaction));
+        ASSERT_TRUE(play("tap \"Leave\"\nwait 1\ntap \"OK\"\nwait 1"));
+        EXPECT_EQ(character().thelucChoice, 0);
+    }
+}
+
+TEST_F(NpcServices, AttendanceTakesACharacterOfTheAccountThatIsSignedIn) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(ask(kAttendance));
+    EXPECT_TRUE(driver.sees(game().getText(Text::SignInToSave)));
+    EXPECT_TRUE(worldAnswers());
+
+    player().accountId = character().boundAccountId = 12;
+    sealAfresh(character());
+    ASSERT_TRUE(ask(kAttendance));
+    EXPECT_TRUE(isOpen(WindowTag::Attendance));
 }
 
 TEST_F(NpcServices, TheHiddenOnesHaveNoRowButStillOpen) {
@@ -112,6 +210,8 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
 
     character().idx50 = 3;
     game().resealCharacter();
+    const WorldObject& tower = *player().worldObjects.find(mapid::kTower);
+    EXPECT_EQ(row(kEnterTower).text, tower.name + " 3 (Level " + std::to_string(tower.requiredLevel) + ")");
     give(item::kForgedRelic);
     choose(kRestartTower);
     ASSERT_TRUE(play("wait 1\ntap \"OK\""));

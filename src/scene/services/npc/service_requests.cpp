@@ -53,7 +53,9 @@ void offerThirdChest(city& scene) {
 }
 
 void explainTraining(city& scene) {
-    if (scene.player().hero().level < kTrainingLevel) scene.viewDialog({.text = scene.game().getText(Text::Advanced)});
+    const HeroObject& hero = scene.player().hero();
+    if (!trains(hero.heroClass) || hero.level >= kTrainingLevel) return;
+    scene.viewDialog({.text = scene.game().getText(Text::Advanced)});
 }
 
 void fightStranger(city& scene) {

@@ -65,7 +65,12 @@ void showThirdChest(ServiceRow& row, city& scene) {
 }
 
 void showTraining(ServiceRow& row, city& scene) {
-    if (scene.player().hero().level < kTrainingLevel) markGated(row, scene.player(), kTrainingLevel, Gate::kTight);
+    const HeroObject& hero = scene.player().hero();
+    if (!trains(hero.heroClass)) {
+        row.color = color::kRed;
+    } else if (hero.level < kTrainingLevel) {
+        markGated(row, scene.player(), kTrainingLevel, Gate::kTight);
+    }
 }
 
 void showQuestList(ServiceRow& row, city& scene) {
@@ -95,6 +100,9 @@ void showFactionBattle(ServiceRow& row, city& scene) {
 
 void showTower(ServiceRow& row, city& scene) {
     if (const int floor = scene.character().idx50; floor != 0) row.text = formatText("%s %d", row.text, floor);
+    const PlayerClass& player = scene.player();
+    const WorldObject* tower = player.worldObjects.find(mapid::kTower);
+    if (tower && player.hero().level < tower->requiredLevel) return markGated(row, player, tower->requiredLevel);
     showWait(row, scene, mapid::kTower);
 }
 
@@ -111,7 +119,7 @@ void showBook150(ServiceRow& row, city& scene) {
     constexpr int kLevelOfOtherClasses = 150;
     constexpr int kAttendancesNeeded = 50;
     const PlayerClass& player = scene.player();
-    if (player.hero().heroClass != HeroClass::Spellblade) return markGated(row, player, kLevelOfOtherClasses);
+    if (!learnsEarly(player.hero().heroClass)) return markGated(row, player, kLevelOfOtherClasses);
     if (player.hero().level < kBook150Level) return markGated(row, player, kBook150Level);
     if (scene.character().adsWatched >= kAttendancesNeeded) return;
     row = {formatText("%s (%s)", row.text, player.inLanguage("Cần 50 lần điểm danh", "Needs 50 attendances")),

@@ -40,6 +40,7 @@ constexpr int kDecreePower = 3001;
 
 constexpr Color kMoneyBlue{0, 182, 228};
 constexpr int kLuckySticksLevel = 50;
+constexpr int kFactionLevel = 100;
 constexpr Bilingual kPunch{"Đục lỗ Socket", "Socket hole punch"};
 
 // The kinds of row that there are several of
@@ -91,6 +92,13 @@ Service instance(int id, int mapId, Service::State state = {}) {
     return instanceBy(id, mapId, mapId, std::move(state));
 }
 
+/// Its row names the floor before the level, which only its state can do.
+Service tower() {
+    Service service = instance(kEnterTower, mapid::kTower, showTower);
+    service.gate.format = "";
+    return service;
+}
+
 Service journey(int id, int mapId) {
     const auto markOwnFaction = [mapId](ServiceRow& row, city& scene) {
         if (scene.character().thelucChoice == mapId) row = {row.text + " (*)", color::kGreen};
@@ -135,7 +143,7 @@ std::vector<Service> makeServices() {
          offerReset(RebirthKind::Rebirth, item::kRebirthToken,
                     formatted("%s %s: %s +1", T::Activate, ItemName{item::kRebirthToken}, T::Reset))},
         {kResetPet, {T::Activate, ItemName{item::kPetReset}}, offerPetReset},
-        {kFaction, formatted("%s  %s", T::Join, T::Faction), openTheluc, tight(100), showFaction},
+        {kFaction, formatted("%s  %s", T::Join, T::Faction), openTheluc, tight(kFactionLevel), showFaction},
 
         // Tasks and gifts
         {kBounty, {T::Bounty}, openSatthu, tight(kTaskLevel), showBounty},
@@ -159,7 +167,7 @@ std::vector<Service> makeServices() {
         instance(kEnterFighterWaves, mapid::kFighterWaves),
         instance(kEnterArena, mapid::kArena),
         instance(kEnterSiege, mapid::kSiege),
-        instance(kEnterTower, mapid::kTower, showTower),
+        tower(),
         instance(kEnterStatueDefence, mapid::kStatueDefence),
         instance(kEnterDragonTrial, mapid::kDragonTrial),
         instance(kEnterFactionBattle, mapid::kFactionBattle, showFactionBattle),
