@@ -30,6 +30,7 @@ public:
 };
 
 /// The real transport: one worker thread, started by the first request, that sends them in order.
-std::unique_ptr<Http> openHttp(Mailbox& mailbox);
+/// `authorities` is the path of a PEM file that replaces the system's bundle of trusted certificates.
+std::unique_ptr<Http> openHttp(Mailbox& mailbox, std::string authorities = {});
 
 }  // namespace velor

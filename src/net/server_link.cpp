@@ -46,12 +46,17 @@ void ServerLink::ClientExec(std::string_view path, const std::vector<ParaObject>
 
     std::string url = settings.get("serverBaseUrl");
     if (!url.empty()) url += path;
-    const RankPage askedPage{numberIn(pairs, "type"), numberIn(pairs, "page")};
+    const Asked asked{{numberIn(pairs, "type"), numberIn(pairs, "page")}, currentCharacter()};
     http_.post(std::move(url), std::move(body), alive_,
-               [this, askedPage](const HttpResponse& response) { receiveProcess(response, askedPage); });
+               [this, asked](const HttpResponse& response) { receiveProcess(response, asked); });
 }
 
-void ServerLink::receiveProcess(const HttpResponse& response, RankPage askedPage) {
+ServerLink::Identity ServerLink::currentCharacter() const {
+    const CharObject* character = player_.currentChar;
+    return character ? Identity{character->slotId, character->idrd} : Identity{};
+}
+
+void ServerLink::receiveProcess(const HttpResponse& response, const Asked& asked) {
     const bool isLost = !response.succeeded() || response.body.empty();
     if (isLost || isWebPage(response.body)) {
         if (player_.showNetErrors) game_.openMessage(isLost ? Text::NoConnection : Text::UnexpectedAnswer);
@@ -59,11 +64,13 @@ void ServerLink::receiveProcess(const HttpResponse& response, RankPage askedPage
     }
 
     ReceiveObject reply = parseReply(response.body);
-    reply.askedPage = askedPage;
+    reply.askedPage = asked.page;
     logText("Receive =%d   %d", reply.answerType, reply.errorCode);
     if (!reply.message.empty()) game_.openMessage(reply.message);
     const bool isHandled = isUsable(reply);
-    if (isHandled) delegate_.receiveData(reply);
+    const bool isAnothersReward =
+        isOneOf(reply.answerType, ReplyType::Gift, ReplyType::Attendance) && asked.by != currentCharacter();
+    if (isHandled && !isAnothersReward) delegate_.receiveData(reply);
     delegate_.removeLoading(!isHandled);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/case_delegate.h"
@@ -29,7 +30,17 @@ public:
     void ClientExec(std::string_view path, const std::vector<ParaObject>& pairs, std::string_view key);
 
 private:
-    void receiveProcess(const HttpResponse& response, RankPage askedPage);
+    /// The slot and the random id of a character.
+    using Identity = std::pair<int, int>;
+
+    /// What a reply depends on and does not repeat.
+    struct Asked {
+        RankPage page;
+        Identity by;
+    };
+
+    Identity currentCharacter() const;
+    void receiveProcess(const HttpResponse& response, const Asked& asked);
 
     Http& http_;
     GameplayDelegate& game_;

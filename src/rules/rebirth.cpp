@@ -20,6 +20,8 @@ constexpr int kLevelsPerReset = 5;
 constexpr int kGoldPerReset = 100'000;
 constexpr int kMostGold = 10'000'000;
 constexpr Band<int> kTierBelowResets[]{{10, 0}, {50, 1}, {80, 2}, {INT_MAX, 3}};
+/// From here on a hero must have the highest master tier.
+constexpr int kResetsOfLastTier = 81;
 
 constexpr int kResetsPerMaterial = 25;
 constexpr std::array kMaterials{item::kRebirthMaterial1, item::kRebirthMaterial2, item::kRebirthMaterial3,
@@ -34,6 +36,10 @@ RebirthTerms rebirthTerms(int resets) {
             .masterTier = Dice::outcomeAt(kTierBelowResets, resets),
             .gold = std::min(kGoldPerReset * (resets + 1), kMostGold),
             .materials = std::span(kMaterials).first(std::min(materials, kMaterials.size()))};
+}
+
+bool lacksTierForResets(int resets, int masterTier) {
+    return resets >= kResetsOfLastTier && masterTier < kMaxMasterTier;
 }
 
 bool meetsRebirthTerms(const PlayerClass& player) {

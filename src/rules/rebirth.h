@@ -19,6 +19,8 @@ struct RebirthTerms {
 };
 
 RebirthTerms rebirthTerms(int resets);
+/// Whether these are more resets than a hero of that tier can have had. Such a character is not let into the world.
+bool lacksTierForResets(int resets, int masterTier);
 /// Whether the character in play has all that its next rebirth asks for, and may still have one.
 bool meetsRebirthTerms(const PlayerClass& player);
 

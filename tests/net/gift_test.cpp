@@ -8,6 +8,8 @@
 #include "engine/numbers.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
+#include "rules/skill_points.h"
+#include "save/check_values.h"
 #include "save/file_names.h"
 #include "scene/gifts/gift_commands.h"
 #include "scene/windows/net_windows.h"
@@ -120,7 +122,6 @@ TEST_F(Gifts, EachOtherCommandHasItsEffectAndLeavesTheCharacterPlayable) {
         std::ranges::count(player().skillOpens, class_code::kMaster, &SkillObjectOpen::classCode);
     const std::pair<Gift, std::function<bool()>> cases[] = {
         {{.gold = 3}, [&] { return c.gold == 5003; }},
-        {{.gold = 8}, [&] { return c.isgr2; }},
         {{.money = 9000}, [&] { return c.money == 9200 && c.cc50 == 10; }},
         {{.level = 301}, [&] { return c.hero.level == 50; }},
         {{.level = 300}, [&] { return c.hero.level == 300; }},
@@ -146,7 +147,6 @@ TEST_F(Gifts, EachOtherCommandHasItsEffectAndLeavesTheCharacterPlayable) {
              return has(
                  [&](const ItemPtr& i) { return player().itemOpens.find(i->itemId)->setId == item_set::kBrand; });
          }},
-        {{.gold = 26}, [&] { return true; }},
         {{.gold = 150}, [&] { return countInBag(player(), item::kSkillBook) > 1; }},
         {{.gold = 33}, [&] { return std::ranges::count(player().learnedSkills, 10, &SkillObject::level) > 0; }},
         {{.gold = 24}, [&] { return std::ranges::count(player().learnedSkills, 20, &SkillObject::level) > 0; }},
@@ -170,6 +170,65 @@ TEST_F(Gifts, EachOtherCommandHasItsEffectAndLeavesTheCharacterPlayable) {
     }
 }
 
+TEST_F(Gifts, EachRepairUndoesWhatItIsForAndOutlivesACrash) {
+    struct Case {
+        int command;
+        std::function<void(CharObject&)> spoil;
+        std::function<bool(const CharObject&)> isRepaired;
+    };
+    const auto charmLines = [this]() -> auto& {
+        return findInBag(player(), item::kLifeCharm)->lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {5, [](auto& c) { c.cc20 = c.cc50 = c.ccnm = 3; }, [](auto& c) { return c.cc20 + c.cc50 == 0 && c.ccnm == 3; }},
+        {6, [](auto& c) { c.cc20 = 3; }, [](auto& c) { return c.ccnm == 0 && c.cc20 == 3; }},
+        {7, [](auto& c) { c.isgr2 = false; }, [](auto& c) { return c.isgr2; }},
+        {8, [](auto& c) { c.cc50 = c.ccnm = 3, c.isgr2 = false, c.serverChecked = true; },
+            [](auto& c) { return c.cc20 + c.cc50 + c.ccnm == 0 && c.isgr2 && !c.serverChecked; }},
+        {9, [](auto& c) { c.serverChecked = true; }, [](auto& c) { return !c.serverChecked; }},
+        {11, [](auto& c) { c.isfake2 = true; }, [](auto& c) { return !c.isfake2; }},
+        {14, [](auto& c) { c.isar2 = true; }, [](auto& c) { return !c.isar2; }},
+        {78, [](auto& c) { c.nextAttendanceTime = 9, c.t306 = 9; },
+             [](auto& c) { return c.nextAttendanceTime == 0 && c.t306 == 0; }},
+        {101, [](auto&) {}, [&](auto&) { return player().chestCounter2 == kChestRepairValue; }},
+        {103, [](auto&) {}, [&](auto&) { return player().chestCounter22222 == kChestRepairValue; }},
+        {111, [&](auto&) { player().fix54 = 15, game().saveConfig(); }, [&](auto&) { return player().fix54 == 0; }},
+        {9999211, [](auto& c) { c.hig = 500; }, [](auto& c) { return c.hig == 0; }},
+        {99992111, [](auto&) {}, [&](auto&) { return player().archiOpens.find(4)->isDone; }},
+        {1414, [&](auto& c) { c.hero.bc = 2, scene().world().goTo(mapid::kPrison); },
+               [](auto& c) { return c.mapId == mapid::kMainTown && c.hero.bc == 2; }},
+        {26, [&](auto&) { give(item::kLifeCharm)->lines = {{{1010, 1}, {184, 1}, {3158, 1}}}; },
+             [&](auto&) { return charmLines()[0].value == 3 && charmLines()[1].value == 5 && charmLines()[2].value == 1; }},
+    };
+    // clang-format on
+    ASSERT_TRUE(start(HeroClass::Knight, 50));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        c.spoil(character());
+        sealAfresh(character());
+        ASSERT_FALSE(c.isRepaired(character()));
+        receive({.gold = c.command});
+        ASSERT_TRUE(play("kill\nlaunch\nresume"));
+        EXPECT_TRUE(c.isRepaired(character()));
+    }
+}
+
+TEST_F(Gifts, TheOperatorCanNameACharacterAndLiftAnothersVoidMark) {
+    ASSERT_TRUE(start());
+    receive({.gold = raw(GiftCommand::ShowIdentity)});
+    EXPECT_TRUE(driver.sees(formatText("0-%d-%d", character().dataVersion, character().createTime)));
+
+    CharObject& marked = player().characters[1] = character();
+    CharObject& edited = player().characters[2] = character();
+    marked.slotId = 2;
+    marked.dataCk2 = static_cast<CheckValue>(-80);
+    edited.slotId = 3;
+    receive({.gold = raw(GiftCommand::LiftVoidMarks)});
+    EXPECT_TRUE(isSealed(marked) && isLdscValid(marked));
+    EXPECT_FALSE(isSealed(edited));
+}
+
 TEST_F(Gifts, ABookThatDoesNotFitStillLeavesTheGoldSaved) {
     ASSERT_TRUE(start());
     fillBag(0);
@@ -179,12 +238,28 @@ TEST_F(Gifts, ABookThatDoesNotFitStillLeavesTheGoldSaved) {
 }
 
 TEST_F(Gifts, ALoweredHeroIsSavedWithoutThePointsItHasLost) {
-    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    const auto survives = [this](const Gift& gift) {
+        receive(gift);
+        return play("kill\nlaunch\nresume");
+    };
+    ASSERT_TRUE(start(HeroClass::Knight, 300));
+    ASSERT_TRUE(survives({.money = 90, .gold = raw(GiftCommand::SetResets)}));
+    EXPECT_EQ(character().hero.resets, 0) << "that many take the last tier";
+    ASSERT_TRUE(survives({.money = 3, .gold = raw(GiftCommand::SetMasterTier)}));
+    ASSERT_TRUE(survives({.money = 90, .gold = raw(GiftCommand::SetResets)}));
+    ASSERT_TRUE(survives({.money = 2, .gold = raw(GiftCommand::SetMasterTier)}));
+    EXPECT_EQ(character().hero.masterTier, 3);
+
     character().hero.spentPoints[0] = 400;
     game().resealCharacter();
-    receive({.level = 10});
-    ASSERT_TRUE(play("kill\nlaunch\nresume"));
-    EXPECT_EQ(character().hero.level, 10);
+    learn(std::ranges::find(player().skillOpens, class_code::kMaster, &SkillObjectOpen::classCode)->id, 5);
+    ASSERT_TRUE(survives({.gold = raw(GiftCommand::MaxHighSkills)}));
+    ASSERT_LT(freeSkillPoints(player()), 280);
+    ASSERT_LT(freeMasterPoints(player()), 89);
+
+    ASSERT_TRUE(survives({.level = 10, .money = 1, .gold = raw(GiftCommand::SetResets)}));
+    EXPECT_EQ(freeSkillPoints(player()), 10);
+    EXPECT_EQ(freeMasterPoints(player()), 1);
 }
 
 TEST_F(Gifts, AnEditedCharacterGetsNothing) {

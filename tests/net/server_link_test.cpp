@@ -9,6 +9,7 @@
 #include "net/cloud_files.h"
 #include "save/characters_file.h"
 #include "save/date_window.h"
+#include "screens/characters/slots.h"
 #include "screens/mychar.h"
 #include "support/scripted_server.h"
 #include "support/world_journey.h"
@@ -46,6 +47,10 @@ protected:
         logIn();
         answerLast(reply(100, formatText(R"([{"types":1,"accid":57,"item2":"bag","data":"%s"}])", charactersFile)));
         driver.wait(0.5f);
+    }
+    void replaceCharacter() {
+        onDelete(game(), character());
+        createHero(game(), player(), HeroClass::Archer, "Another");
     }
     std::string encode(const std::vector<CharObject>& characters) const {
         return writeCharactersFile(characters).encode(player().saveKey);
@@ -115,6 +120,27 @@ TEST_F(Link, AReplyForAScreenThatHasGoneDoesNothing) {
     answerLast(reply(177, R"([{"types":1}])"));
     EXPECT_TRUE(worldAnswers());
     EXPECT_TRUE(restart());
+}
+
+TEST_F(Link, ALateRewardReachesOnlyTheCharacterThatAskedForIt) {
+    const std::string rewards[] = {reply(300, R"([{"ok":1,"ca":1,"c":1}])"), reply(10, R"([{"mo":20}])")};
+    for (const std::string& reward : rewards) {
+        for (const bool isReplaced : {false, true}) {
+            list().mycharHeroPlayCallback();
+            game().getGifttime(0, character().slotId, character().createTime);
+            scene().cityCloseCallback();
+            driver.step();
+            if (isReplaced) replaceCharacter();
+            list().mycharHeroPlayCallback();
+
+            const int money = character().money;
+            answerLast(reward);
+            EXPECT_EQ(character().money - money, isReplaced ? 0 : 20) << reward;
+            EXPECT_TRUE(worldAnswers());
+            scene().cityCloseCallback();
+            driver.step();
+        }
+    }
 }
 
 TEST_F(Link, PlayOutsideTheDateWindowAsksTheServerInSilence) {

@@ -18,7 +18,7 @@ protected:
         Mailbox mailbox;
         HttpResponse result{-1, ""};
         const auto receiver = std::make_shared<int>();
-        const std::unique_ptr<Http> http = openHttp(mailbox);
+        const std::unique_ptr<Http> http = openHttp(mailbox, authorities);
         http->post(base + "KORVAX/" + request.name + ".php", request.body, receiver,
                    [&result](const HttpResponse& response) { result = response; });
         http->settle();
@@ -26,6 +26,7 @@ protected:
         return result;
     }
 
+    std::string authorities;
     std::string log;
     LogCapture capture{[this](std::string_view line, bool) { log += line; }};
 };
@@ -50,19 +51,26 @@ TEST_F(Transport, GivesUpOnAHugeAnswer) {
     EXPECT_THAT(post(url(), SampleRequest(&CaseProcess::checkFbOk, 1)).body, HasSubstr("shared"));
 }
 
-TEST_F(Transport, DoesNotTrustACertificateThatNobodyVouchesFor) {
+TEST_F(Transport, SpeaksHttpsOnlyWithATrustedCertificateForThatHost) {
     const server::Address address{.certificate = folder.path() + "/cert.pem", .privateKey = folder.path() + "/key.pem"};
     const std::string command = formatText(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 -out '%s' -keyout "
-        "'%s'"
-        " 2>/dev/null",
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -out '%s' -keyout '%s' 2>/dev/null",
         address.certificate, address.privateKey);
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "there is no openssl to make a certificate";
-
     const server::Listener secure(service, address);
     ASSERT_THAT(secure.url(), testing::StartsWith("https://"));
+
     EXPECT_EQ(post(secure.url()).status, 0);
     EXPECT_THAT(log, HasSubstr("certificate"));
+
+    authorities = address.certificate;
+    EXPECT_THAT(post(secure.url(), SampleRequest(&CaseProcess::createAccount, 1, "player1", "secret1", "secret1")).body,
+                HasSubstr(R"("accid":1)"));
+
+    log.clear();
+    EXPECT_EQ(post("https://localhost" + secure.url().substr(secure.url().rfind(':'))).status, 0);
+    EXPECT_THAT(log, HasSubstr("certificate")) << "the same server, under a name that its certificate lacks";
 }
 
 }  // namespace

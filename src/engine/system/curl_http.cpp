@@ -54,7 +54,7 @@ bool isPrivate(const std::string& url) {
 
 class CurlHttp final : public Http {
 public:
-    explicit CurlHttp(Mailbox& mailbox) : mailbox_(mailbox) {}
+    CurlHttp(Mailbox& mailbox, std::string authorities) : mailbox_(mailbox), authorities_(std::move(authorities)) {}
 
     ~CurlHttp() override {
         {
@@ -120,6 +120,7 @@ private:
         curl_easy_setopt(connection, CURLOPT_XFERINFODATA, &closing_);
         curl_easy_setopt(connection, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(connection, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!authorities_.empty()) curl_easy_setopt(connection, CURLOPT_CAINFO, authorities_.c_str());
         curl_easy_setopt(connection, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(connection, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -144,6 +145,7 @@ private:
     }
 
     Mailbox& mailbox_;
+    const std::string authorities_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Request> queue_;
@@ -154,8 +156,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Http> openHttp(Mailbox& mailbox) {
-    return std::make_unique<CurlHttp>(mailbox);
+std::unique_ptr<Http> openHttp(Mailbox& mailbox, std::string authorities) {
+    return std::make_unique<CurlHttp>(mailbox, std::move(authorities));
 }
 
 }  // namespace velor

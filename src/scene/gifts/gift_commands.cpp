@@ -148,7 +148,7 @@ std::optional<int> tenIfOfLevel120(const SkillObjectOpen& skill) {
 
 void setMasterTier(city& scene, int tier) {
     PlayerClass& player = scene.player();
-    if (!isBetween(tier, 0, kMaxMasterTier)) return;
+    if (!isBetween(tier, 0, kMaxMasterTier) || lacksTierForResets(player.hero().resets, tier)) return;
     player.hero().masterTier = tier;
     flashHero(scene);
     const bool hasMasterSkills = std::ranges::any_of(player.learnedSkills, [&player](const SkillPtr& skill) {
@@ -159,8 +159,9 @@ void setMasterTier(city& scene, int tier) {
 }
 
 void setResets(city& scene, int resets) {
-    if (!isBetween(resets, 0, kMostResets)) return;
-    scene.character().hero.resets = resets;
+    HeroObject& hero = scene.character().hero;
+    if (!isBetween(resets, 0, kMostResets) || lacksTierForResets(resets, hero.masterTier)) return;
+    hero.resets = resets;
     sealAfresh(scene.character());
     flashHero(scene);
 }

@@ -1,8 +1,10 @@
 // The server's answer to a gift code.
 #include "core/gameplay_delegate.h"
+#include "core/ids/skills.h"
 #include "core/player_class.h"
 #include "core/receive_object.h"
 #include "engine/numbers.h"
+#include "rules/skill_points.h"
 #include "rules/tallies.h"
 #include "save/save_game.h"
 #include "scene/city.h"
@@ -35,6 +37,15 @@ void setLevel(World& world, int level) {
     celebrateLevelUp(world, 0);
 }
 
+/// A hero that has spent more points than it has is not let into the world again, so it gets them back to spend anew.
+void settlePoints(city& scene) {
+    PlayerClass& player = scene.player();
+    if (freeSkillPoints(player) < 0) refundSkills(player, class_code::isClassSkill);
+    if (freeMasterPoints(player) < 0) refundSkills(player, class_code::isMaster);
+    scene.updateHeroUpc(true);  // Does the same for the potential.
+    scene.actionDelegate(Action::RefreshRing, RingPart::Skills);
+}
+
 /// Stops where a failed check leaves the world.
 void grant(city& scene, const Gift& gift) {
     GameplayDelegate& game = scene.game();
@@ -53,8 +64,7 @@ void grant(city& scene, const Gift& gift) {
 
     scene.actionDelegate(Action::BagItemAdded);
     scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);
-    // Before the save: it takes back the points that a lowered hero no longer has.
-    scene.updateHeroUpc(true);
+    settlePoints(scene);
     scene.actionDelegate(Action::SaveAll);
 }
 

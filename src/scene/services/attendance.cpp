@@ -47,6 +47,7 @@ void payAttendance(city& scene) {
     if (character.attendanceCount % attendance::kPerPrizeDraw == 0 && game.isCharacterSealed()) awardPrizes(scene);
     if (character.money != moneyDue || character.gold != goldDue) voidSeal(character);
     scene.actionDelegate(Action::BagItemAdded);
+    scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);
 }
 
 }  // namespace

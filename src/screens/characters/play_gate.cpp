@@ -25,9 +25,6 @@ namespace {
 constexpr Day kReleaseDay{2022, 10, 1};
 constexpr int kDateRefusalKind = -999;
 
-/// From here on a hero must have the highest master tier.
-constexpr int kResetsOfLastTier = 81;
-
 /// In the host's `act` value, or in a character's `cact`, `cno` or `dataVersion`, it bars the character.
 constexpr int kBanMark = 4095;
 constexpr int kActAfterBan = 77;
@@ -157,7 +154,7 @@ private:
         if (character_.dataVersion == kBanMark) return refusal(Text::CannotPlayNow);
 
         const HeroObject& hero = character_.hero;
-        const bool lacksTier = hero.resets >= kResetsOfLastTier && hero.masterTier < kMaxMasterTier;
+        const bool lacksTier = lacksTierForResets(hero.resets, hero.masterTier);
         if (character_.guardSumB != getGuardSumB(character_) || lacksTier || !isWalletPlausible(character_)) {
             return heroRefusal(Text::InvalidData);
         }

@@ -15,6 +15,7 @@ struct HelpLine {
 };
 
 /// They name places, NPCs and hours of content/tables/ and world/loop/world_events.cpp: change them together.
+/// The blueprint's way: the clan war pays a treasure map, whose hoard has a chest and, of its bosses, the Hex Dragon.
 std::span<const HelpLine> helpLines();
 
 }  // namespace velor
