@@ -48,17 +48,19 @@ void Input::begin(FingerId id, Vec2 location) {
     Finger finger{id, {.index = lowestFreeIndex(), .serial = ++lastSerial_}, {}};
     moveTo(finger.touch, location);
     findListeners(&Layer::touchEnabled);
-    finger.swallowed = topmostFirst(
+    topmostFirst(
         scene_, [&](const Node& node) { return node.visible() && node.admitsTouchAt(location); },
         [&](Node& node) { return offer(node, finger); });
     fingers_.push_back(finger);
     if (!finger.swallowed) tellListeners(TouchPhase::Began, finger.touch);
 }
 
+/// True when the search for controls ends at this node.
 bool Input::offer(Node& node, Finger& finger) {
     const TouchClaim claim = node.claimTouch(finger.touch);
-    if (claim != TouchClaim::None) finger.followers.push_back(node.weak_from_this());
-    return claim == TouchClaim::Swallow;
+    finger.swallowed = claim == TouchClaim::Swallow;
+    if (finger.swallowed || claim == TouchClaim::Follow) finger.followers.push_back(node.weak_from_this());
+    return finger.swallowed || claim == TouchClaim::Cover;
 }
 
 void Input::cancelTouches() {

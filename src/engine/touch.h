@@ -23,6 +23,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 enum class TouchClaim {
     None,
     Follow,   ///< it gets the later phases, and so may others
+    Cover,    ///< it wants nothing, but hides the controls below it; the listening layers still hear
     Swallow,  ///< nothing below it hears of this touch
 };
 

@@ -239,10 +239,7 @@ bool city::checkMap(int mapId) const {
 // Input
 
 void city::setEnablePopup(bool enabled) {
-    if (phase_ != Phase::Playing) return;
-    locks().setEnablePopup(enabled);
-    // The leaderboard hides the HUD, whose buttons would take the touches meant for its list.
-    if (windows().isOpen(WindowTag::Rankings)) locks().lock();
+    if (phase_ == Phase::Playing) locks().setEnablePopup(enabled);
 }
 
 void city::onTouchesBegan(Touches touches) {

@@ -55,6 +55,19 @@ TEST_F(Confirming, AChestTakesItsStonesOnlyWhenAllAreThere) {
     EXPECT_FALSE(character().chestTaken2);
 }
 
+TEST_F(Confirming, ARelicClearsTheProgressInTheTower) {
+    character().idx50 = 7;
+    sealAfresh(character());
+    confirm(DialogType::ResetTower);
+    EXPECT_EQ(character().idx50, 7);
+
+    give(item::kForgedRelic);
+    confirm(DialogType::ResetTower);
+    ASSERT_TRUE(crashAndResume());
+    EXPECT_EQ(character().idx50, 0);
+    EXPECT_EQ(count(item::kForgedRelic), 0);
+}
+
 TEST_F(Confirming, ATicketStartsTheTimerOfItsMap) {
     confirm(DialogType::MapTicket, mapid::kSiege);
     EXPECT_TRUE(says(Text::MissingItem));

@@ -41,7 +41,11 @@ TEST(TravelFee, RisesAtTheFirstLevelOfEachBand) {
 TEST_F(Economics, APaidJourneyNeedsItsLevelAndItsFeeButAWaystoneNeither) {
     ASSERT_TRUE(start(HeroClass::Knight, 5, kFirstField));
     ASSERT_TRUE(play("gold 3000"));
+    character().savedMapId = 0;
+    game().resealCharacter();
     economy().gotoNewMap(kLevel10Field, TeleportMode::Paid);
+    EXPECT_EQ(character().savedMapId, mapid::kMainTown);
+    EXPECT_TRUE(game().isCharacterSealed());
     economy().gotoNewMap(mapid::kTower, TeleportMode::Waystones);
     ASSERT_TRUE(play("gold 999"));
     economy().gotoNewMap(kLevel5Field, TeleportMode::Paid);

@@ -46,9 +46,11 @@ void collect(const Node& node, const Affine& parentToWindow, const Rect& window,
 
 }  // namespace
 
-std::vector<Sight> survey(const Node& scene) {
+std::vector<Sight> survey(const Node& node) {
+    const Node* scene = &node;
+    while (scene->parent()) scene = scene->parent();
     std::vector<Sight> sights;
-    collect(scene, {}, scene.localBox(), sights);
+    collect(node, node.parent() ? node.parent()->windowTransform() : Affine{}, scene->localBox(), sights);
     return sights;
 }
 

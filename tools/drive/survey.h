@@ -20,8 +20,8 @@ struct Sight {
     Rect box;          ///< in window points
 };
 
-/// What shows of `scene`, topmost first: not what is hidden, transparent, outside the window or scrolled out of a list.
-std::vector<Sight> survey(const Node& scene);
+/// What shows of `node`, topmost first: not what is hidden, transparent, outside the window or scrolled out of a list.
+std::vector<Sight> survey(const Node& node);
 
 /// The topmost sight that `target` names. "@frame.png" names a picture. Any other text names a label: one that reads
 /// just so, or else one that contains it.

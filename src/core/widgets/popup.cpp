@@ -1,5 +1,6 @@
 #include "core/widgets/popup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game_layer.h"
@@ -54,6 +55,19 @@ Popup::Popup(GameplayDelegate& game, PlayerClass& player) : game_(game), player_
 
 void Popup::setEnable(bool enabled) {
     enableControlsBelow(*this, enabled);
+}
+
+bool Popup::hides(Vec2 inWindow) const {
+    if (!visible()) return false;
+    if (frameCovers(inWindow)) return true;
+    return std::ranges::any_of(children(), [inWindow](const std::shared_ptr<Node>& child) {
+        const auto* inner = dynamic_cast<const Popup*>(child.get());
+        return inner && inner->hides(inWindow);
+    });
+}
+
+TouchClaim Popup::claimTouch(const Touch& touch) {
+    return frameCovers(touch.location) ? TouchClaim::Cover : TouchClaim::None;
 }
 
 const std::string& Popup::text(Text id) const {

@@ -36,6 +36,10 @@ public:
 
     /// Switches the window's menus and edit boxes. Its lists and the popups inside it keep their own switches.
     virtual void setEnable(bool enabled);
+    /// Whether its frame, or that of a popup inside it, lies over that point of the window.
+    bool hides(Vec2 inWindow) const;
+    /// No button or list takes a touch through a frame.
+    TouchClaim claimTouch(const Touch& touch) override;
 
 protected:
     enum class Side { Left, Right };
@@ -107,6 +111,7 @@ protected:
 private:
     static constexpr Vec2 kOffScreen{-400, 540};
 
+    bool frameCovers(Vec2 inWindow) const { return frame() && body_->covers(inWindow); }
     std::string_view resolve(const Wording& wording) const;
     void addOrnaments(Side side);
 

@@ -53,7 +53,8 @@ bool WindowStack::attach(WindowTag tag, std::shared_ptr<Node> window) {
 bool WindowStack::covers(Vec2 point) const {
     return std::ranges::any_of(openViews_, [&](WindowTag tag) {
         const Node* window = node(tag);
-        return window && window->boundingBox().contains(point);
+        const auto* popup = find<Popup>(tag);
+        return (window && window->boundingBox().contains(point)) || (popup && popup->hides(scene_.toWindow(point)));
     });
 }
 

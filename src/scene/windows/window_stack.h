@@ -38,7 +38,7 @@ public:
     bool isOpen(WindowTag tag) const { return node(tag) != nullptr; }
     /// The stacked windows, oldest first.
     const std::vector<WindowTag>& openViews() const { return openViews_; }
-    /// Whether a stacked window lies under the design point.
+    /// Whether a stacked window, or a popup that stands out of one, lies under the design point.
     bool covers(Vec2 point) const;
 
     /// Removes the window, if it is open. While others stay open, so do its locks.

@@ -4,8 +4,7 @@ namespace velor {
 
 class Sprite;
 
-/// Makes the window a dark sheet over the whole screen. If it lies above the bottom bar, which no window locks, that
-/// takes no touches through it.
+/// Makes the window a dark sheet over the whole screen.
 void coverScreen(Sprite& window);
 
 }  // namespace velor

@@ -83,7 +83,7 @@ void CardView::show(const Card& card, Vec2 point, const Margins& margins) {
 }
 
 TouchClaim CardView::claimTouch(const Touch& touch) {
-    return scrolls_ && covers(touch.location) ? TouchClaim::Swallow : TouchClaim::None;
+    return scrolls_ && covers(touch.location) ? TouchClaim::Swallow : WorldPopup::claimTouch(touch);
 }
 
 }  // namespace velor

@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "core/widgets/popup.h"
+#include "drive/survey.h"
+#include "scene/input/input_locks.h"
+#include "support/every_window.h"
+#include "support/world_journey.h"
+#include "views/inventory/cards/skill_view.h"
+#include "world/world.h"
+
+namespace velor {
+
+void PrintTo(const WindowCase& window, std::ostream* out) {
+    *out << window.name;
+}
+
+namespace {
+
+/// The two orbs, and the strip of buttons between them.
+constexpr Rect kBottomBar[]{{{232, 0}, {66, 72}}, {{298, 0}, {204, 44}}, {{502, 0}, {66, 72}}};
+
+class OneWindow : public WorldJourney, public testing::WithParamInterface<WindowCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(play(std::string(kWindowHero) + GetParam().setUp));
+        GetParam().open(scene());
+        driver.wait(0.5f);
+        window = scene().windows().find<Popup>(GetParam().tag);
+        ASSERT_TRUE(window);
+    }
+
+    Popup* window = nullptr;
+};
+
+TEST_P(OneWindow, KeepsClearOfTheBottomBarAndHidesTheHudBeneathIt) {
+    const InputLocks::Menus& menus = scene().locks().menus;
+    if (window->z() < menus.bottom->z()) {
+        for (const Sight& sight : survey(*window)) {
+            if (sight.kind == Sight::Kind::Sprite) continue;
+            for (const Rect& part : kBottomBar) {
+                EXPECT_FALSE(part.contains(sight.box.centre())) << sight.name << " lies under the bottom bar";
+            }
+        }
+    }
+
+    // The end of any request switches the whole HUD on, whatever is open. The window's own buttons are off.
+    scene().setEnablePopup(true);
+    window->setEnable(false);
+    for (const Watch<Menu>& menu : {menus.bottom, menus.left, menus.right, menus.ring}) {
+        if (menu->z() > window->z()) continue;
+        for (Node* node : menu->childrenInDrawOrder()) {
+            auto* button = dynamic_cast<MenuItem*>(node);
+            const Vec2 middle = node->toWindow(node->size() / 2.0f);
+            if (!button || !window->isRunning() || !window->hides(middle)) continue;
+            button->setCallback([middle] { ADD_FAILURE() << "pressed the button at " << middle.x << ", " << middle.y; });
+            driver.tap(middle);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, OneWindow, testing::ValuesIn(everyWindow().begin(), everyWindow().end()));
+
+class WindowCover : public WorldJourney {
+protected:
+    WindowCover() : WorldJourney({.size = {1024, 768}}) {}
+};
+
+TEST_F(WindowCover, TheSkillTreeTakesNoTouchThroughTheBag) {
+    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    ASSERT_TRUE(play("tap @btoption3.png"));
+    const std::vector<Sight> sights = survey(*scene().child(WindowTag::SkillTree));
+    const auto icon = std::ranges::find_if(sights, [](const Sight& s) { return s.name.starts_with("skillicon"); });
+    ASSERT_NE(icon, sights.end());
+    const Vec2 cell = driver.toDesign(icon->box.centre());
+    ASSERT_TRUE(play("tap @btoption2.png"));
+    ASSERT_TRUE(isOpen(WindowTag::SkillTree));
+
+    driver.tap(cell);
+    EXPECT_FALSE(scene().windows().find<SkillView>());
+    scene().actionDelegate(Action::Bag, BagChoice::Close);
+    driver.tap(cell);
+    EXPECT_TRUE(scene().windows().find<SkillView>());
+}
+
+TEST_F(WindowCover, TheHeroDoesNotWalkToATouchOnAPopupThatStandsOutOfItsWindow) {
+    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    ASSERT_TRUE(play("tap @btoption1.png\naction 20082 0 0\nwait 0.5"));
+    const MonterObject& hero = *scene().world().map.heroActor;
+
+    driver.tap({500, 420});
+    EXPECT_FALSE(hero.moving);
+    driver.tap({580, 420});
+    EXPECT_TRUE(hero.moving);
+}
+
+}  // namespace
+}  // namespace velor
