@@ -52,7 +52,8 @@ TEST_P(OneWindow, KeepsClearOfTheBottomBarAndHidesTheHudBeneathIt) {
             auto* button = dynamic_cast<MenuItem*>(node);
             const Vec2 middle = node->toWindow(node->size() / 2.0f);
             if (!button || !window->isRunning() || !window->hides(middle)) continue;
-            button->setCallback([middle] { ADD_FAILURE() << "pressed the button at " << middle.x << ", " << middle.y; });
+            button->setCallback(
+                [middle] { ADD_FAILURE() << "pressed the button at " << middle.x << ", " << middle.y; });
             driver.tap(middle);
         }
     }
@@ -87,7 +88,7 @@ TEST_F(WindowCover, TheHeroDoesNotWalkToATouchOnAPopupThatStandsOutOfItsWindow) 
     ASSERT_TRUE(play("tap @btoption1.png\naction 20082 0 0\nwait 0.5"));
     const MonterObject& hero = *scene().world().map.heroActor;
 
-    driver.tap({500, 420});
+    driver.tap({450, 330});
     EXPECT_FALSE(hero.moving);
     driver.tap({580, 420});
     EXPECT_TRUE(hero.moving);
