@@ -126,11 +126,15 @@ int ringResistCode(int itemId) {
     return kResists[static_cast<std::size_t>(itemId - item::kFirstResistRing)];
 }
 
-void copyBoxContent(const ItemObject& from, ItemObject& to) {
+void copyRollsAndOptions(const ItemObject& from, ItemObject& to) {
     to.roll1 = from.roll1;
     to.roll2 = from.roll2;
-    to.soulCode = from.soulCode;
     std::copy_n(from.lines.begin(), kContentIdLine - 1, to.lines.begin());
+}
+
+void copyBoxContent(const ItemObject& from, ItemObject& to) {
+    copyRollsAndOptions(from, to);
+    to.soulCode = from.soulCode;
 }
 
 }  // namespace velor

@@ -49,7 +49,8 @@ constexpr int kContentIdLine = 11;
 constexpr int kContentGradeLine = 12;
 constexpr int kSealedLine = 13;
 
-/// Copies what a box keeps of its contents, into the box or out of it: the rolls, the souls and those ten lines.
+void copyRollsAndOptions(const ItemObject& from, ItemObject& to);
+/// Copies what a box keeps of its contents, into the box or out of it: the rolls, the options and the souls.
 void copyBoxContent(const ItemObject& from, ItemObject& to);
 
 /// The highest `marker`, its price in honour, of a set piece that boxes and recipes may hold.

@@ -85,12 +85,21 @@ bool WorkPanel::arePanelItemsSealed() const {
     });
 }
 
-void WorkPanel::addItemDopho(const ItemPtr& item, int cell) {
+void WorkPanel::adopt(const ItemPtr& item) {
     item->itemLocation = location_;
-    item->cell = placeFor(*item, cell).value_or(cell);
     game().updateIdrd(kIdrdTries, *item, player().bagItems);
     player().bagItems.push_back(item);
+}
+
+void WorkPanel::addItemDopho(const ItemPtr& item, int cell) {
+    item->cell = placeFor(*item, cell).value_or(cell);
+    adopt(item);
     updateVongsang0(item);
+}
+
+void WorkPanel::addToBag(const ItemPtr& item) {
+    adopt(item);
+    returnToBag(item);
 }
 
 void WorkPanel::removeItemDopho(ItemPtr item) {

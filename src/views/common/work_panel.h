@@ -10,7 +10,7 @@ namespace velor {
 /// panel's location, so every save has them. When the window goes they return to the bag while it has room; the rest
 /// wait for the next opening. The drag operations are all here, so a panel only says what it takes and checks:
 ///
-///     EventView::EventView(ActionDelegate& owner) : WorkPanel(owner, kTag, Location::EventPanel) {
+///     SomeView::SomeView(ActionDelegate& owner) : WorkPanel(owner, kTag, Location::SmithPanel) {
 ///         setSidePanel();
 ///         setWorkButton(addButton({.at = {133, 46}}, Text::Exchange, [this] { exchange(); }));
 ///         addGrid({6, 4}, {60, 335});
@@ -51,6 +51,8 @@ protected:
 
     /// Puts a new item on the panel, with a flash: at `cell` if it fits there, else on the first cells that are free.
     void addItemDopho(const ItemPtr& item, int cell);
+    /// Puts a new item into the bag. Should it find no room there, it waits for the panel's next opening.
+    void addToBag(const ItemPtr& item);
     /// Uses an item up.
     void removeItemDopho(ItemPtr item);
     /// Shows an item afresh that has changed where it lies, with a flash.
@@ -64,6 +66,8 @@ protected:
     void onRemoved() override;
 
 private:
+    /// Makes a new item the character's, at the panel's location.
+    void adopt(const ItemPtr& item);
     /// The wanted cell if the item fits there, else the first where it does.
     std::optional<int> placeFor(const ItemObject& item, int wanted) const;
 

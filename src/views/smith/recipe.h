@@ -121,8 +121,6 @@ protected:
     QuoteRow need(std::string_view what, int present, int needed) const;
     /// Met by neither fewer nor more.
     QuoteRow needExactly(std::string_view what, int present, int needed) const;
-    /// The verb for taking an inlay out. On a button that destroys one, "Cancel" would be a trap.
-    std::string removal() const { return inLanguage(text(Text::Cancel).c_str(), "Remove"); }
     /// The note on a failure that lowers the main item to that level.
     std::string fallsTo(int level) const;
 

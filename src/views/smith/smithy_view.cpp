@@ -50,15 +50,11 @@ void showOnOneLine(Label& label, const QuoteRow& row) {
 }  // namespace
 
 SmithyView0::SmithyView0(ActionDelegate& owner, SmithMode mode)
-    : WorkPanel(owner, kTag, Location::SmithPanel), smithy_(player(), game().random(), mode, tidyUp()) {
-    setSidePanel();
-    addTitle(smithy_.title());
-    setWorkButton(addButton({.at = {133, 46}}, smithy_.caption(), [this] { menuOpenCallback(); }));
+    : Workbench(owner, kTag, Location::SmithPanel), smithy_(player(), game().random(), mode, tidyUp()) {
+    addFittings(smithy_.title(), smithy_.caption());
     addIconButton({.at = {25, 25}}, "btguide.png", [this] { menuGuideCallback(); });
-    addCloseButton([this] { menuCloseCallback(); });
     addRows();
     addLineButtons();
-    addGrid({6, 4}, {60, 335});
     updateCheck();
 }
 
@@ -97,7 +93,8 @@ void SmithyView0::addLineButtons() {
     int line = 1;
     for (Button*& button : lineButtons_) {
         const Vec2 at(133, 210 - 28 * (line - 1));
-        button = &addButton({.at = at}, "", [this, line] { menuSelectCallback(line); }, kLineButton);
+        button = &addButton(
+            {.at = at}, "", [this, line] { menuSelectCallback(line); }, kLineButton);
         button->setSize({240, 25});
         button->caption().setAnchor(anchor::kLeft);
         ++line;
@@ -141,17 +138,9 @@ void SmithyView0::showSockets() {
 }
 
 void SmithyView0::menuOpenCallback() {
-    closeInfo();
     const Handiwork work = smithy_.work(panelItems());
-    if (!work.isAbandoned) {
-        // A refused payment leaves the world, and must find the items untouched.
-        if (!game().pay(WalletKind::Gold, smithy_.quote().cost)) return;
-        carryOut(work);
-        owner().actionDelegate(Action::BagItemAdded);
-        saveAll();
-    }
+    if (!work.isAbandoned && !carryOut(work)) return;
     if (!work.message.empty()) game().openMessage(work.message);
-    updateCheck();
 }
 
 void SmithyView0::menuSelectCallback(int line) {
@@ -163,17 +152,12 @@ void SmithyView0::menuGuideCallback() {
     game().openMessage(formatText("%s %s", text(Text::Requires), text(Text::Goods)));
 }
 
-void SmithyView0::menuCloseCallback() {
-    setEnable(false);
-    closeInfo();
-    close();
-}
-
-void SmithyView0::carryOut(const Handiwork& work) {
+bool SmithyView0::carryOut(const Handiwork& work) {
     const ItemPtr main = smithy_.mainItem();
-    for (const ItemPtr& item : panelItems()) {
-        if (item != main || work.takesMain) removeItemDopho(item);
-    }
+    ItemList usedUp = panelItems();
+    if (!work.takesMain) std::erase(usedUp, main);
+    if (!charge(smithy_.quote().cost, usedUp)) return false;
+
     if (work.changed) {
         *main = *work.changed;
         game().reseal(*main);
@@ -181,14 +165,8 @@ void SmithyView0::carryOut(const Handiwork& work) {
     }
     for (const ItemPtr& item : work.forBag) addToBag(item);
     if (work.product) addItemDopho(work.product, work.product->cell);
-}
-
-void SmithyView0::addToBag(const ItemPtr& item) {
-    // By way of the panel, where it stays rather than be lost, should the bag refuse it.
-    item->itemLocation = Location::SmithPanel;
-    game().updateIdrd(kIdrdTries, *item, player().bagItems);
-    player().bagItems.push_back(item);
-    returnToBag(item);
+    finishWork();
+    return true;
 }
 
 }  // namespace velor

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
-#include "views/common/work_panel.h"
 #include "views/smith/smithy.h"
+#include "views/smith/workbench.h"
 
 namespace velor {
 
 /// The smith's window, in any of its modes. It shows what `Smithy` quotes, and carries out what a run comes to.
-class SmithyView0 : public WorkPanel {
+class SmithyView0 : public Workbench {
 public:
     static constexpr WindowTag kTag = WindowTag::Smith;
 
@@ -27,12 +26,11 @@ private:
     void showCost();
     void showSockets();
 
-    void menuOpenCallback();
+    void menuOpenCallback() override;
     void menuSelectCallback(int line);
     void menuGuideCallback();
-    void menuCloseCallback();
-    void carryOut(const Handiwork& work);
-    void addToBag(const ItemPtr& item);
+    /// False when the payment is refused.
+    bool carryOut(const Handiwork& work);
 
     Smithy smithy_;
     Label* requirementLabel_ = nullptr;

@@ -136,6 +136,21 @@ TEST_F(EventWindow, TakesNothingThatItDoesNotAskFor) {
     EXPECT_EQ(countInBag(player(), kForgeStone), 1);
 }
 
+TEST_F(EventWindow, ARefusedPaymentTakesAndGivesNothing) {
+    ASSERT_TRUE(play("gold 5000"));
+    player().campaignNodeId = kLifeCharm;
+    ASSERT_TRUE(open(serviceid::kDeliverCharm));
+    placeAll({kLifeCharm});
+    ++character().walletCheck;
+    game().resealCharacter();
+    driver.tap(kExchangeButton);
+
+    EXPECT_FALSE(inWorld());
+    EXPECT_EQ(countInBag(player(), kLifeCharm), 1);
+    EXPECT_EQ(player().bagItems.size(), 1u);
+    driver.takeProblems();
+}
+
 class SticksWindow : public ChanceWindows {
 protected:
     static constexpr Vec2 kDrawButton{135, 102};

@@ -43,7 +43,9 @@ protected:
         EXPECT_EQ(forBag, expected.forBag);
 
         EXPECT_TRUE(work.takesMain || !work.product);
-        const ItemObject left = work.product ? *work.product : work.takesMain ? ItemObject{} : work.changed.value_or(main);
+        const ItemObject left = work.product     ? *work.product
+                                : work.takesMain ? ItemObject{}
+                                                 : work.changed.value_or(main);
         EXPECT_EQ(left.itemId, expected.id);
         EXPECT_TRUE(work.product || left.soulCode == expected.souls) << left.soulCode;
         EXPECT_EQ(left.noRequirements, main.noRequirements);
@@ -144,6 +146,7 @@ TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
         return std::vector<Stock>{{.id = kSocketedHelmet, .lines = sockets}, jewel, {kForgeStone}, {kCraftStone}};
     };
     const Stock weaponGem{.id = kLineGem, .lines = {{1, {prop::kMaxMp, 9}}, {11, {1, 1}}}};
+    const Stock aimlessGem{.id = kLineGem, .lines = {{1, {prop::kMaxMp, 9}}, {11, {11, 1}}}};
     constexpr int kMasterShield = 479;
     const struct {
         SmithMode mode;
@@ -156,6 +159,7 @@ TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
         {RaiseFourthLine, {{kStarterSword, 1, 0, 0, {{4, {prop::kDamage, 28}}}}, {kLineStone}}, "at maximum"},
         {CraftWings3, {{kWings2A, 1, 8}}, "Wings Level 2 at least +9"},
         {CraftWings3, {{kWings2A, 1, 9}, {kSetHelmet, 1, 6}}, "Golden item at least +7 0/1"},
+        {OpenSealedBox, {{kSetBow}, {kSealedSetBox}, {kPlainArmour, 1, 15, 10}}, "does not fit"},
         {CraftOrb, {{kOptionTalisman, 1, 0, 4}}, "Requires Talisman of Facets 5 lines"},
         {CraftShield, {{kPlainShield, 1, 0, 6}, {kSetHelmet, 1, 14}}, "Golden item at least +15"},
         {RaiseSkillTalisman, {{kSkillTalisman, 1, 0, 3, {{1, {prop::kPower, 200}}}}}, "at maximum"},
@@ -167,6 +171,7 @@ TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
         {AddFixedLines, {{kMasterShield}, {kMasterCatalyst}, {kOptionStone}}, "does not fit"},
         {SetLineGem, {{kPlainArmour, 1, 6}, weaponGem}, "does not fit"},
         {SetLineGem, {{kStarterSword, 1, 6, 1}, weaponGem}, "already inlaid"},
+        {SetLineGem, {{kStarterSword, 1, 6}, aimlessGem}, "does not fit"},
         {SetLineGem, {{kPlainAmulet, 1, 6, 7}}, "at maximum"},
         {PunchWings, {{kWings3A, 1, 0, 15}}, "at maximum"},
         {GraftSouls, {{kSoulOfLife, 4}}, "4/3"},
@@ -190,8 +195,12 @@ TEST_F(Recipes, ExtrasOnThePanelSteerTheRun) {
     EXPECT_EQ(quote(CraftRelic, {{kStarterSword, 1, 10, 4}, {kSureStone, 2}, {kRiskyStone, 3}}).chance, 69);
     EXPECT_EQ(quote(CraftRelic, {{kStarterSword, 1, 11, 4}, {kSureStone, 5}}).chance, 90);
 
-    const ItemList shield = make(
-        {{kPlainShield, 1, 0, 6}, {kSetHelmet, 1, 15}, {kBlueprint}, {kWingFeather}, {kForgeStone}, {kPhysicalCatalystB}});
+    const ItemList shield = make({{kPlainShield, 1, 0, 6},
+                                  {kSetHelmet, 1, 15},
+                                  {kBlueprint},
+                                  {kWingFeather},
+                                  {kForgeStone},
+                                  {kPhysicalCatalystB}});
     EXPECT_EQ(run(CraftShield, shield, kWinningDraw).product->itemId, kCraftedPhysicalShield);
 
     const ItemList warded =
@@ -199,14 +208,27 @@ TEST_F(Recipes, ExtrasOnThePanelSteerTheRun) {
     const Handiwork failure = run(RaiseSkillTalisman, warded, kLosingDraw);
     EXPECT_FALSE(failure.isAbandoned || failure.takesMain);
 
-    const ItemList twoWings = make({{kWings1A}, {.id = kWings1B, .isFree = true}, {kSetHelmet, 1, 4}, {kForgeStone}, {kWingFeather}});
+    const ItemList twoWings =
+        make({{kWings1A}, {.id = kWings1B, .isFree = true}, {kSetHelmet, 1, 4}, {kForgeStone}, {kWingFeather}});
     const ItemPtr wings = run(CraftWings2, twoWings, kWinningDraw).product;
     EXPECT_EQ(std::tuple(wings->itemId, wings->upgradeLevel, wings->noRequirements), std::tuple(kWings2B, 5, true));
 
-    const auto jewel = [](int code) { return Stock{.id = kFirstSocketJewel, .lines = {{1, {code, 1}}, {2, {prop::kLevel, 2}}}}; };
+    const auto jewel = [](int code) {
+        return Stock{.id = kFirstSocketJewel, .lines = {{1, {code, 1}}, {2, {prop::kLevel, 2}}}};
+    };
     const Stock socketed{.id = kSocketedHelmet, .lines = {{11, {prop::kDamage, 9}}, {12, {prop::kOpenSocket, 0}}}};
-    const ItemList twoJewels = make({socketed, jewel(prop::kDamage), jewel(prop::kMaxHp), {kForgeStone}, {kCraftStone}});
+    const ItemList twoJewels =
+        make({socketed, jewel(prop::kDamage), jewel(prop::kMaxHp), {kForgeStone}, {kCraftStone}});
     EXPECT_EQ(run(SetSocketJewel, twoJewels, kWinningDraw).changed->lineCode(12), prop::kMaxHp);
+}
+
+TEST_F(Recipes, ATalismanThatCannotTakeTheShardIsNotPutAtRisk) {
+    const ItemList panel = make({{kOptionTalisman, 1, 0, 6, {{7, {prop::kOpenLine, 0}}}},
+                                 {.id = kOptionShard, .lines = {{1, {prop::kReflect, 5}}}},
+                                 {kForgeStone, 3},
+                                 {kSureStone, 3}});
+    ASSERT_TRUE(open(FillOptionTalisman).checkItem(panel));
+    for (const float roll : {kWinningDraw, kLosingDraw}) EXPECT_TRUE(run(FillOptionTalisman, panel, roll).isAbandoned);
 }
 
 TEST_F(Recipes, AskForGoldAndForRoomInTheBag) {

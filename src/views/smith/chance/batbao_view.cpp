@@ -38,8 +38,7 @@ float rampartY(int level) {
 
 }  // namespace
 
-BatbaoView::BatbaoView(ActionDelegate& owner)
-    : WorldPopup(owner, kTag), run_({}, drawSalt(game().random())) {
+BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}, drawSalt(game().random())) {
     setWindow("formsarun1.png", {450, 420}, {400, 252});
     addTitle(Text::TreasureWheel);
     const auto addNote = [this](float top, std::string_view note, float height) {
@@ -55,7 +54,7 @@ BatbaoView::BatbaoView(ActionDelegate& owner)
     addCells();
     addRampart();
     addButtons();
-    chooseStake(0);
+    menuTabCallback(0);
     showRun();
     slideIn();
 }
@@ -81,15 +80,15 @@ void BatbaoView::addRampart() {
 
 void BatbaoView::addButtons() {
     const auto addClaim = [this](float y, Text what, Callback pressed) {
-        Button& button = addButton({.at = {404, y}, .scale = 0.8f}, formatText("%s %s", text(Text::Receive), text(what)),
-                                   std::move(pressed));
+        Button& button = addButton({.at = {404, y}, .scale = 0.8f},
+                                   formatText("%s %s", text(Text::Receive), text(what)), std::move(pressed));
         return &button.setCaptionScale(0.75f);
     };
-    pointsButton_ = addClaim(180, Text::Score, [this] { claimPoints(); });
-    itemButton_ = addClaim(140, Text::Goods, [this] { claimItem(); });
+    pointsButton_ = addClaim(180, Text::Score, [this] { menuGet1Callback(); });
+    itemButton_ = addClaim(140, Text::Goods, [this] { menuGet2Callback(); });
     for (int tab = 0; tab < std::ssize(kWheelStakes); ++tab) {
         const std::string caption = formatText("%d %s", kWheelStakes[tab], text(Text::Score));
-        const Callback chosen = [this, tab] { chooseStake(tab); };
+        const Callback chosen = [this, tab] { menuTabCallback(tab); };
         tabs_.add(addButton({.at = Vec2(60 + 100 * tab, 45)}, caption, chosen, kStakeTab));
     }
     spinButton_ = &addButton({.at = {390, 55}}, Text::Spin, [this] { menuOpenCallback(); });
@@ -106,7 +105,7 @@ bool BatbaoView::verifyRun() {
     return false;
 }
 
-void BatbaoView::chooseStake(int tab) {
+void BatbaoView::menuTabCallback(int tab) {
     if (!verifyRun() || run_->runActive) return;
     tabs_.choose(tab);
     run_.edit()->stake = kWheelStakes[tab];
@@ -163,7 +162,7 @@ void BatbaoView::evaluateStop() {
     }
 }
 
-void BatbaoView::claimPoints() {
+void BatbaoView::menuGet1Callback() {
     if (!verifyRun()) return;
     const int points = run_->points();
     const std::optional<ItemPtr> token = earnWheelPoints(player(), game().random(), points);
@@ -172,7 +171,7 @@ void BatbaoView::claimPoints() {
     finishQuay(formatText("%s %d %s", text(Text::YouReceived), points, text(Text::Score)));
 }
 
-void BatbaoView::claimItem() {
+void BatbaoView::menuGet2Callback() {
     if (!verifyRun()) return;
     const std::string received = givePrize(drawRampartPrize(run_->stake, run_->rampartLevel, game().random()));
     if (!received.empty()) finishQuay(received);

@@ -20,14 +20,16 @@ private:
 
     /// Tells the player when the run has been tampered with.
     bool verifyRun();
-    void chooseStake(int tab);
+    /// Chooses the stake.
+    void menuTabCallback(int tab);
     void menuOpenCallback();
     /// Pays the stake ("quay": to spin).
     bool beginQuay();
     void updateSecond();
     void evaluateStop();
-    void claimPoints();
-    void claimItem();
+    /// Claim the run: as points, or as an item.
+    void menuGet1Callback();
+    void menuGet2Callback();
     void openChest();
     /// Puts the prize into the bag and gives the words for it; empty when it cannot be made.
     std::string givePrize(int itemId);

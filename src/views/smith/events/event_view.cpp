@@ -57,16 +57,10 @@ ExchangeTexts textsOf(Exchange exchange, const PlayerClass& player) {
 }  // namespace
 
 EventView::EventView(ActionDelegate& owner, Exchange exchange)
-    : WorkPanel(owner, kTag, Location::EventPanel), terms_(termsOf(exchange, player(), game().random())) {
+    : Workbench(owner, kTag, Location::EventPanel), terms_(termsOf(exchange, player(), game().random())) {
     const ExchangeTexts texts = textsOf(exchange, player());
-    setSidePanel();
-    title_ = &addTitle(texts.title);
-    addCloseButton([this] { close(); });
-    exchangeButton_ = &addButton({.at = {133, 46}}, texts.caption, [this] { menuOpenCallback(); });
-    setWorkButton(*exchangeButton_);
-
+    title_ = &addFittings(texts.title, texts.caption);
     addIngredients();
-    addGrid({6, 4}, {60, 335});
     fitParagraph(addParagraph({.at = {18, 218}}, texts.description, kTextWidth), kTextWidth, 80);
     addCost();
     updateCheck();
@@ -108,39 +102,32 @@ bool EventView::checkItem() {
 }
 
 void EventView::menuOpenCallback() {
-    closeInfo();
-    exchangeButton_->setEnabled(false);
     if (!game().isCharacterSealed() || !checkItem() || !arePanelItemsSealed()) return;
 
     // What another exchange has left on the panel stays there.
     ItemList handedIn = panelItems();
     std::erase_if(handedIn, [this](const ItemPtr& item) { return !terms_->takes(item->itemId); });
 
-    const ExchangeOutcome outcome = makeExchangeProduct(terms_->eventMode, handedIn, player(), game().random());
-    if (!outcome.message.empty()) game().openMessage(outcome.message);
-    if (!outcome.product) return;
+    const Exchange exchange = terms_->eventMode;
+    const auto [product, message] = makeExchangeProduct(exchange, handedIn, player(), game().random());
+    if (product && !charge(terms_->cost, handedIn)) return;
+    if (!message.empty()) game().openMessage(message);
+    if (!product) return;
 
-    owner().actionDelegate(Action::BagItemAdded, outcome.product->idrd);
-    if (terms_->eventMode == Exchange::EventDraw) owner().openChat(*outcome.product);
-    settle(handedIn);
+    addToBag(product);
+    if (exchange == Exchange::EventDraw) countDraw(*product);
+    if (exchange == Exchange::Collector) sendCollectorAway();
+    game().resealCharacter();
+    finishWork();
+    if (exchange == Exchange::Collector) close();
 }
 
-void EventView::settle(const ItemList& handedIn) {
-    const Exchange exchange = terms_->eventMode;
-    for (const ItemPtr& item : handedIn) removeItemDopho(item);
-    if (!game().pay(WalletKind::Gold, terms_->cost)) return;
-
-    if (exchange == Exchange::Collector) sendCollectorAway();
-    if (exchange == Exchange::EventDraw) {
-        ++player().currentChar->eventDrawCount;
-        title_->setText(textsOf(exchange, player()).title);
-        title_->setAnchor(anchor::kLeft);
-        title_->setX(20);
-    }
-    game().resealCharacter();
-    owner().actionDelegate(Action::BagItemAdded);
-    saveAll();
-    exchange == Exchange::Collector ? close() : updateCheck();
+void EventView::countDraw(const ItemObject& prize) {
+    owner().openChat(prize);
+    ++player().currentChar->eventDrawCount;
+    title_->setText(textsOf(Exchange::EventDraw, player()).title);
+    title_->setAnchor(anchor::kLeft);
+    title_->setX(20);
 }
 
 void EventView::sendCollectorAway() {

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "views/common/sealed.h"
-#include "views/common/work_panel.h"
 #include "views/smith/events/exchanges.h"
+#include "views/smith/workbench.h"
 
 namespace velor {
 
 /// An event exchange: items that are dragged onto its panel, and some gold, buy a reward.
-class EventView : public WorkPanel {
+class EventView : public Workbench {
 public:
     static constexpr WindowTag kTag = WindowTag::EventExchange;
 
@@ -21,14 +21,12 @@ private:
 
     void addIngredients();
     void addCost();
-    void menuOpenCallback();
-    /// Takes the items and the gold for a product that has been made.
-    void settle(const ItemList& handedIn);
+    void menuOpenCallback() override;
+    void countDraw(const ItemObject& prize);
     void sendCollectorAway();
 
     Sealed<ExchangeTerms> terms_;
     Label* title_ = nullptr;
-    Button* exchangeButton_ = nullptr;
     std::vector<Label*> countLabels_;
 };
 

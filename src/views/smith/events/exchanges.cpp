@@ -68,11 +68,12 @@ public:
         : handedIn_(handedIn), player_(player), dice_(random) {}
 
     ExchangeOutcome decree() const {
-        const ItemPtr decree = newItem(player_, dice_.random(), kDecree);
+        const auto setTask = [this](ItemObject& made) {
+            made.lineCode(kDecreeTaskLine) = dice_.percentile() < 50 ? prop::kBountiesLeft : prop::kHandInsLeft;
+            made.lineValue(kDecreeTaskLine) = dice_.between(3, 9);
+        };
+        const ItemPtr decree = make(kDecree, {}, setTask).product;
         if (!decree) return {};
-        decree->lineCode(kDecreeTaskLine) = dice_.percentile() < 50 ? prop::kBountiesLeft : prop::kHandInsLeft;
-        decree->lineValue(kDecreeTaskLine) = dice_.between(3, 9);
-        reseal(*decree, *player_.currentChar);
         return {decree, formatText("%s 1 [%s]", player_.getText(Text::Receive), itemName(player_, kDecree))};
     }
 
@@ -139,11 +140,12 @@ public:
 private:
     static ExchangeOutcome refuse(std::string message) { return {nullptr, std::move(message)}; }
 
-    /// Makes the item in the bag, and has `finish` change it before it is sealed for good.
+    /// Makes the item if the bag has room for it, and has `finish` change it before it is sealed for good.
     template <class Finish>
     ExchangeOutcome make(int itemId, ItemRequest request, Finish finish) const {
         const ItemObjectOpen* definition = player_.itemOpens.find(itemId);
         if (definition && getBox(player_, *definition) == bag::kNoRoom) return refuse(player_.getText(Text::BagFull));
+        request.noBag = true;
         const ItemPtr product = newItem(player_, dice_.random(), itemId, request);
         if (!product) return {};
         finish(*product);

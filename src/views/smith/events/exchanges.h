@@ -49,11 +49,11 @@ int countPlaced(const ItemList& placed, int itemId);
 int drawEventPrize(int drawsMade, Random& random);
 
 struct ExchangeOutcome {
-    ItemPtr product;      ///< Sealed and in the bag. Null when the exchange cannot be made; nothing has changed then.
+    ItemPtr product;      ///< Sealed, and in no list; the bag has room for it. Null when the exchange cannot be made.
     std::string message;  ///< The toast, if there is one.
 };
 
-/// Makes what the exchange gives for items that meet its terms. Taking them, and the gold, is left to the caller.
+/// Makes what the exchange gives for items that meet its terms. It changes nothing that the player owns.
 ExchangeOutcome makeExchangeProduct(Exchange exchange, const ItemList& handedIn, PlayerClass& player, Random& random);
 
 }  // namespace velor

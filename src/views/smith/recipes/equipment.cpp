@@ -1,4 +1,5 @@
 // The finest gear, each made at the price of an item at the highest level: set pieces, and the off-hand items.
+#include "rules/items/item_tables.h"
 #include "rules/items/option_lines.h"
 #include "views/smith/recipes/families.h"
 
@@ -25,6 +26,9 @@ public:
         constexpr int kChance = 50;
         constexpr int kCost = 10'000'000;
         constexpr int kStones = 3;
+        // What the last box held may still lie here, and would be melted down with the rest.
+        if (anvil.lastWhere(isFlawed)) return Quote::objection("", text(Text::ItemDoesNotFit));
+
         const std::string perfectGear = say("%s +%d %d %s", Text::Item, kSacrificeLevel, kOptionLines, Text::Lines);
         Quote quote = Quote::offer(title(), kChance, kCost,
                                    {need(perfectGear, anvil.countWhere(isPerfect), 1),
@@ -35,13 +39,10 @@ public:
 
     /// The box holds the item already: its id, its rolls and its options.
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
-        constexpr int kContentLine = 11;
         const ItemObject& box = anvil.main->item;
-        const ItemPtr content = make(box.lineValue(kContentLine));
+        const ItemPtr content = make(box.lineValue(kContentIdLine));
         if (!content) return Handiwork::abandoned(words(title(), Text::Failed));
-        content->roll1 = box.roll1;
-        content->roll2 = box.roll2;
-        std::copy_n(box.lines.begin(), kOptionLines, content->lines.begin());
+        copyRollsAndOptions(box, *content);
         return Handiwork::replacedBy(content, words(title(), Text::Succeeded));
     }
 
@@ -52,6 +53,7 @@ private:
         return isGear(piece.kind()) && piece.upgradeLevel() >= kSacrificeLevel &&
                countOptions(piece.item) == kOptionLines;
     }
+    static bool isFlawed(const Piece& piece) { return isGear(piece.kind()) && !isPerfect(piece); }
 };
 
 /// The shield, the book or the orb, after a blueprint.
@@ -86,12 +88,13 @@ public:
 
         Quote quote = Quote::offer(anvil.main->name(), kChance, kCost,
                                    {need(anvil, kBlueprint), need(anvil, kWingFeather), need(anvil, kForgeStone)});
-        const Piece* setPiece = anvil.lastWhere([this](const Piece& piece) { return piece.isSetPiece() && !isMain(piece); });
+        const Piece* setPiece =
+            anvil.lastWhere([this](const Piece& piece) { return piece.isSetPiece() && !isMain(piece); });
         quote.note = QuoteRow::metIf(setPiece && setPiece->upgradeLevel() >= kSacrificeLevel,
                                      say("%s %s +%d", Text::GoldenItem, Text::AtLeast, kSacrificeLevel));
         if (quote.isMet()) {
-            quote.note.text =
-                say("%s %s [%s] %s %s", Text::Succeeded, Text::Gain, nameOf(productOf(anvil)), Text::Random, Text::Lines);
+            quote.note.text = say("%s %s [%s] %s %s", Text::Succeeded, Text::Gain, nameOf(productOf(anvil)),
+                                  Text::Random, Text::Lines);
         }
         return quote;
     }

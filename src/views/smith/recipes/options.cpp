@@ -58,8 +58,8 @@ class RemoveOptionStone : public ExtraLineWork {
 public:
     using ExtraLineWork::ExtraLineWork;
 
-    std::string title() const override { return words(removal(), nameOf(kOptionStone)); }
-    std::string caption() const override { return removal(); }
+    std::string title() const override { return words(Text::Remove, nameOf(kOptionStone)); }
+    std::string caption() const override { return text(Text::Remove); }
     Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
 
     Quote check(const Anvil& anvil) const override {
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    std::string work() const { return words(removal(), Text::Inlay, Text::Option); }
+    std::string work() const { return words(Text::Remove, Text::Inlay, Text::Option); }
 };
 
 struct FixedLines {
@@ -112,9 +112,10 @@ public:
             return Quote::refusal(words(Text::Requires, Text::Item, Text::NotInlaid));
         }
         if (!linesOf(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
-        Quote quote = Quote::offer(title(), kChance, kInlayCost, {need(anvil, kMasterCatalyst), need(anvil, kOptionStone)});
-        quote.note =
-            QuoteRow::met(say("%s: %s %s, %s", Text::Failed, Text::Lose, nameOf(kMasterCatalyst), nameOf(kOptionStone)));
+        Quote quote =
+            Quote::offer(title(), kChance, kInlayCost, {need(anvil, kMasterCatalyst), need(anvil, kOptionStone)});
+        quote.note = QuoteRow::met(
+            say("%s: %s %s, %s", Text::Failed, Text::Lose, nameOf(kMasterCatalyst), nameOf(kOptionStone)));
         return quote;
     }
 
@@ -160,7 +161,8 @@ public:
             return Quote::refusal(words(main.name(), Text::AtMaximum));
         }
 
-        Quote quote = Quote::offer(title(), Dice::outcomeAt(kChanceByOptions, options), kGemCost, {need(anvil, kLineGem)});
+        Quote quote =
+            Quote::offer(title(), Dice::outcomeAt(kChanceByOptions, options), kGemCost, {need(anvil, kLineGem)});
         quote.failLevel = options < kGemRiskFromLines ? main.upgradeLevel() - 1 : 0;
         if (quote.isMet()) quote.note = judgeGem(anvil, quote.failLevel);
         return quote;

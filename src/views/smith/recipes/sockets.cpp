@@ -57,7 +57,8 @@ public:
                                    {need(anvil, kForgeStone), need(anvil, kCraftStone),
                                     need(text(Text::SocketJewel), anvil.countWhere(isJewel), 1)});
         if (quote.isMet()) {
-            quote.note = QuoteRow::met(say(inLanguage("Khảm socket dòng %d", "Mosaic socket line %d"), socketOf(*jewel)));
+            quote.note =
+                QuoteRow::met(say(inLanguage("Khảm socket dòng %d", "Mosaic socket line %d"), socketOf(*jewel)));
         }
         return quote;
     }
@@ -87,8 +88,8 @@ class RemoveSocketJewel : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(removal(), Text::Socket); }
-    std::string caption() const override { return removal(); }
+    std::string title() const override { return words(Text::Remove, Text::Socket); }
+    std::string caption() const override { return text(Text::Remove); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
     Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
@@ -111,8 +112,9 @@ public:
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
-        return Handiwork::changedTo(withOpenSocket(anvil.main->item, anvil.selectedLine),
-                                    words(removal(), Text::Inlay, Text::Socket, anvil.selectedLine, Text::Succeeded));
+        return Handiwork::changedTo(
+            withOpenSocket(anvil.main->item, anvil.selectedLine),
+            words(Text::Remove, Text::Inlay, Text::Socket, anvil.selectedLine, Text::Succeeded));
     }
 };
 
@@ -157,7 +159,9 @@ public:
         return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket), words(workOn(socket), Text::Succeeded));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::unchanged(words(work(), Text::Failed)); }
+    Handiwork fail(const Anvil&, const Quote&) const override {
+        return Handiwork::unchanged(words(work(), Text::Failed));
+    }
 
 private:
     /// One past the last when all are there.
@@ -175,8 +179,9 @@ private:
 
 constexpr PunchSocket::Terms kWingPunch{
     kWings3A, kWings3B, Text::Wings, 3, "Đục lỗ socket cánh 3", "Socket hole punch for wing 3"};
-constexpr PunchSocket::Terms kShieldPunch{kCraftedShield, kCraftedPhysicalShield, Text::Shield, item_level::kSocketed,
-                                          "Đục lỗ socket khiên 300", "Socket hole punch for shield 300"};
+constexpr PunchSocket::Terms kShieldPunch{
+    kCraftedShield,        kCraftedPhysicalShield,    Text::Shield,
+    item_level::kSocketed, "Đục lỗ socket khiên 300", "Socket hole punch for shield 300"};
 
 }  // namespace
 
