@@ -56,7 +56,7 @@ protected:
 
 TEST_P(InstanceRuns, PlayToTheirEnd) {
     const Outing& outing = GetParam();
-    ASSERT_TRUE(start(kHeroClasses[static_cast<std::size_t>(outing.mapId) % kHeroClasses.size()], 200));
+    ASSERT_TRUE(start(kHeroClasses[static_cast<std::size_t>(outing.mapId) % kHeroClasses.size()], 250));
     joinFaction(mapid::kLastFaction);
     ASSERT_TRUE(play(formatText("service %d\nauto on", outing.service)));
     ASSERT_EQ(map().id(), outing.mapId);

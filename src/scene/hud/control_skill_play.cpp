@@ -161,14 +161,14 @@ void ControlSkillPlay::updateSetting(bool settingMode) {
     }
 }
 
-void ControlSkillPlay::updateControl(int hotkey) {
-    RingButton& button = *buttons_[lastPressed_];
+void ControlSkillPlay::assign(std::size_t index, int hotkey) {
+    RingButton& button = *buttons_[index];
     if (hotkey == button.controlId) return;
     const bool hadAura = isAura(skillOf(button));
-    updateIdData(lastPressed_, hotkey);
+    updateIdData(index, hotkey);
     showHotkey(button, hotkey);
 
-    if (lastPressed_ != kAuraButton) return;
+    if (index != kAuraButton) return;
     const SkillObjectOpen* skill = skillOf(button);
     if (isAura(skill) || hadAura) beginVongsang(scene_.world(), isAura(skill) ? skill : nullptr);
 }

@@ -27,8 +27,10 @@ public:
     /// In setting mode a press opens the skill picker, and auto-play waits.
     bool settingMode() const { return settingMode_; }
     void updateSetting(bool settingMode);
-    /// Gives the hotkey to the button that was pressed last; 0 empties it.
-    void updateControl(int hotkey);
+    /// Gives the hotkey to a button; 0 empties it.
+    void assign(std::size_t index, int hotkey);
+    /// The same for the button that was pressed last.
+    void updateControl(int hotkey) { assign(lastPressed_, hotkey); }
     /// Empties the buttons whose skills the hero has lost.
     void reUpdateSkillControl();
     /// Empties every skill's button, for a change of class.

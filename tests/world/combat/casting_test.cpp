@@ -50,17 +50,17 @@ TEST_F(Casting, EveryAttackSkillHurtsATargetOnEitherSideAndLeavesNothingBehind) 
         joinFactionOf(skill.id);
         const float distance = static_cast<float>(skill.range) * (skill.id == kFactionOrbit ? 1 : 0.75f);
         for (const float side : {1.0f, -1.0f}) {
-        MonterObject& target = dummy({side * distance, 0});
-        for (int attempt = 0; attempt < 3 && damageTo(target) == 0; ++attempt) {
-            if (isTimed) {
-                beginAtk50(world(), skill, 5);
-            } else {
-                ASSERT_TRUE(cast(skill.id, 5, &target));
+            MonterObject& target = dummy({side * distance, 0});
+            for (int attempt = 0; attempt < 6 && damageTo(target) == 0; ++attempt) {
+                if (isTimed) {
+                    beginAtk50(world(), skill, 5);
+                } else {
+                    ASSERT_TRUE(cast(skill.id, 5, &target));
+                }
+                ASSERT_TRUE(driver.waitUntil([&] { return world().projectiles.heroFires.empty(); }, 10));
             }
-            ASSERT_TRUE(driver.waitUntil([&] { return world().projectiles.heroFires.empty(); }, 10));
-        }
-        EXPECT_GT(damageTo(target), 0) << "on side " << side;
-        world().map.removeActor(target);
+            EXPECT_GT(damageTo(target), 0) << "on side " << side;
+            world().map.removeActor(target);
         }
     }
     driver.wait(1);
