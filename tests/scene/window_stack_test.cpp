@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/widgets/list_app.h"
-#include "drive/survey.h"
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "scene/hud/control_chat_play.h"
@@ -110,34 +109,6 @@ TEST_F(Windows, NoOrderOfWindowsAndJourneysLeavesTheScreenDeaf) {
 }
 
 /// This one meets the real windows.
-TEST_F(Windows, RandomTapsAndDragsNeverLeaveTheScreenDeaf) {
-    SeededRandom random(3);
-    const auto anyPoint = [&] {
-        const float x = random.unit();
-        return Vec2{x, random.unit()} * kDesignSize;
-    };
-    const auto anyButton = [&] {
-        std::vector<Sight> sights = survey(driver.stage().scene());
-        std::erase_if(sights, [](const Sight& sight) { return sight.kind != Sight::Kind::Button; });
-        return sights.empty() ? anyPoint() : sights[random.below(static_cast<int>(sights.size()))].box.centre();
-    };
-    for (int round = 0; round < 60; ++round) {
-        for (int gesture = 0; gesture < 12 && inWorld(); ++gesture) {
-            const Vec2 point = random.chance(70) ? anyButton() : anyPoint();
-            random.chance(80) ? driver.tap(point) : driver.drag(point, anyPoint());
-            driver.wait(0.1f);
-        }
-        driver.wait(0.5f);
-        if (!inWorld()) {
-            ASSERT_TRUE(restart());
-        }
-        for (const WindowRule& rule : windowRules()) {
-            if (isOpen(rule.tag)) closeByItsButton(rule.tag);
-        }
-        ASSERT_TRUE(worldAnswers()) << "in round " << round;
-    }
-}
-
 TEST_F(Windows, ARequestKeepsTheScreenLockedWhenItsWindowGoes) {
     open(OnlineGiftCode);
     scene().setEnablePopup(false);

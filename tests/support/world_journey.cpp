@@ -4,7 +4,7 @@
 
 #include "engine/strings.h"
 #include "rules/belongings.h"
-#include "scene/input/input_locks.h"
+#include "support/way_out.h"
 
 namespace velor {
 
@@ -36,16 +36,8 @@ void WorldJourney::learn(int skillId, int level) {
 
 testing::AssertionResult WorldJourney::worldAnswers() const {
     if (!inWorld()) return testing::AssertionFailure() << "the world has been left";
-    const InputLocks::Menus& menus = scene().locks().menus;
-    const std::pair<const char*, bool> inputs[] = {
-        {"the back key", scene().backKeyEnabled()},  {"the map", scene().touchEnabled()},
-        {"the bottom bar", menus.bottom->enabled()}, {"the left menu", menus.left->enabled()},
-        {"the right menu", menus.right->enabled()},  {"the skill ring", menus.ring->enabled()},
-    };
-    for (const auto& input : inputs) {
-        if (!input.second) return testing::AssertionFailure() << input.first << " is locked";
-    }
-    return testing::AssertionSuccess();
+    const Outcome answers = takesAllInput(scene());
+    return answers ? testing::AssertionSuccess() : testing::AssertionFailure() << answers.reason();
 }
 
 }  // namespace velor

@@ -210,6 +210,10 @@ const std::vector<std::string>& Driver::log() const {
     return device_->log;
 }
 
+void Driver::clearLog() {
+    device_->log.clear();
+}
+
 std::vector<std::string> Driver::takeProblems() {
     return std::exchange(device_->problems, {});
 }

@@ -85,6 +85,8 @@ public:
 
     /// Everything that the game has logged.
     const std::vector<std::string>& log() const;
+    /// For a long run, all through which it would grow.
+    void clearLog();
     /// What was missing, and exits over failed checks, since the last call. A test that provokes one takes it here.
     std::vector<std::string> takeProblems();
 

@@ -56,11 +56,7 @@ Outcome setGold(ActionDelegate& world, Words words) {
 }
 
 Outcome switchAutoPlay(ActionDelegate& world, Words words) {
-    constexpr int kLeastRange = 100;  // as the HUD's button gives it
-    PlayerClass& player = world.player();
-    player.autoPlay = words.text(0) == "on";
-    if (player.autoPlay) player.autoRange = std::max(player.autoRange, kLeastRange);
-    world.actionDelegate(Action::AutoPlay, AutoPlayChoice::Switched);
+    setAutoPlay(world, words.text(0) == "on");
     return Outcome::done();
 }
 

@@ -1,6 +1,9 @@
 #include "drive/setup.h"
 
+#include <algorithm>
+
 #include "app/game_control.h"
+#include "core/action_delegate.h"
 #include "drive/driver.h"
 #include "drive/survey.h"
 #include "engine/stage.h"
@@ -49,12 +52,14 @@ Outcome startCharacter(Driver& driver, HeroClass heroClass, int level, int mapId
     return resumeCharacter(driver);
 }
 
-Outcome resumeCharacter(Driver& driver) {
+Outcome resumeCharacter(Driver& driver, int slotId) {
     if (Outcome title = reachTitle(driver); !title) return title;
     GameControl& game = driver.control();
-    if (game.player().characters.front().isEmpty()) return Outcome::failed("slot 1 is empty");
+    CharObject& character = game.player().characters.at(static_cast<std::size_t>(slotId - 1));
+    if (character.isEmpty()) return Outcome::failed("slot %d is empty", slotId);
 
     game.switchModel(ScreenType::Title, ScreenType::CharacterList);
+    game.player().currentChar = &character;
     game.screen<mychar>()->mycharHeroPlayCallback();
     // The gate may have to ask the server for the date.
     if (!driver.waitUntil([&game] { return game.modelType() == ScreenType::World; }, kPatienceSeconds)) {
@@ -62,6 +67,14 @@ Outcome resumeCharacter(Driver& driver) {
     }
     driver.step();
     return Outcome::done();
+}
+
+void setAutoPlay(ActionDelegate& world, bool on) {
+    constexpr int kLeastRange = 100;
+    PlayerClass& player = world.player();
+    player.autoPlay = on;
+    if (on) player.autoRange = std::max(player.autoRange, kLeastRange);
+    world.actionDelegate(Action::AutoPlay, AutoPlayChoice::Switched);
 }
 
 }  // namespace velor

@@ -16,12 +16,13 @@ bool takesTouches(const MenuItem& item) {
 
 std::optional<Sight> describe(const Node& node, const Rect& box) {
     using enum Sight::Kind;
-    if (const auto* label = dynamic_cast<const velor::Label*>(&node)) return Sight{Label, label->text(), box};
+    if (const auto* label = dynamic_cast<const velor::Label*>(&node)) return Sight{Label, label->text(), box, &node};
     if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
-        return Sight{takesTouches(*item) ? Button : DisabledButton, std::string(item->shownPicture().frameName()), box};
+        return Sight{takesTouches(*item) ? Button : DisabledButton, std::string(item->shownPicture().frameName()), box,
+                     &node};
     }
     if (const auto* sprite = dynamic_cast<const velor::Sprite*>(&node); sprite && sprite->frame()) {
-        return Sight{dynamic_cast<const velor::EditBox*>(sprite) ? EditBox : Sprite, sprite->frame()->name, box};
+        return Sight{dynamic_cast<const velor::EditBox*>(sprite) ? EditBox : Sprite, sprite->frame()->name, box, &node};
     }
     return std::nullopt;
 }

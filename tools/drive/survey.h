@@ -18,6 +18,7 @@ struct Sight {
     Kind kind;
     std::string name;  ///< a label's text, or the frame that is shown
     Rect box;          ///< in window points
+    const Node* node;  ///< good until the next step
 };
 
 /// What shows of `node`, topmost first: not what is hidden, transparent, outside the window or scrolled out of a list.

@@ -55,6 +55,9 @@ constexpr int kSocketedHelmet = 422;
 /// At least one for each mode.
 const std::vector<SmithCase>& smithCases();
 
+/// Sealed, and in no list.
+ItemList makeStock(GameplayDelegate& game, const std::vector<Stock>& stock);
+
 class SmithJourney : public InventoryJourney {
 protected:
     using InventoryJourney::InventoryJourney;
@@ -62,8 +65,7 @@ protected:
     static constexpr int kPurse = 100'000'000;
 
     testing::AssertionResult startRich();
-    /// Sealed, and in no list.
-    ItemList make(const std::vector<Stock>& stock);
+    ItemList make(const std::vector<Stock>& stock) { return makeStock(game(), stock); }
 };
 
 }  // namespace velor
