@@ -77,6 +77,7 @@ private:
         const int kills = world_.player.killsSinceLaunch;
         const int gold = world_.character().gold;
         const bool wasHunting = world_.map.id() == field_;
+        const bool wasWalking = world_.map.heroActor->moving;
         const Vec2 place = world_.map.heroActor->position();
 
         runSoundly(driver_, 1);
@@ -88,7 +89,7 @@ private:
         stint_.experience += totalExperience() - experience;
         stint_.goldSpent += static_cast<float>(std::max(0, gold - world_.character().gold));
         goldEarned_ += static_cast<float>(std::max(0, world_.character().gold - gold));
-        blockedSeconds_ += world_.map.heroActor->moving && world_.map.checkKhc(place, kLeastStride);
+        blockedSeconds_ += wasWalking && world_.map.heroActor->moving && world_.map.checkKhc(place, kLeastStride);
         if (wasHunting && world_.map.id() != field_) arriveInTown();
     }
 
