@@ -117,6 +117,8 @@ SaveForm defaultConfigFile() {
     PlayerClass player;
     player.musicOn = player.effectsOn = true;
     player.firstGame = false;
+    // Until told otherwise, auto-play keeps what it wins: gear with options, gold and potions.
+    player.autoOption1 = player.autoOption4 = player.autoOption5 = true;
     player.autoC1 = player.autoC2 = 3;
     player.autoB1 = player.autoB2 = 50;
     player.autoRange = 150;

@@ -79,7 +79,7 @@ TEST_F(HeroWindow, ARebirthTakesItsPriceAndAllButTheMasterSkills) {
     game().resealCharacter();
 
     pressRebirth();
-    EXPECT_TRUE(driver.sees("[HT]Reset: 26"));
+    EXPECT_TRUE(driver.sees("[HT]Rebirth: 26"));
     EXPECT_TRUE(worldAnswers());
     EXPECT_EQ(freeBagCells(player()), bag::kCells);
 

@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(Loot, AKillRaisesOneLevelAtMostAndSavesIt) {
+    player().autoOption4 = false;
     MonterObject& boss = spawn(monsterid::kChief, {100, 0}, Variant::Boss);
     boss.level = 5000;
     const int needed = world().game.getExp(100);
@@ -181,10 +182,18 @@ TEST_F(Loot, EachBossHasItsOwnTable) {
         int kind;
         int throwOf1000;
         int itemId;
-    } rows[]{{kSorcerer, 29, kForgeStone},      {kSorcerer, 30, kLuckBooster}, {kAssassin, 29, kSureStone},
-             {kWorldDragon, 99, kLineStone},    {kWorldDragon, 199, kRawOre},  {kWorldDragon, 200, kLuckBooster},
-             {kMiniBoss, 30, kForgeStone},      {kMiniBoss, 70, kSureStone},   {kFirstHeroFigure, 119, kRiskyStone},
-             {kFirstHeroFigure, 139, kRawOre},  {kWolf, 29, kSureStone},       {kWolf, 59, kWings1B},
+    } rows[]{{kSorcerer, 29, kForgeStone},
+             {kSorcerer, 30, kLuckBooster},
+             {kAssassin, 29, kSureStone},
+             {kWorldDragon, 99, kLineStone},
+             {kWorldDragon, 199, kRawOre},
+             {kWorldDragon, 200, kLuckBooster},
+             {kMiniBoss, 30, kForgeStone},
+             {kMiniBoss, 70, kSureStone},
+             {kFirstHeroFigure, 119, kRiskyStone},
+             {kFirstHeroFigure, 139, kRawOre},
+             {kWolf, 29, kSureStone},
+             {kWolf, 59, kWings1B},
              {kCaptain, 500, 0}};
     for (const auto& row : rows) {
         dice.fixed = (static_cast<float>(row.throwOf1000) + 0.5f) / 1000;

@@ -116,7 +116,7 @@ std::vector<Service> makeServices() {
 
         // The dialog turns to a list for these
         {kBack, {T::Back}},
-        {kQuestList, {T::Challenge}, {}, {}, showQuestList},
+        {kQuestList, {T::Quest}, {}, {}, showQuestList},
         {kChangeClass, {T::Activate, ItemName{item::kClassChange}}},
         {kTravelToMainTown, {T::Town}},
         {kTravelToLesserTown, {T::Close}},

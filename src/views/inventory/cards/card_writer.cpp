@@ -6,6 +6,16 @@
 
 namespace velor {
 
+void CardWriter::openItemDes(std::string_view description) {
+    constexpr std::size_t kLongestRowBytes = 64;
+    const bool isLong = description.size() > kLongestRowBytes;
+    for (std::size_t stop; isLong && (stop = description.find(". ")) != std::string_view::npos;) {
+        openItemTip(color::kWhite, description.substr(0, stop + 1));
+        description.remove_prefix(stop + 2);
+    }
+    openItemTip(color::kWhite, description);
+}
+
 void CardWriter::openHeading(Text first, Text second) {
     openLine();
     openItemTip(ink::kHeading, "%s %s", text(first), text(second));

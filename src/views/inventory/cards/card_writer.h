@@ -26,6 +26,8 @@ public:
     void openItemTip(Color color, const char* format, const First& first, const Rest&... rest) {
         openItemTip(color, formatText(format, first, rest...));
     }
+    /// A description. One that is too long for a row gets a row for each sentence.
+    void openItemDes(std::string_view description);
     /// Two words of the text table, with an empty row above and below.
     void openHeading(Text first, Text second);
 

@@ -125,7 +125,7 @@ void openEquipment(CardWriter& card, const ItemObject& item, const ItemObjectOpe
 
     openEquipmentName(card, definition, item.upgradeLevel, isExcellent(item, definition));
     if (definition.setId >= 1 || isOneOf(kind, ItemKind::Wings, ItemKind::Companion)) {
-        card.openItemTip(color::kWhite, definition.description);
+        card.openItemDes(definition.description);
     }
     card.openLine();
     openBaseValues(card, item, definition);

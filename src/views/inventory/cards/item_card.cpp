@@ -27,7 +27,7 @@ Card itemCard(const PlayerClass& player, const ItemObject& item, const ItemObjec
     } else {
         card.openItemTip(color::kYellow, definition.name);
         card.openLine();
-        card.openItemTip(color::kWhite, definition.description);
+        card.openItemDes(definition.description);
         if (definition.kind <= kLastKindWithLevel) {
             if (definition.requiredLevel >= 1) card.openItemUpc({prop::kRequiredLevel, definition.requiredLevel});
             openPetFamily(card, item, definition, own);

@@ -117,7 +117,7 @@ void addUpc10(CardWriter& card, const ItemObjectOpen& definition, bool best, Ran
 void openGear(CardWriter& card, const ItemObjectOpen& definition, bool best, Random& random) {
     const auto& spent = card.player.hero().spentPoints;
     openEquipmentName(card, definition, 0, best);
-    if (!isEquipment(definition.kind) || definition.setId >= 1) card.openItemTip(color::kWhite, definition.description);
+    if (!isEquipment(definition.kind) || definition.setId >= 1) card.openItemDes(definition.description);
     card.openLine();
     openRolls(card, definition, best);
     openRequirements(card, definition, spent[attribute::kStrength], spent[attribute::kAgility]);
@@ -143,13 +143,13 @@ Card itemPreview(const PlayerClass& player, const ItemObjectOpen& definition, Pr
         openGear(card, definition, mode == PreviewMode::BestValues, random);
     } else if (isExtraEquipment(definition.kind)) {
         card.openItemTip(color::kYellow, definition.name);
-        card.openItemTip(color::kWhite, definition.description);
+        card.openItemDes(definition.description);
         card.openLine();
         addUpcPetItem(card, definition);
     } else {
         card.openItemTip(color::kYellow, definition.name);
         card.openLine();
-        card.openItemTip(color::kWhite, definition.description);
+        card.openItemDes(definition.description);
         if (definition.kind == ItemKind::RebirthMaterial) openRebirthMaterialSources(card);
         if (definition.id == item::kClassChange) openClassChangeNotes(card);
     }
