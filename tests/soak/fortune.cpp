@@ -79,6 +79,7 @@ void enrich(city& scene, Random& random) {
     character.money = character.honour = character.hero.innerEnergy = kGrants;
     character.hero.resets = anyOf(std::array{0, 0, 2, 50, kMostResets - 1}, random);
     character.hero.masterTier = character.hero.resets > 2 ? kMaxMasterTier : random.below(kMaxMasterTier + 1);
+    character.hero.exp = scene.game().getExp(character.hero.level) - 1;
     sealAfresh(character);
     if (character.hero.masterTier >= kTierOfMasterSkills) grantMasterSkills(scene.player());
     scene.updateHeroUpc(true);

@@ -8,7 +8,7 @@ namespace velor {
 class city;
 class Random;
 
-/// Fills the wallet, and gives rebirths and a master tier.
+/// Fills the wallet, gives rebirths and a master tier, and brings the hero to the brink of the next level.
 void enrich(city& scene, Random& random);
 /// Spends the potential, unlocks and raises skills, and puts attacks and supports on the ring.
 void educate(city& scene, Random& random);

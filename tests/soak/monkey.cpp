@@ -17,6 +17,7 @@
 #include "soak/fortune.h"
 #include "soak/inspection.h"
 #include "soak/paws.h"
+#include "soak/poor_network.h"
 #include "support/every_window.h"
 #include "support/local_server.h"
 #include "support/way_out.h"
@@ -47,6 +48,9 @@ public:
         if (random_.chance(50)) {
             server_.emplace().clock.set(driver_.clock().now());
             driver_.options().server = server_->url();
+            driver_.options().openHttp = [this](Mailbox& mailbox) {
+                return std::make_unique<PoorNetwork>(mailbox, random_);
+            };
             driver_.launch();
         }
     }
@@ -80,11 +84,18 @@ private:
             dress(*scene(), random_);
             restock(*scene(), random_);
         }
+        if (server_) offerGift();
         const auto& maps = player().worldObjects;
         // Each round of the maps is shifted by one, so that every class comes to every map.
         const std::uint64_t turn = plan_.seed + plan_.seed / maps.size();
         scene()->world().goTo(maps.begin()[static_cast<std::ptrdiff_t>(turn % maps.size())].id);
         return Outcome::done();
+    }
+
+    void offerGift() {
+        const int level = random_.chance(50) ? 0 : random_.below(kMaxHeroLevel + 1);
+        const int itemId = player().itemOpens.pick(random_)->id;
+        server_->addGift(formatText("%s\t0\t%d\t1500\t70000\t%d\t0\t0", Paws::kWord, level, itemId));
     }
 
     Outcome playSpell() {
@@ -94,11 +105,12 @@ private:
             if (Outcome sound = hadNoProblems(driver_); !sound) return sound;
         }
         if (plan_.seed % kSeedsPerDrawnOne == 0) driver_.draw();
+        if (driver_.stage().quitRequested() || random_.chance(2)) return relaunch(Ending::Quit);
+        if (random_.chance(2)) return relaunch(Ending::Kill);
         paws_.liftFingers();
-        if (driver_.stage().quitRequested() || random_.chance(1)) return relaunch(Ending::Kill);
         if (Outcome awake = scene() ? closeEveryWindow(driver_) : offersAButton(); !awake) return awake;
         if (scene()) return isInOrder(driver_.control());
-        return random_.chance(50) ? relaunch(Ending::Quit) : Outcome::done();
+        return random_.chance(40) ? relaunch(Ending::Quit) : Outcome::done();
     }
 
     /// Notes an input, and lets a little time pass, or none.
@@ -127,6 +139,7 @@ private:
     Outcome relaunch(Ending ending) {
         note(ending == Ending::Kill ? "kill and launch" : "quit and launch");
         if (Outcome loads = loadsAfter(driver_, ending); !loads) return loads;
+        paws_.liftFingers();
         // The paws may have deleted every character.
         return scene() ? Outcome::done() : start();
     }
@@ -140,7 +153,8 @@ private:
             void (Monkey::*run)();
         };
         static constexpr Errand kErrands[]{
-            {"stay", 15, nullptr},
+            {"stay", 12, nullptr},
+            {"leave the world", 3, &Monkey::leave},
             {"tap something on the map", 15, &Monkey::tapMapObject},
             {"meet an NPC", 22, &Monkey::meetNpc},
             {"open a window", 13, &Monkey::openWindow},
@@ -196,6 +210,8 @@ private:
                 count(paws_.carryOver(item->idrd));
         }
     }
+
+    void leave() { scene()->cityCloseCallback(); }
 
     void travel() { scene()->world().goTo(player().worldObjects.pick(random_)->id); }
 

@@ -15,6 +15,7 @@
 namespace velor {
 namespace {
 
+constexpr int kLongestText = 100;
 constexpr const char* kTexts[]{
     "",
     " ",
@@ -24,9 +25,7 @@ constexpr const char* kTexts[]{
     "250",
     "99999999999999999999",
     "1e9",
-    "monkey12",
-    "monkey12",
-    "monkey12",
+    Paws::kWord,
     "%s%n%d",
     "<a b='&\"/>",
     "../../x",
@@ -51,8 +50,8 @@ bool shows(const Sight& sight) {
 
 std::string Paws::fumble() {
     constexpr std::pair<int, std::string (Paws::*)()> kPercentages[]{
-        {46, &Paws::tapButton},   {8, &Paws::tapIcon},         {8, &Paws::tapLabel},
-        {4, &Paws::tapEditBox},   {5, &Paws::tapAnywhere},     {15, &Paws::dragIcon},
+        {40, &Paws::tapButton},   {8, &Paws::tapIcon},         {8, &Paws::tapLabel},
+        {10, &Paws::tapEditBox},  {5, &Paws::tapAnywhere},     {15, &Paws::dragIcon},
         {5, &Paws::dragAnywhere}, {8, &Paws::moveLooseFinger}, {1, &Paws::pressBack},
     };
     if (driver_.stage().input().focus() && random_.chance(70)) return type();
@@ -98,7 +97,8 @@ std::string Paws::tapLabel() {
 }
 
 std::string Paws::tapEditBox() {
-    return std::ranges::any_of(sights_, is<Sight::Kind::EditBox>) ? tap(aimAt(is<Sight::Kind::EditBox>)) : tapButton();
+    if (std::ranges::none_of(sights_, is<Sight::Kind::EditBox>)) return tapButton();
+    return random_.chance(50) ? fillInForm() : tap(aimAt(is<Sight::Kind::EditBox>));
 }
 
 std::string Paws::tapAnywhere() {
@@ -137,11 +137,23 @@ std::string Paws::pressBack() {
 
 std::string Paws::type() {
     Input& input = driver_.stage().input();
-    for (int erased = anyOf(std::array{0, 1, 100}, random_); erased > 0; --erased) input.backspace();
+    for (int erased = anyOf(std::array{0, 1, kLongestText}, random_); erased > 0; --erased) input.backspace();
     const char* text = anyOf(kTexts, random_);
     input.type(text);
     if (random_.chance(60)) input.enter();
     return formatText("type %s", text);
+}
+
+std::string Paws::fillInForm() {
+    Input& input = driver_.stage().input();
+    for (const Sight& box : sights_) {
+        if (box.kind != Sight::Kind::EditBox) continue;
+        tap(driver_.toDesign(box.box.centre()));
+        for (int erased = 0; erased < kLongestText; ++erased) input.backspace();
+        input.type(kWord);
+        input.enter();
+    }
+    return "fill in the form";
 }
 
 std::optional<Sight> Paws::findAny(const Filter& wanted) {

@@ -15,6 +15,9 @@ class Random;
 /// The monkey's inputs. Each aims at something that shows, and mostly within the topmost window.
 class Paws {
 public:
+    /// Serves as a name, a user, a password and a gift code.
+    static constexpr const char* kWord = "MONKEY12";
+
     Paws(Driver& driver, Random& random, Coverage& coverage) : driver_(driver), random_(random), coverage_(coverage) {}
 
     /// Makes one input of any kind, and says what it was.
@@ -36,6 +39,7 @@ private:
     std::string moveLooseFinger();
     std::string pressBack();
     std::string type();
+    std::string fillInForm();
 
     std::optional<Sight> findAny(const Filter& wanted);
     /// The middle of one such sight, or any point where there is none.

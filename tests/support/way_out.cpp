@@ -15,7 +15,7 @@
 namespace velor {
 namespace {
 
-/// The leaderboard first waits for its page, for up to 15 seconds.
+/// A request locks the screen until it is answered, and the leaderboard waits for up to 15 seconds.
 constexpr int kMostTries = 60;
 constexpr float kSecondsPerTry = 0.3f;
 
@@ -61,19 +61,20 @@ Outcome takesAllInput(const city& scene) {
 }
 
 Outcome closeEveryWindow(Driver& driver) {
-    int lastTag = 0;
+    Outcome outcome = Outcome::done();
     for (int tries = 0; tries < kMostTries; ++tries) {
         driver.wait(kSecondsPerTry);
         city* scene = driver.control().screen<city>();
         if (!scene) return Outcome::done();
         scene->actionDelegate(Action::CloseInfo);
         const Node* window = topmostWindow(*scene);
-        if (!window) return takesAllInput(*scene);
-
-        lastTag = window->tag().value;
+        outcome =
+            window ? Outcome::failed("there is no way out of window %d", window->tag().value) : takesAllInput(*scene);
+        if (outcome) break;
+        if (!window) continue;
         if (const std::optional<Vec2> button = findCloseButton(driver, *window)) driver.tap(*button);
     }
-    return Outcome::failed("there is no way out of window %d", lastTag);
+    return outcome;
 }
 
 }  // namespace velor
