@@ -72,9 +72,7 @@ Vec2 GameControl::fromDesign(Vec2 point) const {
 }
 
 const std::string& GameControl::getText(int id) const {
-    const std::string& text = player_.getText(id);
-    if (text.empty()) logMissing("text", std::to_string(id));
-    return text;
+    return player_.getText(id);
 }
 
 void GameControl::openSound(std::string_view path) {

@@ -156,11 +156,10 @@ struct PlayerClass {
 
     bool isVietnamese() const { return languageCode == kVietnamese; }
 
-    /// Empty for an id outside the table.
-    const std::string& getText(int id) const {
-        static const std::string kNone;
-        return id >= 0 && static_cast<std::size_t>(id) < texts.size() ? texts[static_cast<std::size_t>(id)] : kNone;
-    }
+    /// For an id from outside, which the table need not have.
+    bool hasText(int id) const;
+    /// Empty for an id that it does not have, which is logged as missing.
+    const std::string& getText(int id) const;
     const std::string& getText(Text id) const { return getText(static_cast<int>(id)); }
 
     /// Chooses between the two wordings of a built-in text.

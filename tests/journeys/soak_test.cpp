@@ -33,8 +33,11 @@ TEST(LongHunt, GoesOnFromTheWorldBossHourPastMidnight) {
 
 using Inspection = WorldJourney;
 
-TEST_F(Inspection, NoticesADeafScreenALostCellAndABrokenSave) {
+TEST_F(Inspection, NoticesAMissingTextADeafScreenALostCellAndABrokenSave) {
     ASSERT_TRUE(start());
+    EXPECT_EQ(player().getText(static_cast<int>(player().texts.size())), "");
+    EXPECT_FALSE(hadNoProblems(driver));
+
     scene().locks().lock(InputGroup::Left);
     EXPECT_FALSE(closeEveryWindow(driver));
 

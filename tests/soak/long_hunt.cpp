@@ -55,14 +55,17 @@ void topUpScrolls(city& scene) {
 
 /// The player looks in once a minute, and sends a fallen hero back.
 Outcome huntOneMinute(Driver& driver, Lap& lap) {
-    driver.wait(kSecondsPerMinute);
-    if (Outcome sound = hadNoProblems(driver); !sound) return sound;
-    city* scene = driver.control().screen<city>();
-    if (!scene) return Outcome::failed("the world has been left");
+    city* scene = nullptr;
+    for (int second = 0; second < kSecondsPerMinute; ++second) {
+        driver.wait(1);
+        if (Outcome sound = hadNoProblems(driver); !sound) return sound;
+        scene = driver.control().screen<city>();
+        if (!scene) return Outcome::failed("the world has been left");
+        lap.metWorldBoss |= scene->world().worldBossOn;
+    }
 
     driver.clearLog();
     World& world = scene->world();
-    lap.metWorldBoss |= world.worldBossOn;
     if (world.map.id() == kBossField) {
         lap.heapBytes = std::min(lap.heapBytes, heapInUse());
         lap.nodes = std::min(lap.nodes, countNodes(driver.stage().scene()));

@@ -46,7 +46,7 @@ void CardWriter::openRange(OptionLine least, int maximum, Color color, LineForma
 }
 
 std::string_view CardWriter::text(Text first, int steps) const {
-    return text(static_cast<Text>(wrappingAdd(raw(first), steps)));
+    return textOrUnknown(player, wrappingAdd(raw(first), steps));
 }
 
 Card CardWriter::finish(bool golden) {

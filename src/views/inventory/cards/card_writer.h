@@ -42,7 +42,7 @@ public:
     /// A line whose value may be anything up to `maximum`.
     void openRange(OptionLine least, int maximum, Color color, LineFormat format);
 
-    std::string_view text(Text id) const { return orUnknown(player.getText(id)); }
+    std::string_view text(Text id) const { return player.getText(id); }
     /// The text `steps` places after `first`, where `steps` is read from an item.
     std::string_view text(Text first, int steps) const;
     const char* inLanguage(const char* vietnamese, const char* english) const {

@@ -33,7 +33,7 @@ std::string_view labelOf(const PlayerClass& player, int code) {
     for (const OwnLabel& label : kOwnLabels) {
         if (label.code == code) return player.inLanguage(label.vietnamese, label.english);
     }
-    return orUnknown(player.getText(code > kPercentBase ? code - kPercentBase : code));
+    return textOrUnknown(player, code > kPercentBase ? code - kPercentBase : code);
 }
 
 bool changesSufferedStatus(int code) {
@@ -67,6 +67,10 @@ bool isAlwaysPoints(int code) {
 }
 
 }  // namespace
+
+std::string_view textOrUnknown(const PlayerClass& player, int id) {
+    return player.hasText(id) ? std::string_view(player.getText(id)) : kUnknownName;
+}
 
 LineFormat checkUpcType(int code) {
     if (isSkillLine(code)) return SkillLevels;

@@ -50,4 +50,7 @@ constexpr std::string_view orUnknown(std::string_view name) {
     return name.empty() ? kUnknownName : name;
 }
 
+/// For a text id that comes from an item's lines, and so may be any number.
+std::string_view textOrUnknown(const PlayerClass& player, int id);
+
 }  // namespace velor
