@@ -11,7 +11,6 @@
 #include "drive/setup.h"
 #include "engine/random.h"
 #include "engine/stage.h"
-#include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "scene/city.h"
 #include "soak/fortune.h"
@@ -23,6 +22,8 @@ namespace {
 
 constexpr int kBossField = 19;
 constexpr int kHunterLevel = 200;
+/// A shopping trip comes back by itself, and takes no longer than this.
+constexpr int kMinutesOfATrip = 5;
 constexpr int kSecondsPerMinute = 60;
 
 std::size_t heapInUse() {
@@ -36,25 +37,36 @@ std::size_t countNodes(const Node& node) {
     return count;
 }
 
-void prepare(city& scene, Random& random) {
+void prepare(city& scene, const HuntPlan& plan) {
+    SeededRandom random(plan.seed);
     enrich(scene, random);
     educate(scene, random);
     dress(scene, random);
     PlayerClass& player = scene.player();
-    player.autoOption1 = player.autoOption2 = player.autoOption3 = player.autoOption4 = true;
+    player.autoOption2 = plan.shops;
+    player.autoOption1 = player.autoOption3 = player.autoOption4 = true;
     player.autoOption5 = player.autoOption6 = player.autoOption7 = player.autoOption8 = true;
     player.autoC1 = player.autoC2 = kMaxStack;
+    for (const int supply : {item::kLargeHpPotion, item::kLargeMpPotion, item::kReturnScroll}) {
+        scene.game().newItem(supply, kMaxStack);
+    }
+    scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);
     setAutoPlay(scene, true);
 }
 
-void topUpScrolls(city& scene) {
-    if (const ItemPtr rest = findInBag(scene.player(), item::kReturnScroll)) takeFromBag(scene.player(), rest);
-    scene.game().newItem(item::kReturnScroll, kMaxStack);
+/// Without potions the fight would change: it slows down, and monsters gather.
+void refillPotions(city& scene) {
+    for (const int potion : {item::kLargeHpPotion, item::kLargeMpPotion}) {
+        const ItemPtr stack = findInBag(scene.player(), potion);
+        if (!stack) continue;
+        stack->count = kMaxStack;
+        scene.game().reseal(*stack);
+    }
     scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);
 }
 
 /// The player looks in once a minute, and sends a fallen hero back.
-Outcome huntOneMinute(Driver& driver, Lap& lap) {
+Outcome huntOneMinute(Driver& driver, const HuntPlan& plan, Lap& lap, int& minutesInTown) {
     city* scene = nullptr;
     for (int second = 0; second < kSecondsPerMinute; ++second) {
         driver.wait(1);
@@ -65,14 +77,15 @@ Outcome huntOneMinute(Driver& driver, Lap& lap) {
     }
 
     driver.clearLog();
+    if (!plan.shops) refillPotions(*scene);
     World& world = scene->world();
     if (world.map.id() == kBossField) {
         lap.heapBytes = std::min(lap.heapBytes, heapInUse());
         lap.nodes = std::min(lap.nodes, countNodes(driver.stage().scene()));
+        minutesInTown = 0;
     } else {
         ++lap.minutesAway;
-        world.goTo(kBossField);
-        setAutoPlay(*scene, true);
+        if (++minutesInTown > (plan.shops ? kMinutesOfATrip : 0)) world.goTo(kBossField);
     }
     return isInOrder(driver.control());
 }
@@ -83,23 +96,23 @@ Outcome runLongHunt(const HuntPlan& plan, const std::function<void(const Lap&)>&
     Driver driver({.seed = plan.seed, .clock = plan.start});
     const HeroClass heroClass = kHeroClasses[plan.seed % kHeroClasses.size()];
     if (Outcome started = startCharacter(driver, heroClass, kHunterLevel, kBossField); !started) return started;
-    SeededRandom random(plan.seed);
-    prepare(*driver.control().screen<city>(), random);
+    prepare(*driver.control().screen<city>(), plan);
 
     const int& kills = driver.control().player().killsSinceLaunch;
+    int minutesInTown = 0;
     for (int laps = 0; laps < plan.laps; ++laps) {
-        if (plan.shops) topUpScrolls(*driver.control().screen<city>());
         Lap lap{.kills = -kills};
         const std::clock_t begun = std::clock();
         for (int minute = 0; minute < plan.minutesPerLap; ++minute) {
             if (minute == plan.minutesPerLap / 2) lap.heapBytes = lap.nodes = SIZE_MAX;
-            if (Outcome hunted = huntOneMinute(driver, lap); !hunted) return hunted;
+            if (Outcome hunted = huntOneMinute(driver, plan, lap, minutesInTown); !hunted) return hunted;
         }
         const double microseconds = 1e6 * static_cast<double>(std::clock() - begun) / CLOCKS_PER_SEC;
         lap.microsecondsPerStep = microseconds / (plan.minutesPerLap * kSecondsPerMinute * Stage::kStepsPerSecond);
         lap.kills += kills;
         lap.end = driver.clock().localNow();
         onLap(lap);
+        if (lap.kills == 0) return Outcome::failed("the hero has stopped hunting");
     }
     return loadsAfter(driver, Ending::Quit);
 }

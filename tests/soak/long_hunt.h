@@ -26,7 +26,7 @@ struct HuntPlan {
     UnixTime start = SimulatedClock::kDefaultStart;
     int laps = 0;
     int minutesPerLap = 60;
-    /// With return scrolls the hero goes shopping every few minutes. Without, one stay on the map lasts all day.
+    /// Whether the hero goes to town for potions. Otherwise they never run out, and one stay on the map lasts all day.
     bool shops = false;
 };
 

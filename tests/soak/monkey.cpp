@@ -32,9 +32,9 @@ constexpr int kLongestSpell = 50;
 constexpr int kSeedsPerDrawnOne = 20;
 constexpr int kSecondsPerHour = 3600;
 
-DriveOptions deviceFor(std::uint64_t seed, Random& random) {
+DriveOptions deviceFor(const MonkeyPlan& plan, Random& random) {
     constexpr Vec2 kSizes[]{{800, 480}, {800, 480}, {1280, 720}, {1024, 768}};
-    DriveOptions options{.seed = seed};
+    DriveOptions options{.seed = plan.seed, .verbose = plan.diary != nullptr};
     options.clock += random.below(24 * kSecondsPerHour);
     options.language = random.below(2);
     options.size = anyOf(kSizes, random);
@@ -230,7 +230,7 @@ private:
     Coverage& coverage_;
     SeededRandom random_{~plan_.seed};
     std::optional<LocalServer> server_;
-    Driver driver_{deviceFor(plan_.seed, random_)};
+    Driver driver_{deviceFor(plan_, random_)};
     Paws paws_{driver_, random_, coverage_};
     bool isRich_ = false;
     int inputs_ = 0;

@@ -14,7 +14,7 @@ struct MonkeyPlan {
     /// Decides the hero, the map, the device and every input. A run of seeds goes through all classes and maps.
     std::uint64_t seed = 1;
     int inputs = 0;
-    /// Gets a line for every move.
+    /// Gets a line for every move. The game's log then goes to standard error, and a failure leaves a screenshot.
     std::ostream* diary = nullptr;
 };
 
