@@ -6,7 +6,6 @@
 #include "core/ids/texts.h"
 #include "drive/driver.h"
 #include "drive/survey.h"
-#include "engine/numbers.h"
 #include "engine/stage.h"
 #include "scene/city.h"
 #include "scene/input/input_locks.h"
@@ -23,14 +22,16 @@ bool isWindow(const Node* node) {
     return std::ranges::any_of(windowRules(), [node](const WindowRule& rule) { return node->tag() == rule.tag; });
 }
 
+/// "Cancel" comes last: it may also give up a task, for a fee.
 std::optional<Vec2> findCloseButton(const Driver& driver, const Node& window) {
     const GameControl& game = driver.control();
-    for (const Sight& sight : survey(driver.stage().scene())) {
-        if (!isWithin(sight.node, window)) continue;
-        if (isOneOf(sight.name, "close.png", game.getText(Text::Close), game.getText(Text::Back),
-                    game.getText(Text::Cancel))) {
-            return driver.toDesign(sight.box.centre());
-        }
+    const std::string names[]{"close.png", game.getText(Text::Close), game.getText(Text::Back),
+                              game.getText(Text::Cancel)};
+    std::vector<Sight> sights = survey(driver.stage().scene());
+    std::erase_if(sights, [&window](const Sight& sight) { return !isWithin(sight.node, window); });
+    for (const std::string& name : names) {
+        const auto button = std::ranges::find(sights, name, &Sight::name);
+        if (button != sights.end()) return driver.toDesign(button->box.centre());
     }
     return std::nullopt;
 }
