@@ -25,6 +25,7 @@ bool Assets::loadSheet(std::string_view path) {
     if (sheet->frames.empty()) return true;
 
     Texture& image = texture(path, sheet->image);
+    image.mipmapped = sheet->mipmapped;
     for (const FrameData& data : sheet->frames) {
         frames_[data.name] = Frame{data, &image, textureCoordinates(data.pixels, sheet->imageSize)};
     }

@@ -19,6 +19,7 @@ class Font;
 /// An image file. The renderer decodes and uploads it, so a run that draws nothing never reads it.
 struct Texture {
     std::string path;
+    bool mipmapped = false;
     unsigned handle = 0;
     bool tried = false;
 };

@@ -131,7 +131,7 @@ TEST_P(Gallery, Trade) {
 TEST_P(Gallery, Npcs) {
     ASSERT_TRUE(startVeteran(HeroClass::Knight, 200));
     for (const auto& npc : player().npcOpens) {
-        openNpcDialog(scene(), npc.id);
+        ASSERT_TRUE(play(formatText("npc %d", npc.id)));
         if (isOpen(WindowTag::Npc)) shoot(formatText("npcs/%02d", npc.id));
         closeWindows();
     }

@@ -27,10 +27,9 @@ TEST_P(Gallery, Heroes) {
         const ItemPtr mount = wear(item::kMount, slot::kCompanion);
         mount->lineValue(mount::kKindLine) = turn % mount::kWarHorse + 1;
         game().reseal(*mount);
-        ASSERT_TRUE(play("launch\nresume\ntap 110 20"));
-        shoot(formatText("heroes/riding_%d", heroClass), 6);
-
+        ASSERT_TRUE(play("launch\nresume"));
         scene().world().goTo(kFields[turn++]);
+        shoot(formatText("heroes/riding_%d", heroClass), 1.2f);
         ASSERT_TRUE(play("auto on"));
         shoot(formatText("heroes/fighting_%d", heroClass), 6);
     }

@@ -141,6 +141,29 @@ Mount mountOf(int kind) {
     }
 }
 
+/// How a bone is held in the saddle.
+struct SeatedBone {
+    std::string_view name;
+    float degrees;
+    float scale = 1;
+};
+
+constexpr SeatedBone kSeat[] = {
+    {"near-thigh", 52}, {"near-shin", -62}, {"far-thigh", 48}, {"far-shin", -58}, {"skirt", 12, 0.85f}, {"shadow", 0, 0},
+};
+
+void seat(Armature& hero, bool inSaddle) {
+    for (const SeatedBone& seated : kSeat) {
+        Bone* bone = hero.bone(seated.name);
+        if (!bone) continue;
+        bone->restore();
+        if (!inSaddle) continue;
+        bone->ignoreMovements();
+        bone->setRotation(seated.degrees);
+        bone->setScale(seated.scale);
+    }
+}
+
 }  // namespace
 
 Grip weaponGrip(HeroClass heroClass, int icon, bool second) {
@@ -189,6 +212,7 @@ Armature* changeMount(const PlayerClass& player, HeroClass heroClass, Armature& 
     const HeroObjectOpen* definition = player.heroOpens.find(heroClass);
     if (!rig || !definition || definition->scale == 0) return nullptr;
 
+    seat(hero, mountKind != 0);
     if (mountKind == 0) {
         hero.setY(kHeightOnFoot);
         if (moving) hero.play(movement::kMove);

@@ -104,12 +104,9 @@ void Popup::setWidePanel() {
 }
 
 void Popup::setWideDialog(Wording title, Callback closePressed) {
-    setWindow("bgmask.png", {600, 350}, kDesignCentre);
-    // One mask alone lets the HUD show through the text.
-    add<Sprite>({.at = size() / 2.0f, .z = -1}, "bgmask.png", size());
-    addSprite({.at = {300, 333}}, "bgmessage.png");
-    addLabel({.at = {10, 333}, .z = 2, .anchor = anchor::kLeft}, title);
-    addCloseButton({585, 330}, std::move(closePressed));
+    setWindow("widedialog.png", {600, 350}, kDesignCentre);
+    addLabel({.at = {22, 333}, .z = 2, .anchor = anchor::kLeft}, title);
+    addCloseButton({585, 332}, std::move(closePressed));
 }
 
 void Popup::addOrnaments(Side side) {

@@ -33,6 +33,10 @@ pugi::xml_node entry(pugi::xml_node dictionary, std::string_view key) {
     return {};
 }
 
+bool isSet(pugi::xml_node dictionary, std::string_view key) {
+    return std::string_view(entry(dictionary, key).name()) == "true";
+}
+
 /// Fills `numbers` from a list that has just as many.
 bool readNumbers(pugi::xml_node value, std::initializer_list<float*> numbers) {
     std::string_view text = value.child_value();
@@ -53,7 +57,7 @@ bool readRect(pugi::xml_node value, Rect& rect) {
 bool readFrame(pugi::xml_node dictionary, FrameData& frame) {
     Borders& rim = frame.borders;
     const pugi::xml_node borders = entry(dictionary, "borders");
-    frame.opaque = std::string_view(entry(dictionary, "opaque").name()) == "true";
+    frame.opaque = isSet(dictionary, "opaque");
     return readRect(entry(dictionary, "pixels"), frame.pixels) && readRect(entry(dictionary, "drawn"), frame.drawn) &&
            readNumbers(entry(dictionary, "size"), {&frame.size.x, &frame.size.y}) &&
            (!borders || readNumbers(borders, {&rim.left, &rim.bottom, &rim.right, &rim.top}));
@@ -68,6 +72,7 @@ std::string encodeSheet(const SheetData& sheet) {
     const pugi::xml_node root = list.append_child("dict");
     addEntry(root, "image", "string").text() = sheet.image.c_str();
     addNumbers(root, "imageSize", {sheet.imageSize.x, sheet.imageSize.y});
+    if (sheet.mipmapped) addEntry(root, "mipmapped", "true");
 
     const pugi::xml_node frames = addEntry(root, "frames", "dict");
     for (const FrameData& frame : sheet.frames) {
@@ -91,6 +96,7 @@ std::optional<SheetData> decodeSheet(std::string_view text) {
 
     SheetData sheet;
     sheet.image = entry(root, "image").child_value();
+    sheet.mipmapped = isSet(root, "mipmapped");
     if (!readNumbers(entry(root, "imageSize"), {&sheet.imageSize.x, &sheet.imageSize.y})) return std::nullopt;
     for (const pugi::xml_node key : entry(root, "frames").children("key")) {
         FrameData& frame = sheet.frames.emplace_back();

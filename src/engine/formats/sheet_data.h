@@ -34,6 +34,7 @@ struct SheetData {
     std::string image;  ///< file name, in the sheet's own folder; may be empty when there are no frames
     Vec2 imageSize{0, 0};
     std::vector<FrameData> frames;
+    bool mipmapped = false;  ///< for pictures that are shown both large and small; takes a third more memory
 };
 
 std::string encodeSheet(const SheetData& sheet);

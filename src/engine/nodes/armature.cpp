@@ -40,6 +40,11 @@ void Bone::setZ(int z) {
     owner_->bonesByZ_.clear();
 }
 
+void Bone::restore() {
+    if (data_) rest_ = data_->rest;
+    ignoresMovements_ = false;
+}
+
 Armature::Armature(std::string_view rigName) : Armature(Stage::current().assets().rig(rigName)) {}
 
 Armature::Armature(std::shared_ptr<const Rig> rig) : rig_(std::move(rig)) {

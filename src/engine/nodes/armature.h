@@ -25,6 +25,8 @@ public:
     void setRotation(float degrees) { rest_.rotation = degrees; }
     /// The bone then stays at rest on its parent. An added bone always does.
     void ignoreMovements() { ignoresMovements_ = true; }
+    /// Gives a bone of the rig back its own rest pose and its movements.
+    void restore();
     int z() const { return z_; }
     Vec2 position() const { return rest_.position; }
     Vec2 scale() const { return rest_.scale; }

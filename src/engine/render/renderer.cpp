@@ -43,7 +43,8 @@ constexpr const char* kFragmentHead = R"(
     varying vec4 factor;
 )";
 
-constexpr const char* kColorMain = "void main() { gl_FragColor = texture2D(picture, texel) * factor; }";
+/// The bias keeps a mipmapped picture as crisp as its neighbours.
+constexpr const char* kColorMain = "void main() { gl_FragColor = texture2D(picture, texel, -0.6) * factor; }";
 constexpr const char* kStencilMain = R"(
     void main() {
         if (texture2D(picture, texel).a * factor.a <= 0.0) discard;
@@ -86,6 +87,12 @@ GLuint makeTexture(const Image& premultiplied) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.pixels.data());
     return texture;
+}
+
+/// Of the bound texture. Plain OpenGL ES 2 refuses unless its sides are powers of two, and it then stays as it is.
+void addMipmaps() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (glGetError() == GL_NO_ERROR) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 GLuint makeQuadIndices() {
@@ -133,7 +140,7 @@ Renderer::Renderer(Assets& assets)
 Renderer::~Renderer() {
     for (const auto& texture : assets_.textures()) {
         glDeleteTextures(1, &texture->handle);
-        *texture = {texture->path};
+        *texture = {texture->path, texture->mipmapped};
     }
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vertexBuffer_);
@@ -152,6 +159,7 @@ void Renderer::upload(Texture& texture) {
     if (!image) return assets_.reportMissing("image", texture.path);
     for (Tint& pixel : image->pixels) pixel = pixel.premultiplied();
     texture.handle = makeTexture(*image);
+    if (texture.mipmapped) addMipmaps();
 }
 
 void Renderer::begin(Vec2 windowSize) {

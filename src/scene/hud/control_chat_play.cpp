@@ -20,7 +20,6 @@ constexpr float kTextWidth = 244;
 /// A line shrinks to fit, down to this scale; what is longer still goes on in the next line.
 constexpr float kLeastScale = 0.45f;
 constexpr float kWordGap = 5;
-constexpr int kBackdropOpacity = 235;
 /// `lastBossTime` lies this far after the kill.
 constexpr UnixTime kBossRespiteSeconds = 1800;
 
@@ -57,8 +56,7 @@ std::string_view takeLine(std::string_view& text) {
 ControlChatPlay::ControlChatPlay(Node& parent, GameplayDelegate& game, const PlayerClass& player)
     : game_(game), player_(player), list_(parent.add<ListApp>({.at = {5, 345}, .z = 10}, kViewSize, kLineSize)) {
     // The darker colours cannot be read on grass or snow.
-    list_.add<Sprite>({.at = {-5, 0}, .z = -1, .anchor = anchor::kBottomLeft}, "bgmask.png", kViewSize + Vec2{5, 2})
-        .setOpacity(kBackdropOpacity);
+    list_.add<Sprite>({.at = {-5, 0}, .z = -1, .anchor = anchor::kBottomLeft}, "chatback.png", kViewSize + Vec2{5, 2});
     for (const Text tip : {Text::SignInToSave, Text::WorldBossHours, Text::GreetingTip}) {
         addChat(ChatColour::Teal, game.getText(tip));
     }

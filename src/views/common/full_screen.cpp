@@ -6,11 +6,9 @@
 namespace velor {
 
 void coverScreen(Sprite& window) {
-    window.setFrame("bgmask.png");
+    window.setFrame("fullscreen.png");
     window.setSize(kDesignSize);
     window.setPosition(kDesignCentre);
-    // One mask alone lets the HUD show through the text.
-    window.add<Sprite>({.at = kDesignCentre, .z = -1}, "bgmask.png", kDesignSize);
 }
 
 }  // namespace velor

@@ -11,7 +11,7 @@ namespace velor {
 
 UsingItem::UsingItem(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     const bool warns = player().isVietnamese();
-    setWindow("bgmask.png", {150, warns ? 190 : 150}, {535, 210});
+    setWindow("formview3.png", {150, warns ? 190 : 150}, {535, 210});
     if (warns) {
         Label& warning = addParagraph({.at = {7, 165}, .anchor = anchor::kLeft, .color = color::kMagenta},
                                       "Thoát nhân vật thì vật phẩm sẽ mất tác dụng", 140);

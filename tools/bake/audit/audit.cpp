@@ -11,13 +11,14 @@ namespace velor {
 namespace {
 
 constexpr size_t kMegabyte = 1 << 20;
+constexpr size_t kBytesPerPixel = 4;
 constexpr size_t kFileBudget = 30 * kMegabyte;
 constexpr size_t kTextureBudget = 64 * kMegabyte;
 constexpr std::string_view kTextFont = "fnt_char.fnt";
 
 /// From the width and height in a PNG's header.
 size_t bytesInMemory(std::string_view png) {
-    constexpr size_t kWidthAt = 16, kHeightAt = 20, kBytesPerPixel = 4;
+    constexpr size_t kWidthAt = 16, kHeightAt = 20;
     if (png.size() < kHeightAt + 4) return 0;
     const auto bigEndian = [&](size_t at) {
         size_t value = 0;
@@ -30,6 +31,7 @@ size_t bytesInMemory(std::string_view png) {
 void noteSheet(AssetSurvey& survey, const std::string& file, std::string_view text, Diagnostics& diagnostics) {
     const auto sheet = decodeSheet(text);
     if (!sheet) return diagnostics.error({file}, "the game cannot read this sheet");
+    if (sheet->mipmapped) survey.textureBytes += static_cast<size_t>(sheet->imageSize.x * sheet->imageSize.y) * kBytesPerPixel / 3;
     for (const FrameData& frame : sheet->frames) {
         const auto [earlier, isNew] = survey.sheetOfFrame.emplace(frame.name, file);
         if (!isNew) diagnostics.error({file}, fmt::format("the frame {} is also in {}", frame.name, earlier->second));

@@ -42,6 +42,7 @@ public:
     std::vector<ArtEntry> takeEntries() { return std::exchange(entries_, {}); }
 
     const Palette& palette() const { return palette_; }
+    void setPalette(Palette palette) { palette_ = std::move(palette); }
 
 private:
     struct File {

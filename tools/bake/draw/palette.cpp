@@ -65,6 +65,19 @@ std::optional<uint32_t> Palette::find(std::string_view name) const {
     return found == colours_.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<Palette> Palette::dyed(std::span<const std::string> changes) const {
+    Palette result = *this;
+    for (const std::string& change : changes) {
+        const size_t sign = change.find('=');
+        const auto old = result.colours_.find(change.substr(0, sign));
+        std::string unknown;
+        const auto rgb = readHex(resolve(change.substr(sign + 1), unknown));
+        if (old == result.colours_.end() || !rgb) return std::nullopt;
+        old->second = *rgb;
+    }
+    return result;
+}
+
 std::string Palette::resolve(std::string_view text, std::string& unknown) const {
     std::string resolved;
     while (true) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ public:
     explicit Palette(const Table& table);
 
     std::optional<uint32_t> find(std::string_view name) const;
+
+    /// This palette with other colours under some of its names, each change written "iron=$ice+10". Nothing if one of
+    /// them cannot be read.
+    std::optional<Palette> dyed(std::span<const std::string> changes) const;
 
     /// Rewrites each "$name" as "#rrggbb", and applies any "+20" or "-35" that follows a colour as a shade.
     /// The last name that the palette lacks is left in `unknown`.

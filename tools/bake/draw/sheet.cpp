@@ -113,7 +113,7 @@ std::optional<PackedSheet> packSheet(std::span<const SheetFrame> frames) {
     return sheet;
 }
 
-void writeSheet(JobContext& job, const std::string& path, std::span<const SheetFrame> frames) {
+void writeSheet(JobContext& job, const std::string& path, std::span<const SheetFrame> frames, bool mipmapped) {
     auto sheet = packSheet(frames);
     if (!sheet) return job.error({path}, fmt::format("its frames do not fit {0} x {0} pixels", kMaxSide));
     if (!frames.empty()) {
@@ -122,6 +122,7 @@ void writeSheet(JobContext& job, const std::string& path, std::span<const SheetF
         job.write(image.generic_string(), sheet->image.toPng());
         if (job.previewing()) job.preview(sheet->data.image, contactSheet(frames));
     }
+    sheet->data.mipmapped = mipmapped;
     job.write(path, encodeSheet(sheet->data));
 }
 

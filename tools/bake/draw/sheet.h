@@ -32,7 +32,7 @@ std::optional<PackedSheet> packSheet(std::span<const SheetFrame> frames);
 
 /// Writes the sheet `path` ("player/hpass.plist") and its PNG beside it, and a contact sheet when one is wanted.
 /// A sheet may have no frames.
-void writeSheet(JobContext& job, const std::string& path, std::span<const SheetFrame> frames);
+void writeSheet(JobContext& job, const std::string& path, std::span<const SheetFrame> frames, bool mipmapped = false);
 
 /// The frames side by side, each over its name, as a PNG.
 std::string contactSheet(std::span<const SheetFrame> frames, float pixelsPerPoint = 2);

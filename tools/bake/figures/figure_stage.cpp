@@ -12,6 +12,7 @@ namespace velor {
 namespace {
 
 const std::string kRigs = "rigs";
+const std::string kFigureTable = "art/figures/figures.tsv";
 const std::string kKit = "art/figures/kit";
 const std::string kPortraitArt = "art/figures/portraits.svg";
 const std::string kWeaponArt = "art/figures/weapons.svg";
@@ -71,13 +72,25 @@ FigureFiles filesOf(const TableRow& row) {
     return files;
 }
 
-void bakeFigure(JobContext& job, const std::string& file, const FigureFiles& files) {
+/// What sets a figure apart from others that are made of the same art.
+struct Look {
+    std::string file;
+    std::string dyes;
+    bool isHero;
+};
+
+void bakeFigure(JobContext& job, const Look& look, const FigureFiles& files) {
+    const std::string& file = look.file;
     ArtReader art(job);
+    const std::optional<Palette> palette = art.palette().dyed(splitWords(look.dyes));
+    if (!palette) return job.error({kFigureTable}, fmt::format("{}: a dye is written name=colour", files.name));
+    art.setPalette(*palette);
     const Figure figure = readFigure(job, withKit(art, job), file, files.name);
     const std::vector<SheetFrame> parts = renderFrames(figure.parts, job.diagnostics());
     for (const SheetFrame& part : parts) checkNothingIsCut(job, file, part);
 
-    writeSheet(job, files.sheet, parts);
+    // Heroes fill the creation screen, and are less than half that size on the map.
+    writeSheet(job, files.sheet, parts, look.isHero);
     for (const std::string& sheet : files.spareSheets) writeSheet(job, sheet, {});
     job.write(files.description, encodeRig(figure.rig));
     if (job.previewing()) job.preview(files.name + "_poses.png", posesSheet(figure, job.diagnostics()));
@@ -142,17 +155,17 @@ void bakeWeapons(JobContext& job) {
 }  // namespace
 
 std::vector<Job> planFigures(ContentReader& content) {
-    const Table figures = content.table("art/figures/figures.tsv");
+    const Table figures = content.table(kFigureTable);
     std::vector<Job> jobs{portraitJob(figures, content.table("tables/npcs.tsv"), "npc", "player/infoass.plist"),
                           portraitJob(figures, content.table("tables/heroes.tsv"), "hero", "player/heroass.plist"),
                           {.name = "weapons", .inputs = withSharedArt({kKit, kWeaponArt}), .run = bakeWeapons}};
     for (const TableRow& row : figures) {
-        const std::string file = artFileOf(row);
+        const Look look{artFileOf(row), row.text("dyes"), row.has("hero")};
         const FigureFiles files = filesOf(row);
         jobs.push_back({.name = files.name,
-                        .inputs = withSharedArt({kRigs, kKit, file}),
-                        .recipe = fmt::format("{} {} {}", files.sheet, files.description, row.text("spare")),
-                        .run = [=](JobContext& job) { bakeFigure(job, file, files); }});
+                        .inputs = withSharedArt({kRigs, kKit, look.file}),
+                        .recipe = fmt::format("{} {} {} {} {}", files.sheet, files.description, row.text("spare"), look.dyes, look.isHero),
+                        .run = [=](JobContext& job) { bakeFigure(job, look, files); }});
     }
     return jobs;
 }
