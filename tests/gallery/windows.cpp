@@ -132,7 +132,7 @@ TEST_P(Gallery, Npcs) {
     ASSERT_TRUE(startVeteran(HeroClass::Knight, 200));
     for (const auto& npc : player().npcOpens) {
         ASSERT_TRUE(play(formatText("npc %d", npc.id)));
-        if (isOpen(WindowTag::Npc)) shoot(formatText("npcs/%02d", npc.id));
+        shoot(formatText("npcs/%02d", npc.id));
         closeWindows();
     }
 }

@@ -25,6 +25,19 @@ TEST(Figures, EveryMonsterWalksAndStandsAgainAfterItsAttack) {
     for (const auto& figure : figures) EXPECT_EQ(figure->movement(), movement::kStand) << figure->rigName();
 }
 
+TEST(Figures, ARiderBendsItsKneesAndStandsAgainOnFoot) {
+    Driver driver;
+    ASSERT_TRUE(reachTitle(driver));
+    const auto hero = getAnimation(FigureKind::Hero, static_cast<int>(HeroClass::Knight), {0, 0});
+    const auto kneeOn = [&](int mountKind) {
+        changeMount(driver.control().player(), HeroClass::Knight, *hero, mountKind, false);
+        return hero->posedPosition(*hero->bone("near-shin"));
+    };
+    const Vec2 standing = kneeOn(0);
+    EXPECT_GT(kneeOn(1).y, standing.y + 5);
+    EXPECT_EQ(kneeOn(0), standing);
+}
+
 TEST(Figures, EveryClassHoldsItsGearInItsHands) {
     Driver driver;
     ASSERT_TRUE(reachTitle(driver));
