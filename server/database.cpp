@@ -85,9 +85,11 @@ std::int64_t Database::Transaction::number(const char* sql, Parameters parameter
 }
 
 std::unique_ptr<Database> Database::open(const std::string& path) {
-    // Exclusive, because closing a descriptor of a file that is in use would release this process's locks on it.
-    const int created = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (created >= 0) ::close(created);
+    if (path != kInMemory) {
+        // Exclusive, because closing a descriptor of a file that is in use would release this process's locks on it.
+        const int created = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (created >= 0) ::close(created);
+    }
 
     sqlite3* connection = nullptr;
     const bool isOpen = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;

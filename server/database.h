@@ -47,6 +47,9 @@ public:
         bool hasFailed_ = false;
     };
 
+    /// In place of a path: an empty database that has no file.
+    static constexpr const char* kInMemory = ":memory:";
+
     /// Opens the file, or creates it for its owner only. Null, after a log line, when it cannot.
     static std::unique_ptr<Database> open(const std::string& path);
 
