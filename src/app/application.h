@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/stage.h"
 
 namespace velor {

@@ -88,7 +88,13 @@ void monsters(Assets& assets) {
     loadArmatures(assets, "monter", {"JinBiTangLang", "hero_5441", "hero_0356", "hero_0831", "hero_1321"}, kPlain);
     loadArmatures(assets, "monter", {"1076_dragon_skeleton_2", "1002_dragon_mercurium_b_3"}, kXml);
 
-    loadArmatures(assets, "breeds", {"bog_sporeling", "barrow_ghoul", "dune_scorpion", "wreck_marauder", "quarry_golem", "rime_wolf", "peak_drake", "lost_legionary", "thicket_reaper", "mist_cultist", "cinder_hound", "blood_bat", "ironhide_boar", "tomb_sentinel", "glass_scorpion", "drowned_ghoul", "glacier_golem", "slag_imp", "storm_ogre", "eclipse_acolyte", "sky_wyvern", "furnace_hound", "ashen_legionary", "void_seer", "bone_whelp", "throne_fiend", "crag_ogre"});
+    loadArmatures(
+        assets, "breeds",
+        {"bog_sporeling", "barrow_ghoul",    "dune_scorpion",  "wreck_marauder", "quarry_golem",    "rime_wolf",
+         "peak_drake",    "lost_legionary",  "thicket_reaper", "mist_cultist",   "cinder_hound",    "blood_bat",
+         "ironhide_boar", "tomb_sentinel",   "glass_scorpion", "drowned_ghoul",  "glacier_golem",   "slag_imp",
+         "storm_ogre",    "eclipse_acolyte", "sky_wyvern",     "furnace_hound",  "ashen_legionary", "void_seer",
+         "bone_whelp",    "throne_fiend",    "crag_ogre"});
 
     loadArmatures(assets, "pet", {"character_qiubi", "army_s12", "mon_xiaolong"});
     loadArmatures(assets, "pet/trieuhoi", {"1200_dragon_kuanglong_3"}, kXml);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+
 #include "core/definitions/static_checks.h"
 #include "core/player_class.h"
 #include "core/save_form.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/check_value.h"
 
 namespace velor {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include <pugixml.hpp>
 
 namespace velor {

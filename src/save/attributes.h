@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include <pugixml.hpp>
 
 namespace velor {

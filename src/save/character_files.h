@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+
 #include "core/ids/locations.h"
 #include "core/records/item_object.h"
 

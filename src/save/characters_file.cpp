@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+
 #include "core/player_class.h"
 #include "engine/strings.h"
 #include "save/attributes.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/records/char_object.h"
 #include "core/save_form.h"
 

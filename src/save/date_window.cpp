@@ -8,7 +8,8 @@ namespace {
 
 int checkOf(CheckValue seed, Day first, Day last) {
     if (first == Day{} && last == Day{}) return 0;
-    return static_cast<int>(Digest(seed).add(first.year, first.month, first.day, last.year, last.month, last.day).value());
+    return static_cast<int>(
+        Digest(seed).add(first.year, first.month, first.day, last.year, last.month, last.day).value());
 }
 
 int dateCkOf(const PlayerClass& player) {

@@ -1,7 +1,9 @@
 #include "save/file_check.h"
 
 #include <array>
+
 #include <fmt/format.h>
+
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 
@@ -21,7 +23,8 @@ CheckValue counterFactor(FileKind kind, int slotId) {
 }  // namespace
 
 FileCheck FileCheck::of(FileKind kind, const CharObject& character, CheckValue sum) {
-    const CheckValue counterTerm = static_cast<CheckValue>(character.saveCounter) * counterFactor(kind, character.slotId);
+    const CheckValue counterTerm =
+        static_cast<CheckValue>(character.saveCounter) * counterFactor(kind, character.slotId);
     return {.total = sum + Digest(9803).add(character.idrd).value(),
             .owner = character.idrd,
             .counterTerm = static_cast<int>(counterTerm)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "core/check_value.h"
 #include "core/save_form.h"
 #include "save/character_files.h"

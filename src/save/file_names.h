@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+
 #include "core/ids/locations.h"
 
 namespace velor {

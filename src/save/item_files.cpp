@@ -46,7 +46,8 @@ bool admitOldItem(ItemObject& item, const CharObject& owner) {
 
 /// Hands each item that has a definition to `take`, until one is refused; `sum` gathers their fresh check values.
 template <class Take>
-FileVerdict readItems(const SaveForm& file, IdDisguise disguise, const PlayerClass& player, CheckValue& sum, Take take) {
+FileVerdict readItems(const SaveForm& file, IdDisguise disguise, const PlayerClass& player, CheckValue& sum,
+                      Take take) {
     const CharObject& owner = *player.currentChar;
     for (const pugi::xml_node record : file.records()) {
         const auto item = std::make_shared<ItemObject>(readItemNode(record, disguise));
@@ -116,7 +117,8 @@ FileVerdict verifyWornCounts(const PlayerClass& player, const std::map<ItemKind,
     return std::nullopt;
 }
 
-FileVerdict verify(const SaveForm& file, FileKind kind, CheckValue sum, std::string_view code, const PlayerClass& player) {
+FileVerdict verify(const SaveForm& file, FileKind kind, CheckValue sum, std::string_view code,
+                   const PlayerClass& player) {
     return verifyFileCheck(FileCheck::read(kind, file), FileCheck::of(kind, *player.currentChar, sum), code, player);
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::array<const char*, ItemObject::kLineCount> kCodeKeys{"h1", "h2",  "h3",  "h4",  "h5",  "h6",  "h7", "h8",
                                                                     "h9", "h10", "h11", "h12", "h13", "h14", "h15"};
-constexpr std::array<const char*, ItemObject::kLineCount> kValueKeys{"i1", "i2",  "i3",  "i4",  "i5",  "i6",  "i7", "i8",
-                                                                     "i9", "i10", "i11", "i12", "i13", "i14", "i15"};
+constexpr std::array<const char*, ItemObject::kLineCount> kValueKeys{
+    "i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i9", "i10", "i11", "i12", "i13", "i14", "i15"};
 
 // The values that a record leaves out, where they are not 0.
 constexpr int kUsualCount = 1;

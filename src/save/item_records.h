@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pugixml.hpp>
+
 #include "core/records/item_object.h"
 #include "core/records/skill_object.h"
 

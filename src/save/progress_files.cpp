@@ -118,7 +118,8 @@ FileVerdict readAchievementFile(const SaveForm& file, PlayerClass& player) {
         sum += getStaticCk(*achievement);
         if (achievement->isTaken) ++taken;
     }
-    if (holds(file, FileKind::Achievements, player, sum) && player.currentChar->cah == taken * CharObject::kCahPerClaim) {
+    if (holds(file, FileKind::Achievements, player, sum) &&
+        player.currentChar->cah == taken * CharObject::kCahPerClaim) {
         return std::nullopt;
     }
     return invalidData(player, fmt::format("[{}] ", player.getText(Text::Achievements)));

@@ -1,8 +1,7 @@
 #include "bake/data/data_stage.h"
 
-#include <unistd.h>
-
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "bake/pipeline/disk.h"
 #include "core/ids/items.h"
@@ -31,7 +30,8 @@ protected:
     void restore() {
         const std::filesystem::path content = VELOR_CONTENT_FOLDER;
         for (const char* path : {"tables", "settings.conf"}) {
-            for (const std::string& file : filesBelow(content, path)) storeOnDisk(root_ / file, *loadFromDisk(content / file));
+            for (const std::string& file : filesBelow(content, path))
+                storeOnDisk(root_ / file, *loadFromDisk(content / file));
         }
     }
 
@@ -49,7 +49,8 @@ protected:
             const bool isTarget = row.integer("id") == id;
             ++line;
             if (isTarget) place = file + ':' + std::to_string(line) + ':';
-            for (const std::string& name : table.columns()) text += (isTarget && name == column ? value : row.text(name)) + '\t';
+            for (const std::string& name : table.columns())
+                text += (isTarget && name == column ? value : row.text(name)) + '\t';
             text.back() = '\n';
         }
         storeOnDisk(root_ / file, text);

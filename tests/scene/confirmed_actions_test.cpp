@@ -72,8 +72,8 @@ TEST_F(Confirming, ATicketStartsTheTimerOfItsMap) {
     confirm(DialogType::MapTicket, mapid::kSiege);
     EXPECT_TRUE(says(Text::MissingItem));
 
-    const std::pair<int, int> timers[]{{mapid::kAntechamber, 600}, {mapid::kArena, 2400},    {mapid::kFighterWaves, 2400},
-                                       {mapid::kBetrayal, 2400},   {mapid::kSiege, 2400},    {mapid::kFortress, 3600},
+    const std::pair<int, int> timers[]{{mapid::kAntechamber, 600}, {mapid::kArena, 2400}, {mapid::kFighterWaves, 2400},
+                                       {mapid::kBetrayal, 2400},   {mapid::kSiege, 2400}, {mapid::kFortress, 3600},
                                        {mapid::kMirror, 1800}};
     for (const auto& [mapId, ticks] : timers) {
         give(item::kInstanceTicket);
@@ -169,8 +169,8 @@ TEST_F(Confirming, OnlyTheClanWarsScoreBuysPrizes) {
     EXPECT_EQ(score->lineValue(1), 499);
     EXPECT_TRUE(game().isSealed(*score));
     EXPECT_EQ(count(item::kOptionShard), 1);
-    EXPECT_EQ(count(item::kSwiftCharm) + count(item::kDefenceCharm) + count(item::kResistCharm) + count(item::kLifeCharm),
-              1);
+    EXPECT_EQ(
+        count(item::kSwiftCharm) + count(item::kDefenceCharm) + count(item::kResistCharm) + count(item::kLifeCharm), 1);
 }
 
 TEST_F(Confirming, ABookUnlocksASkillUnlessItWasEdited) {
@@ -197,7 +197,8 @@ TEST_F(Confirming, RebirthItemsAreRefusedWithTheirReason) {
         Text reason;
     };
     give(item::kRebirthToken);
-    for (const Case& c : {Case{10, 0, Text::Tier1}, {50, 1, Text::Tier2}, {80, 2, Text::Tier3}, {300, 3, Text::AtMaximum}}) {
+    for (const Case& c :
+         {Case{10, 0, Text::Tier1}, {50, 1, Text::Tier2}, {80, 2, Text::Tier3}, {300, 3, Text::AtMaximum}}) {
         player().hero().resets = c.resets;
         player().hero().masterTier = c.tier;
         sealAfresh(character());

@@ -41,9 +41,12 @@ protected:
 
     /// The first item of that kind for this class alone.
     int itemFor(HeroClass heroClass, ItemKind kind) const {
-        return std::ranges::find_if(player().itemOpens, [&](const ItemObjectOpen& definition) {
-                   return definition.kind == kind && definition.classDigits == static_cast<int>(heroClass);
-               })->id;
+        return std::ranges::find_if(player().itemOpens,
+                                    [&](const ItemObjectOpen& definition) {
+                                        return definition.kind == kind &&
+                                               definition.classDigits == static_cast<int>(heroClass);
+                                    })
+            ->id;
     }
 
     /// Confirms the use of a reset item, as its dialog does.

@@ -149,7 +149,8 @@ struct SeatedBone {
 };
 
 constexpr SeatedBone kSeat[] = {
-    {"near-thigh", 52}, {"near-shin", -62}, {"far-thigh", 48}, {"far-shin", -58}, {"skirt", 12, 0.85f}, {"shadow", 0, 0},
+    {"near-thigh", 52}, {"near-shin", -62},   {"far-thigh", 48},
+    {"far-shin", -58},  {"skirt", 12, 0.85f}, {"shadow", 0, 0},
 };
 
 void seat(Armature& hero, bool inSaddle) {

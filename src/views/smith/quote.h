@@ -72,7 +72,9 @@ struct Handiwork {
     ItemPtr product{};  ///< For the panel, at its `cell`; not yet sealed.
     ItemList forBag{};  ///< The bag has room for them.
 
-    static Handiwork abandoned(std::string message = "") { return {.message = std::move(message), .isAbandoned = true}; }
+    static Handiwork abandoned(std::string message = "") {
+        return {.message = std::move(message), .isAbandoned = true};
+    }
     static Handiwork unchanged(std::string message) { return {.message = std::move(message)}; }
     static Handiwork lost(std::string message) { return {.message = std::move(message), .takesMain = true}; }
     static Handiwork changedTo(const ItemObject& item, std::string message, bool flashes = false) {

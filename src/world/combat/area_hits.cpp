@@ -68,7 +68,8 @@ bool checkSkillNo2(World& world, Team team, const Blow& blow, const Striker& str
 
 bool checkNoToMyhero(World& world, const Blow& blow, const Striker& striker, Vec2 centre, int hits) {
     for (; hits > 0 && world.map.checkKhc(centre, kActorBlowRadius); --hits) {
-        if (strikeHero(world, blow, striker, world.map.heroActor->position(), "kill 5") == StrikeResult::Stop) return true;
+        if (strikeHero(world, blow, striker, world.map.heroActor->position(), "kill 5") == StrikeResult::Stop)
+            return true;
     }
     return false;
 }

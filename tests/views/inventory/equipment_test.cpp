@@ -41,7 +41,8 @@ TEST_F(Equipment, IsWorthItsGradeForEachUpgradeAndFilledLine) {
     EXPECT_EQ(wealthScore(player), 7 * 5);
 
     int id = 1;
-    for (const int level : {100, 280, 300}) wear({.id = ++id, .kind = Ring, .requiredLevel = level}, {.upgradeLevel = 1});
+    for (const int level : {100, 280, 300})
+        wear({.id = ++id, .kind = Ring, .requiredLevel = level}, {.upgradeLevel = 1});
     ItemObject& setPiece = wear({.id = 9, .kind = Ring, .setId = 3}, {.upgradeLevel = 1});
     EXPECT_EQ(wealthScore(player), 35 + 14 + 16 + 18 + 20);
 

@@ -122,10 +122,9 @@ TEST(TreasureWheel, OneDrawPicksThePrizeAndItsMaterial) {
         int prize;
     };
     const Case cases[]{
-        {2, 1, 0.49f, 609},  {2, 1, 0.5f, 610},       {20, 2, 0.6f, 651},      {10, 3, 0.8f, 706},
-        {10, 4, 0.5f, 704},  {10, 5, 0, 701},         {2, 6, 0.999f, 851},     {20, 6, 0.7f, 929},
-        {20, 6, 0.8f, 928},  {20, 7, 0.5f, 0},        {2, 0, 0.5f, 0},         {5, 1, 0.5f, 0},
-        {2, kChest, 0, 609}, {10, kChest, 0.99f, 707}, {20, kChest, 0.9f, 632},
+        {2, 1, 0.49f, 609}, {2, 1, 0.5f, 610},   {20, 2, 0.6f, 651},  {10, 3, 0.8f, 706},       {10, 4, 0.5f, 704},
+        {10, 5, 0, 701},    {2, 6, 0.999f, 851}, {20, 6, 0.7f, 929},  {20, 6, 0.8f, 928},       {20, 7, 0.5f, 0},
+        {2, 0, 0.5f, 0},    {5, 1, 0.5f, 0},     {2, kChest, 0, 609}, {10, kChest, 0.99f, 707}, {20, kChest, 0.9f, 632},
     };
     for (const Case& test : cases) {
         ScriptedRandom random{test.draw};
@@ -199,7 +198,8 @@ TEST(BlessingReels, TheNeedleBrakesOverItsBudget) {
     EXPECT_EQ(ticks, 29);
     EXPECT_EQ(needle.rotation, 324);
 
-    for (const auto& [rotation, element] : {std::pair{0, 1}, {72, 2}, {144, 4}, {225, 4}, {226, 5}, {298, 3}, {360, 3}}) {
+    for (const auto& [rotation, element] :
+         {std::pair{0, 1}, {72, 2}, {144, 4}, {225, 4}, {226, 5}, {298, 3}, {360, 3}}) {
         EXPECT_EQ(kDial[Needle{.rotation = rotation}.sector()].element, element) << rotation;
     }
 }

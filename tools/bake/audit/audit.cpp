@@ -31,7 +31,8 @@ size_t bytesInMemory(std::string_view png) {
 void noteSheet(AssetSurvey& survey, const std::string& file, std::string_view text, Diagnostics& diagnostics) {
     const auto sheet = decodeSheet(text);
     if (!sheet) return diagnostics.error({file}, "the game cannot read this sheet");
-    if (sheet->mipmapped) survey.textureBytes += static_cast<size_t>(sheet->imageSize.x * sheet->imageSize.y) * kBytesPerPixel / 3;
+    if (sheet->mipmapped)
+        survey.textureBytes += static_cast<size_t>(sheet->imageSize.x * sheet->imageSize.y) * kBytesPerPixel / 3;
     for (const FrameData& frame : sheet->frames) {
         const auto [earlier, isNew] = survey.sheetOfFrame.emplace(frame.name, file);
         if (!isNew) diagnostics.error({file}, fmt::format("the frame {} is also in {}", frame.name, earlier->second));

@@ -164,7 +164,8 @@ std::vector<Job> planFigures(ContentReader& content) {
         const FigureFiles files = filesOf(row);
         jobs.push_back({.name = files.name,
                         .inputs = withSharedArt({kRigs, kKit, look.file}),
-                        .recipe = fmt::format("{} {} {} {} {}", files.sheet, files.description, row.text("spare"), look.dyes, look.isHero),
+                        .recipe = fmt::format("{} {} {} {} {}", files.sheet, files.description, row.text("spare"),
+                                              look.dyes, look.isHero),
                         .run = [=](JobContext& job) { bakeFigure(job, look, files); }});
     }
     return jobs;

@@ -75,7 +75,8 @@ int drawPrize(const PrizesByStake& table, int stake, Random& random) {
     const float draw = random.unit();
     for (const Prize& prize : table[std::distance(kWheelStakes.begin(), column)]) {
         if (draw >= prize.below) continue;
-        return prize.itemId == kMaterial ? item::kRecipeMaterial1 + toInt(draw * kMaterials) % kMaterials : prize.itemId;
+        return prize.itemId == kMaterial ? item::kRecipeMaterial1 + toInt(draw * kMaterials) % kMaterials
+                                         : prize.itemId;
     }
     return 0;
 }

@@ -45,7 +45,8 @@ void XamView::addLabels() {
     addLine(165, "-Đang quay thoát sẽ mất", color::kRed);
 
     for (int i = 0; i < kStickDigits; ++i) {
-        digitLabels_[i] = &add<Label>({.at = Vec2(70 + 18 * i, 340), .color = color::kRed}, "blood_number_bold.fnt", "0");
+        digitLabels_[i] =
+            &add<Label>({.at = Vec2(70 + 18 * i, 340), .color = color::kRed}, "blood_number_bold.fnt", "0");
     }
     for (int k = 0; k < kMostSticks; ++k) {
         stickLabels_[k] = &addNumber({.at = Vec2(20, 315 - 20 * k), .anchor = anchor::kLeft}, "");

@@ -43,9 +43,12 @@ constexpr OptionOddsTable kRawStoneOptions[]{kMetalOptions, kWoodOptions, kEarth
                                              kWaterOptions, kFireOptions, kWindOptions};
 
 constexpr Band<OptionRange> kOptionStoneOptions[]{
-    {10, {kDamage, 1, 5}},      {20, {kMinDamage, 1, 5}},    {30, {kMaxDamage, 1, 5}},   {40, {kPowerStrikeDamage, 1, 5}},
-    {45, {kForceResist, 1, 5}}, {50, {kPoisonResist, 1, 5}}, {55, {kEarthResist, 1, 5}}, {60, {kIceResist, 1, 5}},
-    {65, {kFireResist, 1, 5}},  {70, {kOtherResist, 1, 5}},  {80, {kEvasion, 5, 14}},    {90, {kMaxMp, 10, 49}},
+    {10, {kDamage, 1, 5}},      {20, {kMinDamage, 1, 5}},
+    {30, {kMaxDamage, 1, 5}},   {40, {kPowerStrikeDamage, 1, 5}},
+    {45, {kForceResist, 1, 5}}, {50, {kPoisonResist, 1, 5}},
+    {55, {kEarthResist, 1, 5}}, {60, {kIceResist, 1, 5}},
+    {65, {kFireResist, 1, 5}},  {70, {kOtherResist, 1, 5}},
+    {80, {kEvasion, 5, 14}},    {90, {kMaxMp, 10, 49}},
     {100, {kMaxHp, 10, 49}},
 };
 
@@ -61,7 +64,8 @@ public:
     std::string title() const override { return words(Text::Craft, Text::RawSocketStone); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
-        return (isMain(piece) && !main && isGoodEnough(piece)) || piece.kind() == ItemKind::Jewel || piece.is(kOptionStone);
+        return (isMain(piece) && !main && isGoodEnough(piece)) || piece.kind() == ItemKind::Jewel ||
+               piece.is(kOptionStone);
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
     Quote askForMain() const override {
@@ -152,7 +156,9 @@ public:
         return Handiwork::replacedBy(stone, words(title(), Text::Succeeded));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(words(Text::Craft, Text::Failed)); }
+    Handiwork fail(const Anvil&, const Quote&) const override {
+        return Handiwork::lost(words(Text::Craft, Text::Failed));
+    }
 };
 
 }  // namespace

@@ -38,8 +38,8 @@ public:
         constexpr int kCost = 20'000'000;
         Quote quote = Quote::offer(
             words(Text::Craft, nameOf(kMount)), kCertain, kCost,
-            {need(anvil, kMountMaterial, terms_.bridlesAndFeathers), need(anvil, kWingFeather, terms_.bridlesAndFeathers),
-             need(anvil, kForgeStone, terms_.forgeStones)});
+            {need(anvil, kMountMaterial, terms_.bridlesAndFeathers),
+             need(anvil, kWingFeather, terms_.bridlesAndFeathers), need(anvil, kForgeStone, terms_.forgeStones)});
         if (quote.isMet()) quote.note = QuoteRow::met(words(Text::Receive, productName(anvil)));
         return quote;
     }
@@ -76,13 +76,15 @@ public:
 
 private:
     const char* productName(const Anvil& anvil) const override {
-        return anvil.main->is(kGuardCompanion) ? inLanguage("Sói xanh", "Blue wolf") : inLanguage("Sói đen", "Black wolf");
+        return anvil.main->is(kGuardCompanion) ? inLanguage("Sói xanh", "Blue wolf")
+                                               : inLanguage("Sói đen", "Black wolf");
     }
 
     void writeLines(ItemObject& wolf, const Anvil& anvil) const override {
         const bool isBlue = anvil.main->is(kGuardCompanion);
         wolf.line(2) = wolf.line(3) = {};
-        wolf.line(kBonusLine) = {isBlue ? prop::kAllResists : prop::kDamage, upTo(wolf, isBlue ? kWolfResists : kWolfDamage)};
+        wolf.line(kBonusLine) = {isBlue ? prop::kAllResists : prop::kDamage,
+                                 upTo(wolf, isBlue ? kWolfResists : kWolfDamage)};
         wolf.line(kSpeedLine) = {prop::kMoveSpeed, upTo(wolf, kWolfSpeed)};
         wolf.line(mount::kKindLine) = {anvil.main->id() - mount::kCompanionKindOffset,
                                        isBlue ? mount::kBlueWolf : mount::kBlackWolf};

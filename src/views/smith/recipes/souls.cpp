@@ -63,7 +63,8 @@ public:
 private:
     const ItemObjectOpen* nextOf(const Piece& gem) const {
         for (const ItemObjectOpen& other : player().itemOpens) {
-            if (other.kind == ItemKind::SoulGem && other.requiredLevel == gem.definition.requiredLevel + 1) return &other;
+            if (other.kind == ItemKind::SoulGem && other.requiredLevel == gem.definition.requiredLevel + 1)
+                return &other;
         }
         return nullptr;
     }
@@ -90,7 +91,8 @@ public:
             if (gem != 0) gems += say(gems.empty() ? "1 %s" : ", 1 %s", nameOf(gem));
         }
         if (gems.empty()) {
-            return Quote::objection(anvil.main->name(), inLanguage("Trang bị không có linh hồn", "Equipment without a soul"));
+            return Quote::objection(anvil.main->name(),
+                                    inLanguage("Trang bị không có linh hồn", "Equipment without a soul"));
         }
         Quote quote = Quote::offer(anvil.main->name(), kCertain, kCost);
         quote.note = QuoteRow::met(words(Text::Receive, gems));

@@ -68,7 +68,8 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const std::optional<int> number = targetLine(anvil);
         if (!number) return Handiwork::abandoned();
-        return Handiwork::changedTo(withLine(anvil.main->item, *number, optionOf(anvil)), words(title(), Text::Succeeded));
+        return Handiwork::changedTo(withLine(anvil.main->item, *number, optionOf(anvil)),
+                                    words(title(), Text::Succeeded));
     }
 
     /// What could not have succeeded costs nothing either.

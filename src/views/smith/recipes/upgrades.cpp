@@ -92,7 +92,8 @@ public:
     std::string title() const override { return words(Text::Upgrade, nameOf(kLineStone)); }
     std::string caption() const override { return text(Text::Upgrade); }
     bool accepts(const Piece& piece, const Piece* main) const override {
-        return piece.is(kLineStone) || (isMain(piece) && !main && !isBetween(piece.kind(), ItemKind::Amulet, ItemKind::Shield));
+        return piece.is(kLineStone) ||
+               (isMain(piece) && !main && !isBetween(piece.kind(), ItemKind::Amulet, ItemKind::Shield));
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
     Quote askForMain() const override {
@@ -108,8 +109,8 @@ public:
         const OptionLine line = raised(main);
         const QuoteRow change{say("%s: +%d->+%d", player().getText(line.code), value, line.value),
                               QuoteRow::Tone::Property};
-        Quote quote =
-            Quote::offer(words(Text::Upgrade, Text::Option), kChance, kLineStoneCost, {change, need(anvil, kLineStone)});
+        Quote quote = Quote::offer(words(Text::Upgrade, Text::Option), kChance, kLineStoneCost,
+                                   {change, need(anvil, kLineStone)});
         if (quote.isMet()) quote.note = QuoteRow::met(say("%s: %s %s", Text::Failed, Text::Lose, nameOf(kLineStone)));
         return quote;
     }

@@ -1,7 +1,7 @@
 // What the cards say, with the game's own texts and definitions.
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "core/ids/items.h"
 #include "core/ids/properties.h"
@@ -30,7 +30,8 @@ std::vector<std::string> textsOf(const Card& card) {
 
 /// Of the last row with that text; black if there is none.
 Color colorOf(const Card& card, std::string_view text) {
-    const auto row = std::find_if(card.rows.rbegin(), card.rows.rend(), [&](const CardRow& r) { return r.text == text; });
+    const auto row =
+        std::find_if(card.rows.rbegin(), card.rows.rend(), [&](const CardRow& r) { return r.text == text; });
     return row == card.rows.rend() ? color::kBlack : row->color;
 }
 
@@ -98,9 +99,10 @@ TEST_F(CardRows, AWeaponShowsItsUpgradedValuesAndWhatTheHeroLacks) {
     item.line(4) = {prop::kExcellentChance, 10};
 
     const Card card = cardOf(sword);
-    EXPECT_THAT(textsOf(card), ElementsAre("Excellent Gear +2", "Damage: +66", "Attack speed: +14", "Required level: 50",
-                                           "Required strength: 1", "Class Oathblade", "Class Starcaller",
-                                           "Excellent hit chance: +10%", "Receive: 90", "Drag into a shop to sell"));
+    EXPECT_THAT(textsOf(card),
+                ElementsAre("Excellent Gear +2", "Damage: +66", "Attack speed: +14", "Required level: 50",
+                            "Required strength: 1", "Class Oathblade", "Class Starcaller", "Excellent hit chance: +10%",
+                            "Receive: 90", "Drag into a shop to sell"));
     EXPECT_EQ(colorOf(card, "Damage: +66"), color::kWhite);
     EXPECT_EQ(colorOf(card, "Attack speed: +14"), ink::kActive);
     EXPECT_EQ(colorOf(card, "Required level: 50"), color::kRed);

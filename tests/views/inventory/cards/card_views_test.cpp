@@ -1,7 +1,7 @@
 // The cards on the screen: that they show, fit, scroll and go, and what their buttons do.
-#include <gmock/gmock.h>
-
 #include <climits>
+
+#include <gmock/gmock.h>
 
 #include "core/ids/items.h"
 #include "core/ids/properties.h"
