@@ -25,11 +25,12 @@ protected:
         ASSERT_TRUE(play(std::string(kWindowHero) + GetParam().setUp));
         GetParam().open(scene());
         driver.wait(0.5f);
-        window = scene().windows().find<Popup>(GetParam().tag);
-        ASSERT_TRUE(window);
+        Popup* opened = scene().windows().find<Popup>(GetParam().tag);
+        ASSERT_TRUE(opened);
+        window = share(*opened);
     }
 
-    Popup* window = nullptr;
+    std::shared_ptr<Popup> window;  ///< held, since a tap may close it
 };
 
 TEST_P(OneWindow, KeepsClearOfTheBottomBarAndHidesTheHudBeneathIt) {
