@@ -205,12 +205,13 @@ TEST_F(NpcServices, AnInstanceThatIsStillClosedAsksForATicket) {
 
 TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
     ASSERT_TRUE(start());
+    const WorldObject& tower = *player().worldObjects.find(mapid::kTower);
     choose(kRestartTower);
     EXPECT_FALSE(anyWindowIsOpen());
+    EXPECT_FALSE(driver.sees(tower.name)) << "a red row refuses without a word";
 
     character().idx50 = 3;
     game().resealCharacter();
-    const WorldObject& tower = *player().worldObjects.find(mapid::kTower);
     EXPECT_EQ(row(kEnterTower).text, tower.name + " 3 (Level " + std::to_string(tower.requiredLevel) + ")");
     give(item::kForgedRelic);
     choose(kRestartTower);
