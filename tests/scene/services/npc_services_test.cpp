@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -187,6 +188,61 @@ TEST_F(NpcServices, ARowBelowItsLevelIsRedAndRefuses) {
     choose(kCraftWings2);
     EXPECT_TRUE(driver.sees("Requires Level 150"));
     EXPECT_FALSE(anyWindowIsOpen());
+}
+
+TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
+    ASSERT_TRUE(start(HeroClass::Spellblade, 200));
+    const std::string arena = player().worldObjects.find(mapid::kArena)->name;
+    const std::string faction = player().worldObjects.find(mapid::kFirstFaction)->name;
+    struct Case {
+        const char* what;
+        std::function<void(CharObject&)> change;
+        int service;
+        std::string text;
+        Color color;
+    };
+    const Case cases[]{
+        {"an attendance short", [](CharObject& c) { c.adsWatched = 49; }, kExchangeBook150,
+         "Exchange skill book 150 (Needs 50 attendances)", color::kRed},
+        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150, "Exchange skill book 150",
+         color::kAmber},
+        {"too low, and closed", [](CharObject& c) { c.hero.level = 49; }, kEnterArena, arena + " (Level 50)",
+         color::kRed},
+        {"own faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFirstFactionTravel,
+         faction + " (*)", color::kGreen},
+        {"own faction, too low",
+         [](CharObject& c) {
+             c.thelucChoice = mapid::kFirstFaction;
+             c.hero.level = 1;
+         },
+         kFirstFactionTravel,
+         faction + " (Level " + std::to_string(player().worldObjects.find(mapid::kFirstFaction)->requiredLevel) + ")",
+         color::kRed},
+        {"bounty waits", [](CharObject& c) { c.bountyCount = 3; }, kBounty, "Bounty (3 minutes)", color::kRed},
+        {"bounty killed", [](CharObject& c) { c.bountyMonster = -1; }, kBounty, "Bounty (Reward)", color::kGreen},
+        {"bounty drawn", [](CharObject& c) { c.bountyMonster = 12; }, kBounty, "Bounty (Hand in)", color::kAmber},
+        {"bounty to draw", [](CharObject&) {}, kBounty, "Bounty (Accept)", color::kAmber},
+        {"no faction yet", [](CharObject&) {}, kFaction, "Join Faction", color::kAmber},
+        {"a faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFaction, "Faction Info",
+         color::kAmber},
+        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join  Faction(Level 100)",
+         color::kRed},
+        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest(locked)", color::kRed},
+        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2(locked)", color::kRed},
+        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training(Level 50)", color::kRed},
+        {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Gia nhập môn phái",
+         color::kAmber},
+    };
+    const CharObject before = character();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        character() = before;
+        c.change(character());
+        sealAfresh(character());
+        const ServiceRow shown = row(c.service);
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shown.color, c.color);
+    }
 }
 
 TEST_F(NpcServices, AnInstanceThatIsStillClosedAsksForATicket) {
