@@ -47,11 +47,11 @@ int shownTier(const ItemObjectOpen& definition) {
     return tier == 0 && isExtra ? kExtraEquipmentTier : tier;
 }
 
-/// Lines 11 and 12, unless they are sockets.
+/// Lines 11 and 12, unless they are sockets. Their place is kept even when they are empty.
 void openSpecialLines(CardWriter& card, const ItemObject& item, int itemLevel) {
     if (itemLevel == item_level::kSocketed) return;
     const bool master = itemLevel == item_level::kMaster;
-    if (item.lineCode(11) >= 1) card.openLine();
+    card.openLine();
     card.openItemUpc(item.line(11), master ? color::kMagenta : color::kYellow);
     if (master) card.openItemUpc(item.line(12), color::kMagenta);
 }

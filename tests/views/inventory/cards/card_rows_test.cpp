@@ -168,6 +168,29 @@ TEST_F(CardRows, LinesElevenToFifteenDependOnTheItemLevel) {
     EXPECT_EQ(colorOf(socketed, "Excellent hit chance: +3%"), ink::kInactive);
 }
 
+TEST_F(CardRows, TheExtraLinesKeepTheirPlaceWhenEmpty) {
+    // The empty rows between the last requirement and the first option.
+    const auto gapBeforeOptions = [this](int itemLevel) {
+        const Card card = cardOf(gear(ItemKind::Weapon, itemLevel));
+        const auto option = std::ranges::find(card.rows, "Excellent hit chance: +10%", &CardRow::text);
+        const auto blank = std::find_if(std::make_reverse_iterator(option), card.rows.rend(),
+                                        [](const CardRow& row) { return !row.text.empty(); });
+        return std::distance(std::make_reverse_iterator(option), blank);
+    };
+    item.line(1) = {prop::kExcellentChance, 10};
+
+    EXPECT_EQ(gapBeforeOptions(item_level::kFine), 2);
+    EXPECT_EQ(gapBeforeOptions(item_level::kMaster), 2);
+    EXPECT_EQ(gapBeforeOptions(item_level::kSocketed), 1);
+
+    item.line(11) = {prop::kDamage, 1};
+    const Card fine = cardOf(gear(ItemKind::Weapon, item_level::kFine));
+    const auto extra = std::ranges::find(fine.rows, "Damage: +1", &CardRow::text);
+    ASSERT_NE(extra, fine.rows.end());
+    EXPECT_TRUE(std::prev(extra)->text.empty());
+    EXPECT_TRUE(std::next(extra)->text.empty());
+}
+
 TEST_F(CardRows, ATalismanUnlocksALineForEachHundredPoints) {
     item.line(1) = {prop::kPower, 250};
     for (int number : {2, 3, 5, 9}) item.line(number) = {prop::kMaxHp, number};
