@@ -20,14 +20,14 @@ namespace velor {
 namespace {
 
 constexpr float kGrowSeconds = 0.3f;
-constexpr float kLingerSeconds = 0.5f;
+constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
 
 loading::loading(GameplayDelegate& game, PlayerClass& player) : GameLayer(game, player) {
     preload::firstPictures(Stage::current().assets());
     addBackdrop(*this);
-    addLogo(*this, player, 100);
+    logo_ = &addLogo(*this, player, 100);
     bar_ = &add<RuneClass>({.at = {400, 10}, .z = 1500}, BarFrames{"logoload1.png", "logoload2.png", "logoload3.png"},
                            Vec2{800, 40});
     bar_->setScaleY(player.uiScale);
@@ -76,7 +76,8 @@ bool loading::work(Step step) {
             break;
         case Step::Effects: preload::effects(assets); break;
         case Step::Done:
-            run(act::sequence(act::delay(kLingerSeconds), act::call([this] { updatefinish(); })));
+            // The logo fades away before the title takes its place.
+            logo_->run(act::sequence(act::fadeTo(kFadeSeconds, 0), act::call([this] { updatefinish(); })));
             return false;
     }
     if (isOneOf(step, Step::SavedGame, Step::Interface, Step::Monsters)) openTip();

@@ -5,6 +5,7 @@
 namespace velor {
 
 class RuneClass;
+class Sprite;
 
 /// The first screen. It loads the game one step at a time, growing its bar after each, and then opens the title.
 class loading final : public GameLayer {
@@ -36,6 +37,7 @@ private:
     void openTip();
     void updatefinish();
 
+    Sprite* logo_;
     RuneClass* bar_;
     Watch<> tip_;
     bool awaitsLanguage_ = false;

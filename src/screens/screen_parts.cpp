@@ -15,8 +15,10 @@ void addBackdrop(Node& screen) {
     screen.add<Armature>({.scale = 0.63f}, "beijingdonghua").play(0);
 }
 
-void addLogo(Node& screen, const PlayerClass& player, int z) {
-    screen.add<Sprite>({.at = kLogoAt, .z = z}, "logogame.png").setScaleY(player.uiScale);
+Sprite& addLogo(Node& screen, const PlayerClass& player, int z) {
+    Sprite& logo = screen.add<Sprite>({.at = kLogoAt, .z = z}, "logogame.png");
+    logo.setScaleY(player.uiScale);
+    return logo;
 }
 
 void addDataFailure(Node& screen, const GameplayDelegate& game) {

@@ -10,6 +10,7 @@ namespace velor {
 
 class GameplayDelegate;
 class Menu;
+class Sprite;
 struct PlayerClass;
 
 inline constexpr Vec2 kLogoAt{400, 350};
@@ -17,7 +18,7 @@ inline constexpr Vec2 kCloseButtonAt{770, 450};
 
 /// The animated landscape.
 void addBackdrop(Node& screen);
-void addLogo(Node& screen, const PlayerClass& player, int z);
+Sprite& addLogo(Node& screen, const PlayerClass& player, int z);
 /// Says in red that the game's data cannot be read.
 void addDataFailure(Node& screen, const GameplayDelegate& game);
 /// The speaker that switches the music and saves the choice.

@@ -8,6 +8,8 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "screens/screen_parts.h"
 #include "support/memory_file_system.h"
 #include "support/sample_device.h"
 #include "support/world_journey.h"
@@ -117,6 +119,31 @@ TEST(GameControl, TakesTheLanguageOnlyWhileTheLoadingScreenWaitsForIt) {
     EXPECT_EQ(launch.control.modelType(), ScreenType::Title);
     EXPECT_EQ(launch.control.getText(1), "chữ 1");
     EXPECT_EQ(launch.control.player().characters.size(), 3u);
+}
+
+TEST(GameControl, TheLoadingLogoFadesAwayBeforeTheTitleOpens) {
+    Launch launch;
+    launch.wait(1);
+    const auto logo = [&]() -> const Node* {
+        const Node* screen = launch.control.child(raw(ScreenType::Loading));
+        if (!screen) return nullptr;
+        for (const auto& child : screen->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            if (sprite && sprite->position() == kLogoAt) return sprite;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(logo(), nullptr);
+    EXPECT_EQ(logo()->opacity(), 255);
+
+    launch.control.setLanguge(PlayerClass::kEnglish);
+    int faintest = 255;
+    while (logo() && launch.control.modelType() == ScreenType::Loading) {
+        faintest = std::min(faintest, logo()->opacity());
+        launch.stage.step();
+    }
+    EXPECT_EQ(launch.control.modelType(), ScreenType::Title);
+    EXPECT_LT(faintest, 32);
 }
 
 TEST(GameControl, ClosingTheGameSavesTheCharacterInPlay) {
