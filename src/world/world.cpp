@@ -116,7 +116,7 @@ void World::removeHeroEp(MonterObject& actor) {
 }
 
 void World::autoSum(int kind) {
-    if (!left_ && player.autoPlay && player.autoOption8) host.ring().updateSum(kind);
+    if (kind >= 1 && !left_ && player.autoPlay && player.autoOption8) host.ring().updateSum(kind);
 }
 
 }  // namespace velor

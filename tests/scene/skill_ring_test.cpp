@@ -154,6 +154,30 @@ TEST_F(Ring, AutoPlayKeepsBuffsUpButNeverBlinks) {
     EXPECT_GE(player().autoRange, 100);
 }
 
+TEST_F(Ring, AutoPlaySummonsAgainOnlyWhenSetToAndForAKnownKind) {
+    ASSERT_TRUE(start(HeroClass::Mage, 50));
+    learnAndAssign(2, skill::kFlamePillar);
+    SkillObjectOpen& summon = *player().skillOpens.find(skill::kFlamePillar);
+    summon.skillType = SkillType::Summon;
+    const auto summoned = [&](int kind) { return std::ranges::count(world().map.allies, kind, &MonterObject::kind); };
+
+    player().autoOption8 = true;
+    world().autoSum(monsterid::kSummonedGolem);
+    player().autoPlay = true;
+    player().autoOption8 = false;
+    world().autoSum(monsterid::kSummonedGolem);
+    summon.effects[0].base = 0;
+    player().autoOption8 = true;
+    world().autoSum(0);
+    EXPECT_EQ(summoned(0), 0);
+    EXPECT_EQ(cooldownLeft(skill::kFlamePillar), 0);
+
+    summon.effects[0].base = monsterid::kSummonedGolem;
+    EXPECT_EQ(summoned(monsterid::kSummonedGolem), 0);
+    world().autoSum(monsterid::kSummonedGolem);
+    EXPECT_EQ(summoned(monsterid::kSummonedGolem), 1);
+}
+
 TEST_F(Ring, AutoPlayCursesATargetOnce) {
     ASSERT_TRUE(start(HeroClass::Lord, 100));
     learnAndAssign(4, skill::kDaunt);

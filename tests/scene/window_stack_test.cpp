@@ -8,6 +8,7 @@
 #include "scene/services/dialogs.h"
 #include "scene/windows/window_table.h"
 #include "support/world_journey.h"
+#include "world/world.h"
 
 namespace velor {
 namespace {
@@ -106,6 +107,31 @@ TEST_F(Windows, NoOrderOfWindowsAndJourneysLeavesTheScreenDeaf) {
         ASSERT_TRUE(worldAnswers()) << "in round " << round;
         ASSERT_TRUE(scene().chat().list().enabled()) << "in round " << round;
     }
+}
+
+TEST_F(Windows, OnlyTheWindowBroughtToTheFrontStandsAboveTheOthers) {
+    open(Hero);
+    open(Bag);
+    const auto zOf = [this](WindowTag tag) { return scene().child(tag)->z(); };
+
+    scene().actionDelegate(Action::BringToFront, Hero);
+    EXPECT_EQ(zOf(Hero), kFrontWindowZ);
+    EXPECT_EQ(zOf(Bag), kWindowZ);
+    scene().actionDelegate(Action::BringToFront, Bag);
+    EXPECT_EQ(zOf(Hero), kWindowZ);
+    EXPECT_EQ(zOf(Bag), kFrontWindowZ);
+    scene().actionDelegate(Action::BringToFront, Shop);
+    EXPECT_EQ(zOf(Hero), kWindowZ);
+    EXPECT_EQ(zOf(Bag), kWindowZ);
+}
+
+TEST_F(Windows, ClosingTheTravelListGoesNowhere) {
+    const int mapId = scene().world().map.id();
+    open(Teleport);
+    scene().actionDelegate(Action::Teleport, 0, 0);
+    EXPECT_FALSE(isOpen(Teleport));
+    EXPECT_EQ(scene().world().map.id(), mapId);
+    EXPECT_TRUE(worldAnswers());
 }
 
 /// This one meets the real windows.
