@@ -1,6 +1,7 @@
 #include "rules/bag_grid.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/player_class.h"
 
@@ -54,6 +55,18 @@ int getBox(const PlayerClass& player, const ItemObjectOpen& definition) {
 
 int freeBagCells(const PlayerClass& player) {
     return static_cast<int>(std::ranges::count(player.bagCells, false));
+}
+
+bool fitsInBag(const PlayerClass& player, std::span<const int> itemIds) {
+    std::array<bool, bag::kCells> taken = player.bagCells;
+    for (const int itemId : itemIds) {
+        const ItemObjectOpen* definition = player.itemOpens.find(itemId);
+        if (!definition) continue;
+        const std::optional<int> cell = kBagGrid.firstFit(taken, *definition);
+        if (!cell) return false;
+        kBagGrid.mark(taken, *cell, *definition, true);
+    }
+    return true;
 }
 
 void putInBag(PlayerClass& player, const ItemPtr& item, int cell) {

@@ -38,6 +38,9 @@ bool checkBox(const PlayerClass& player, int cell, const ItemObjectOpen& definit
 int getBox(const PlayerClass& player, const ItemObjectOpen& definition);
 
 int freeBagCells(const PlayerClass& player);
+/// Whether items of these ids, given one after another, would all find room in the bag. Ids that name no item take
+/// none.
+bool fitsInBag(const PlayerClass& player, std::span<const int> itemIds);
 /// Adds an item that is in no list yet to the bag, at a cell where it fits.
 void putInBag(PlayerClass& player, const ItemPtr& item, int cell);
 /// Frees the cells of an item in the bag and drops its record. An open bag window is not told.

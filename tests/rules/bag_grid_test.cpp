@@ -1,5 +1,7 @@
 #include "rules/bag_grid.h"
 
+#include <array>
+
 #include "rules/rules_fixture.h"
 
 namespace velor {
@@ -38,6 +40,27 @@ TEST_F(Bag, MarksNothingOutsideTheGrid) {
 
     updateBox(player, {.itemId = armour.id, .cell = 40}, true);  // Only its top row is inside.
     EXPECT_EQ(freeBagCells(player), 46);
+}
+
+TEST_F(Bag, ItemsFitTogetherOnlyWhenEachFindsARectangleLeftByThoseBefore) {
+    const int book = define({.id = 2, .kind = ItemKind::SkillVolume}).id;
+    const int companion = define({.id = 3, .kind = ItemKind::Companion, .width = 2, .height = 2}).id;
+    const auto freeCells = [&](std::initializer_list<int> cells) {
+        player.bagCells.fill(true);
+        for (const int cell : cells) player.bagCells[static_cast<std::size_t>(cell)] = false;
+    };
+    // Eight cells in the top two rows, every second one, hold no square of four.
+    freeCells({0, 2, 4, 6, 8, 10, 12, 14});
+    EXPECT_TRUE(fitsInBag(player, std::array{book, book, 999}));
+    EXPECT_FALSE(fitsInBag(player, std::array{companion, book}));
+
+    freeCells({38, 39, 46, 47});
+    EXPECT_TRUE(fitsInBag(player, std::array{companion}));
+    EXPECT_FALSE(fitsInBag(player, std::array{companion, book}));
+    EXPECT_FALSE(fitsInBag(player, std::array{book, companion}));
+    EXPECT_TRUE(fitsInBag(player, std::array{book, book, book, book}));
+    EXPECT_FALSE(fitsInBag(player, std::array{book, book, book, book, book}));
+    EXPECT_EQ(freeBagCells(player), 4);
 }
 
 }  // namespace

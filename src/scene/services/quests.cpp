@@ -1,6 +1,7 @@
 #include "scene/services/quests.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/definitions/static_checks.h"
 #include "core/gameplay_delegate.h"
@@ -133,10 +134,20 @@ void promote(World& world, int tier) {
     }
 }
 
+/// Whether every reward item finds room in the bag, taken in the order in which they are given.
+bool rewardsFit(const World& world, const std::vector<QuestReward>& rewards) {
+    std::vector<int> itemIds;
+    for (const QuestReward& reward : rewards) itemIds.push_back(reward.itemId);
+    return fitsInBag(world.player, itemIds);
+}
+
 void grantReward(World& world, QuestObjectOpen& quest) {
     if (freeBagCells(world.player) < kCellsForReward) {
         return world.toast(formatText("%s: %d", world.text(Text::FreeCellsNeeded), kCellsForReward));
     }
+    // Free cells may still lie apart, so each reward is placed in a trial first: none is lost to a full bag.
+    const std::vector<QuestReward> rewards = itemRewardsOf(quest);
+    if (!rewardsFit(world, rewards)) return world.toast(world.text(Text::BagFull));
     toastAbout(world, Text::Completed, Text::Quest, quest.name);
     // The gate of play compares the tally with the completed quests, so they change before anything can save.
     quest.step = kCompleted;
@@ -146,7 +157,7 @@ void grantReward(World& world, QuestObjectOpen& quest) {
 
     if (const int tier = tierGrantedBy(quest.id); tier > 0) promote(world, tier);
     if (world.hasLeft()) return;
-    for (const QuestReward& reward : itemRewardsOf(quest)) giveItem(world, reward.itemId, reward.grade);
+    for (const QuestReward& reward : rewards) giveItem(world, reward.itemId, reward.grade);
     if (!world.game.earn(WalletKind::Gold, quest.goldReward)) return;
     world.hub.actionDelegate(Action::RefreshRing, RingPart::Consumables);
     world.hub.actionDelegate(Action::CloseWindows, CloseMode::All);

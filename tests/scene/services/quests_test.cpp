@@ -143,6 +143,39 @@ TEST_F(Quests, ARewardWaitsForFiveFreeCellsAndIsNotPaidOnceEdited) {
     EXPECT_EQ(quest(1).step, kCompleted);
 }
 
+TEST_F(Quests, ARewardWaitsForRoomForAllItsItemsInABagWithCellsApart) {
+    ASSERT_TRUE(startEmpty());
+    // Its rewards are a square companion and a book.
+    QuestObjectOpen& squareReward = quest(4);
+    squareReward.step = kRewardDue;
+    reseal(squareReward);
+    while (freeBagCells(player()) > 0) give(item::kSmallHpPotion);
+    // Every second cell of the top two rows is freed: enough cells, but no square of them.
+    for (const ItemPtr& potion : ItemList(player().bagItems)) {
+        if (potion->cell < 2 * bag::kColumns && potion->cell % 2 == 0) world().removeFromBag(potion);
+    }
+    ASSERT_EQ(freeBagCells(player()), 8);
+    const std::size_t items = player().bagItems.size();
+    const int gold = character().gold;
+
+    updateQuest(scene(), squareReward.id);
+    EXPECT_TRUE(driver.sees("Not enough room in the bag"));
+    EXPECT_EQ(squareReward.step, kRewardDue);
+    EXPECT_EQ(player().bagItems.size(), items);
+    EXPECT_EQ(character().gold, gold);
+
+    // Two more make a square at the top left.
+    for (const ItemPtr& potion : ItemList(player().bagItems)) {
+        if (isOneOf(potion->cell, 1, bag::kColumns + 1)) world().removeFromBag(potion);
+    }
+    updateQuest(scene(), squareReward.id);
+    EXPECT_EQ(squareReward.step, kCompleted);
+    EXPECT_EQ(character().gold, gold + squareReward.goldReward);
+    for (const QuestReward& reward : itemRewardsOf(squareReward)) {
+        EXPECT_EQ(countInBag(player(), reward.itemId), 1) << reward.itemId;
+    }
+}
+
 TEST_F(Quests, APromotionCannotBeTakenBeforeTheOneBelowIt) {
     ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
     scene().openNpc(NpcChoice::Quest, 16);
