@@ -1,10 +1,14 @@
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
+#include "core/widgets/list_app.h"
+#include "core/widgets/style.h"
+#include "engine/nodes/label.h"
 #include "engine/strings.h"
 #include "save/check_values.h"
 #include "scene/windows/net_windows.h"
 #include "support/world_fixture.h"
 #include "views/misc/guide/activities.h"
+#include "views/misc/guide/guide_view.h"
 #include "views/misc/guide/help_lines.h"
 
 namespace velor {
@@ -21,6 +25,14 @@ protected:
         return *std::ranges::find_if(player().npcOpens, [serviceId](const NpcObjectOpen& npc) {
             return std::ranges::count(npc.services, serviceId) > 0;
         });
+    }
+    testing::AssertionResult restartIn(int language) {
+        player().languageCode = language;
+        game().saveConfig();
+        testing::AssertionResult restarted = restart();
+        if (restarted && player().languageCode != language)
+            return testing::AssertionFailure() << "still the old language";
+        return restarted;
     }
     bool helpSays(const std::string& words) const {
         return std::ranges::any_of(helpLines(), [&](const HelpLine& line) {
@@ -81,10 +93,7 @@ TEST_F(Guide, EveryActivitysNpcStandsWhereItsButtonLeadsAndOffersIt) {
 TEST_F(Guide, TheHelpNamesTheNpcsAndPlacesOfThisWorldInBothLanguages) {
     ASSERT_TRUE(start());
     for (const int language : {PlayerClass::kEnglish, PlayerClass::kVietnamese}) {
-        player().languageCode = language;
-        game().saveConfig();
-        ASSERT_TRUE(restart());
-        ASSERT_EQ(player().languageCode, language);
+        ASSERT_TRUE(restartIn(language));
         for (const int craft : {serviceid::kCraftWolf, serviceid::kPunchWings, serviceid::kCraftBook}) {
             const NpcObjectOpen& npc = npcOffering(craft);
             EXPECT_TRUE(helpSays(
@@ -96,6 +105,42 @@ TEST_F(Guide, TheHelpNamesTheNpcsAndPlacesOfThisWorldInBothLanguages) {
             EXPECT_TRUE(std::ranges::any_of(player().worldObjects, [level](const WorldObject& place) {
                 return place.nodeType == maptype::kField && place.requiredLevel == level;
             })) << level;
+        }
+    }
+}
+
+/// The labels below the node that read just so.
+void collectLabels(const Node& node, const std::string& text, std::vector<const Label*>& found) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && label->text() == text) found.push_back(label);
+    for (const auto& child : node.children()) collectLabels(*child, text, found);
+}
+
+/// The rows of the first list below the node, shown or scrolled away.
+const std::vector<std::shared_ptr<AppObject>>* listRows(const Node& node) {
+    if (const auto* list = dynamic_cast<const ListApp*>(&node)) return &list->rows();
+    for (const auto& child : node.children()) {
+        if (const auto* rows = listRows(*child)) return rows;
+    }
+    return nullptr;
+}
+
+TEST_F(Guide, EveryNpcsNameAndWordsFitTheirColumnsUnshrunkInBothLanguages) {
+    ASSERT_TRUE(start());
+    for (const int language : {PlayerClass::kEnglish, PlayerClass::kVietnamese}) {
+        ASSERT_TRUE(restartIn(language));
+        ASSERT_TRUE(play("tap 150 20\ntap 160 460"));
+        const Node* guide = scene().windows().find<GuideView>(WindowTag::Guide);
+        ASSERT_NE(guide, nullptr);
+        const auto* rows = listRows(*guide);
+        ASSERT_NE(rows, nullptr);
+        for (const NpcObjectOpen& npc : player().npcOpens) {
+            for (const std::string& words : {npc.name, npc.text}) {
+                std::vector<const Label*> labels;
+                for (const auto& row : *rows) collectLabels(*row, words, labels);
+                ASSERT_EQ(labels.size(), 1) << words;
+                EXPECT_EQ(labels.front()->scale().x, font::kScale) << words;
+            }
         }
     }
 }
