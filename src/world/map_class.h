@@ -102,6 +102,8 @@ public:
     /// Whether the point is on an NPC, or on a portal; that one is then `lastHit`.
     bool checkOpen(Vec2 point) { return hitTest(npcs, point); }
     bool checkPlace(Vec2 point) { return hitTest(portals, point); }
+    /// Whether a tap on the object could land on a portal or on another NPC as well.
+    bool sharesTapsWithOthers(const MapObject& object) const;
 
     // Actors (actors/map_actors.cpp)
 

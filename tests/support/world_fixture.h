@@ -13,6 +13,8 @@ namespace velor {
 /// The real game, with short cuts through its fights and its slow clocks.
 class WorldFixture : public WorldJourney {
 protected:
+    using WorldJourney::WorldJourney;
+
     World& world() const { return scene().world(); }
     MapClass& map() const { return world().map; }
     WorldObject& node(int mapId) const { return *player().worldObjects.find(mapId); }

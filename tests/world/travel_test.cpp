@@ -122,6 +122,37 @@ TEST_F(Travel, TheCollectorSometimesWaitsForOneOfTheTenCharms) {
     EXPECT_TRUE(isBetween(meetingsWith(6), 5, 20));
 }
 
+/// The collector's place is drawn anew on each visit, so each seed tries other places.
+class CollectorPlaces : public WorldFixture, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    CollectorPlaces() : WorldFixture({.seed = GetParam()}) {}
+};
+
+TEST_P(CollectorPlaces, NeverTakeTheTapsOfAPortalOrAnotherNpc) {
+    ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
+    character().cpb1 = 0;
+    game().resealCharacter();
+    int meetings = 0;
+    for (const WorldObject& place : player().worldObjects) {
+        if (place.nodeType != maptype::kField) continue;
+        for (int visit = 0; visit < 20; ++visit) {
+            world().goTo(place.id);
+            const MapObject* collector = map().findNpc(npcid::kCollector);
+            if (!collector) continue;
+            ++meetings;
+            const Rect box = collector->boundingBox();
+            for (const auto* others : {&map().portals, &map().npcs}) {
+                for (const MapObject* other : *others) {
+                    EXPECT_TRUE(other == collector || !other->boundingBox().intersects(box)) << place.name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(meetings, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CollectorPlaces, testing::Values(1, 7, 42, 1234, 99991));
+
 TEST_F(Travel, TheBountyTargetComesOnceAndOnlyWhileItIsWanted) {
     ASSERT_TRUE(start(HeroClass::Knight, 20));
     const auto elitesOnArrival = [&] {

@@ -165,6 +165,14 @@ bool MapClass::hitTest(const std::vector<MapObject*>& objects, Vec2 point) {
     return false;
 }
 
+bool MapClass::sharesTapsWithOthers(const MapObject& object) const {
+    const Rect box = object.boundingBox();
+    const auto overlaps = [&](const MapObject* other) {
+        return other != &object && other->boundingBox().intersects(box);
+    };
+    return std::ranges::any_of(portals, overlaps) || std::ranges::any_of(npcs, overlaps);
+}
+
 void MapClass::addDep(Vec2 over) {
     if (planes.size() < 2) planes.push_back(&root->add<Sprite>({.at = over + kPlaneRange, .z = 4000}, "mvmaybay.png"));
 }

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kPortalCooldownTicks = 5;
 constexpr int kLastInstanceType = 29;
+/// Places that the collector may try before it stays away from the visit.
+constexpr int kCollectorPlacings = 8;
 
 /// What happens as soon as the hero sets out, even if the portal then refuses.
 void setOut(World& world, const WorldObject& target) {
@@ -72,7 +74,14 @@ void addCollector(World& world) {
         return;
     const int charm = world.random.below(10);
     world.player.campaignNodeId = charm == 0 ? item::kLastCharm : item::kFirstCharm + charm - 1;
-    world.map.addNPCToMap(npcid::kCollector, truncated(pointFrom({50, 50}, world.map.size() - 100.0f, world.random)));
+    // A tap on it must open it alone, and leave the portals and the other NPCs to their own taps.
+    MapClass& map = world.map;
+    for (int attempt = 0; attempt < kCollectorPlacings; ++attempt) {
+        map.addNPCToMap(npcid::kCollector, truncated(pointFrom({50, 50}, map.size() - 100.0f, world.random)));
+        MapObject* collector = map.findNpc(npcid::kCollector);
+        if (!collector || !map.sharesTapsWithOthers(*collector)) return;
+        map.removeNpc(*collector);
+    }
 }
 
 void fillHuntingMap(World& world) {
