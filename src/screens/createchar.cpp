@@ -80,11 +80,13 @@ void createchar::updateUI(HeroClass heroClass) {
 void createchar::createCallback() {
     game_.openSound(sound::kClick);
     if (!isValidHeroName(nameBox_->text())) {
-        game_.openMessage("Tên nhân vật không hợp lệ (5-20 ký tự)");
+        game_.openMessage(
+            player_.inLanguage("Tên nhân vật không hợp lệ (5-20 ký tự)", "Not a valid hero name (5-20 characters)"));
         return;
     }
     if (!createHero(game_, player_, selectedClass_, nameBox_->text())) {
-        game_.openMessage("Dữ liệu trò chơi không hợp lệ. Cần tải game lại trên CHPLAY");
+        game_.openMessage(player_.inLanguage("Dữ liệu trò chơi không hợp lệ. Cần tải game lại trên CHPLAY",
+                                             "The game's data is not valid. Install the game again"));
     }
     returnToList();
 }

@@ -84,7 +84,7 @@ void mychar::sendDeletion() {
 void mychar::upload(int types) {
     if (std::ranges::all_of(player_.characters, &CharObject::isEmpty)) {
         setEnable(true);
-        return game_.openMessage("Không có nhân vật để lưu");
+        return game_.openMessage(player_.inLanguage("Không có nhân vật để lưu", "There is no hero to save"));
     }
     server_.saveDataOnline(collectCloudSave(game_, player_, types));
 }

@@ -143,13 +143,13 @@ TEST_F(PlayGate, AsksTheServerOnceBeforeRefusingADate) {
     allow({2026, 1, 1}, {2027, 1, 14});
     EXPECT_EQ(pass(), "asks the server");
     visit.dateAnswered = true;
-    EXPECT_EQ(pass(), "Thời gian thiết bị không hợp lệ.");
+    EXPECT_EQ(pass(), "The device's time is not valid.");
     allow({}, {});
-    EXPECT_EQ(pass(), "Cần cập nhật phiên bản mới nhất");
+    EXPECT_EQ(pass(), "Update to the latest version");
 
     allow({2020, 1, 1}, {2099, 1, 1});
     driver.clock().set(*parseDateTime("2022-09-30T12:00:00"));
-    EXPECT_TRUE(pass().starts_with("Thời gian thiết bị không phù hợp"));
+    EXPECT_TRUE(pass().starts_with("The device's time is wrong"));
     driver.clock().set(*parseDateTime("2022-10-01T00:00:00"));
     EXPECT_EQ(pass(), "admitted");
 

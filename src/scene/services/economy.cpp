@@ -157,7 +157,9 @@ void Economy::addDanhvong(int amount, bool random) {
     if (amount > kMostHonourPerGrant) return;
 
     honourGuard_ = amount;
-    if (!world.player.timeTrusted) return world.say(ChatColour::Yellow, "Không nhận được điểm vinh dự");
+    if (!world.player.timeTrusted)
+        return world.say(ChatColour::Yellow,
+                         world.player.inLanguage("Không nhận được điểm vinh dự", "No honour can be earned"));
     payHonour(amount, random);
 }
 
@@ -172,7 +174,8 @@ void Economy::payHonour(int amount, bool random) {
         countHonourGrant(character);
         world.game.resealCharacter();
     } else {
-        world.say(ChatColour::Yellow, "Vinh dự sarun đã đạt tối đa");
+        world.say(ChatColour::Yellow,
+                  world.player.inLanguage("Vinh dự sarun đã đạt tối đa", "Honour is at its maximum"));
         amount = 0;
     }
     world.say(ChatColour::Yellow, formatText("[HT]%s %d %s %s", world.text(Text::Gain), amount,

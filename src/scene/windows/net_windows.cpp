@@ -100,7 +100,9 @@ void cityVideoCallback(city& scene) {
     scene.game().openSound(sound::kClick);
     const CharObject& character = scene.character();
     if (character.merchantMap == 0 && (character.hero.level < kVideoLevel || character.videoTime != 0)) {
-        return scene.game().openMessage(formatText("[%s] chưa xuất hiện", scene.world().npcName(npcid::kMerchant)));
+        return scene.game().openMessage(
+            formatText(scene.player().inLanguage("[%s] chưa xuất hiện", "[%s] has not come yet"),
+                       scene.world().npcName(npcid::kMerchant)));
     }
     scene.windows().open<AdsView>(scene);
 }

@@ -22,17 +22,21 @@ void offerBlessingExchange(city& scene) {
     const int points = scene.character().blessingPoints;
     offer(scene, {.type = DialogType::Blessing,
                   .kind = raw(BlessingChoice::Exchange),
-                  .text = formatText("%s %d %s %s. Đổi 1 [Tín vật môn phái] ngẫu nhiên thuộc tính cần %d điểm?",
+                  .text = formatText(scene.player().inLanguage(
+                                         "%s %d %s %s. Đổi 1 [Tín vật môn phái] ngẫu nhiên thuộc tính cần %d điểm?",
+                                         "%s %d %s %s. Trade %d points for one [Sect Token] of random lines?"),
                                      game.getText(Text::YouHave), points, game.getText(Text::PointsUnit),
                                      game.getText(Text::Blessing), kBlessingExchangePoints),
                   .confirm = points >= kBlessingExchangePoints});
 }
 
 void offerBlessingVideo(city& scene) {
-    offer(scene, {.type = DialogType::Blessing,
-                  .kind = raw(BlessingChoice::Video),
-                  .text = "Bạn có đồng ý xem video quảng cáo để hủy bỏ thời gian chờ chúc phúc?",
-                  .confirm = true});
+    offer(scene,
+          {.type = DialogType::Blessing,
+           .kind = raw(BlessingChoice::Video),
+           .text = scene.player().inLanguage("Bạn có đồng ý xem video quảng cáo để hủy bỏ thời gian chờ chúc phúc?",
+                                             "Watch a video to end the wait for the blessing?"),
+           .confirm = true});
 }
 
 void blessingAction(city& scene, BlessingChoice choice) {

@@ -103,11 +103,15 @@ private:
         if (!visit_.dateAnswered) {
             if (player_.dateY == 0 || player_.dateY2 == 0 || !isInWindow) return NeedsDateWindow{};
         } else if (player_.dateY == 0) {
-            return refusal(kDateRefusalKind, "Cần cập nhật phiên bản mới nhất");
+            return refusal(kDateRefusalKind,
+                           player_.inLanguage("Cần cập nhật phiên bản mới nhất", "Update to the latest version"));
         } else if (!isInWindow) {
-            return refusal(kDateRefusalKind, "Thời gian thiết bị không hợp lệ.");
+            return refusal(kDateRefusalKind,
+                           player_.inLanguage("Thời gian thiết bị không hợp lệ.", "The device's time is not valid."));
         }
-        if (today < kReleaseDay) return prompt("Thời gian thiết bị không phù hợp. Cần chỉnh lại cho đúng thời gian");
+        if (today < kReleaseDay)
+            return prompt(player_.inLanguage("Thời gian thiết bị không phù hợp. Cần chỉnh lại cho đúng thời gian",
+                                             "The device's time is wrong. Set it to the right time"));
         return std::nullopt;
     }
 

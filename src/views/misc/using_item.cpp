@@ -10,13 +10,12 @@
 namespace velor {
 
 UsingItem::UsingItem(ActionDelegate& owner) : WorldPopup(owner, kTag) {
-    const bool warns = player().isVietnamese();
-    setWindow("formview3.png", {150, warns ? 190 : 150}, {535, 210});
-    if (warns) {
-        Label& warning = addParagraph({.at = {7, 165}, .anchor = anchor::kLeft, .color = color::kMagenta},
-                                      "Thoát nhân vật thì vật phẩm sẽ mất tác dụng", 140);
-        fitParagraph(warning, 140, 44);
-    }
+    setWindow("formview3.png", {150, 190}, {535, 210});
+    Label& warning = addParagraph({.at = {7, 165}, .anchor = anchor::kLeft, .color = color::kMagenta},
+                                  player().inLanguage("Thoát nhân vật thì vật phẩm sẽ mất tác dụng",
+                                                      "Items lose their effect when you leave the hero"),
+                                  140);
+    fitParagraph(warning, 140, 44);
     addLabel({.at = {7, 133}, .anchor = anchor::kLeft}, Text::Item);
     addItemButton({30, 100}, item::kStaminaPotion);
     addItemButton({75, 100}, item::kExpBooster);

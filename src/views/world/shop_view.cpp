@@ -65,7 +65,9 @@ void ShopView::openBuyView(const ItemObjectOpen& goods) {
     if (!game().isCharacterSealed() || !stock_.holds()) return;
     if (std::ranges::count(stock_->itemIds, goods.id) == 0) return;
     if (goods.id == item::kSkillBook && !hasJoinedSect(player().hero().heroClass)) {
-        return game().openMessage("Bạn cần tìm [NPC Sứ giả môn phái] để gia nhập môn phái trước khi mua");
+        return game().openMessage(
+            player().inLanguage("Bạn cần tìm [NPC Sứ giả môn phái] để gia nhập môn phái trước khi mua",
+                                "Find the [sect envoy NPC] and join a sect before you buy this"));
     }
 
     stock_.edit()->selectedId = goods.id;

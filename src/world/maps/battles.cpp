@@ -170,7 +170,8 @@ bool checkMonterDied7(World& world, int killerUid, MonterObject& victim) {
     const bool isTower = victim.kind == monsterid::kTower;
     if (victim.kind == monsterid::kCaptain) {
         world.removeHeroEp(victim);
-        world.say(ChatColour::Yellow, formatText("[%s] bị tiêu diệt", world.monsterName(monsterid::kChief)));
+        world.say(ChatColour::Yellow, formatText(world.player.inLanguage("[%s] bị tiêu diệt", "[%s] is slain"),
+                                                 world.monsterName(monsterid::kChief)));
         addScoreTo666(world, mapid::kClanWar, 5 + world.random.below(45));
     } else if (isTower && world.map.id() == mapid::kClanWar) {
         victim.refill();

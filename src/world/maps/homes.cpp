@@ -37,7 +37,9 @@ class FactionHome final : public MapRules {
         }
         if (welcome) return;
         world.mapTimer = timeLimit();
-        world.say(ChatColour::Yellow, formatText("Xâm nhập [%s] bị tấn công", world.mapName()));
+        world.say(ChatColour::Yellow,
+                  formatText(world.player.inLanguage("Xâm nhập [%s] bị tấn công", "Intruders in [%s] are attacked"),
+                             world.mapName()));
     }
 
     void tick(World& world) const override { wakeInTurn(world, 0.65f); }

@@ -230,8 +230,7 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
         {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest(locked)", color::kRed},
         {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2(locked)", color::kRed},
         {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training(Level 50)", color::kRed},
-        {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Gia nhập môn phái",
-         color::kAmber},
+        {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Join a sect", color::kAmber},
     };
     const CharObject before = character();
     for (const Case& c : cases) {

@@ -178,9 +178,9 @@ TEST_F(SticksWindow, AWinningDrawPaysHonourOnce) {
     dragFromBag(*findInBag(player(), kLuckyStick), tableCell(0));
     driver.tap(kDrawButton);
     EXPECT_EQ(player().bagItems.size(), 1u);
-    ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Nhận thưởng"); }, kLongestSpin));
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Claim"); }, kLongestSpin));
     dice.fixed.reset();
-    ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Nhận thưởng\"\nexpect \"Receive 5 Honour\""));
+    ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Claim\"\nexpect \"Receive 5 Honour\""));
 
     driver.kill();
     ASSERT_TRUE(restart());
@@ -237,7 +237,7 @@ TEST_F(WheelWindow, ARunIsPaidOnceAndClaimedOrLost) {
 
     spin(kElevenCells);
     spin(kElevenCells);
-    ASSERT_TRUE(play("expect \"Vòng quay thất bại\"\ntap \"2 Score\""));
+    ASSERT_TRUE(play("expect \"The wheel stopped on nothing\"\ntap \"2 Score\""));
     EXPECT_EQ(wheelPoints(player()), 5);
 
     spin(kElevenCells);
@@ -258,7 +258,7 @@ TEST_F(WheelWindow, AChestThatFindsNoRoomSaysSo) {
     ASSERT_TRUE(play("tap @close.png\nwait 0.3"));
     ASSERT_TRUE(open(serviceid::kTreasureWheel));
     spin(kFourteenCells);
-    ASSERT_TRUE(play("expect \"bảo rương\"\nexpect \"You received [\""));
+    ASSERT_TRUE(play("expect \"surprise is in your bag\"\nexpect \"You received [\""));
     EXPECT_EQ(player().bagItems.size(), 1u);
 }
 

@@ -74,7 +74,8 @@ void showTraining(ServiceRow& row, city& scene) {
 }
 
 void showQuestList(ServiceRow& row, city& scene) {
-    if (!hasJoinedSect(scene.player().hero().heroClass)) row.text = "Gia nhập môn phái";
+    if (!hasJoinedSect(scene.player().hero().heroClass))
+        row.text = scene.player().inLanguage("Gia nhập môn phái", "Join a sect");
 }
 
 void showBounty(ServiceRow& row, city& scene) {

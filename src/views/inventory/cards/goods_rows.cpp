@@ -83,9 +83,10 @@ void openRecipe(CardWriter& card, const ItemObject& recipe) {
     card.openLine();
     if (recipe.lineValue(6) != kRarestGrade) return;
     card.openLine();
-    card.openItemTip(color::kGreen, "Đồ phổ cực hiếm");  // "A very rare recipe"
-    card.openItemTip(color::kWhite, "-Ép được +3 các dòng kỹ năng");
-    card.openItemTip(color::kWhite, "-Ép được 5% các dòng hút sinh lực, nội lực");
+    card.openItemTip(color::kGreen, card.inLanguage("Đồ phổ cực hiếm", "A very rare recipe"));
+    card.openItemTip(color::kWhite, card.inLanguage("-Ép được +3 các dòng kỹ năng", "-Forges skill lines of +3"));
+    card.openItemTip(color::kWhite, card.inLanguage("-Ép được 5% các dòng hút sinh lực, nội lực",
+                                                    "-Forges HP and MP drain lines of 5%"));
 }
 
 void openQuestItem(CardWriter& card, int itemId) {
@@ -196,11 +197,15 @@ void openSetStone(CardWriter& card, const ItemObject& stone) {
     const ItemObjectOpen* piece = card.player.itemOpens.find(stone.lineValue(1));
     if (piece && stone.lineCode(1) >= 1) card.openItemTip(ink::kPale, piece->name);
     if (const auto [code, grade] = stone.line(2); code >= 1) {
-        card.openItemTip(ink::kPale, grade != 0 ? formatText("Dùng nâng cấp Thiên tứ +%d", grade)
-                                                : "Dùng nâng cấp Hoàng kim thành Thiên tứ");
+        card.openItemTip(
+            ink::kPale,
+            grade != 0
+                ? formatText(card.inLanguage("Dùng nâng cấp Thiên tứ +%d", "Raises a heavenly item to +%d"), grade)
+                : card.inLanguage("Dùng nâng cấp Hoàng kim thành Thiên tứ", "Raises a golden item to a heavenly one"));
     }
     card.openLine();
-    card.openItemTip(color::kWhite, "(Có thể làm mới Thiên tinh thạch ở Thợ rèn thần bí)");
+    card.openItemTip(color::kWhite, card.inLanguage("(Có thể làm mới Thiên tinh thạch ở Thợ rèn thần bí)",
+                                                    "(The crystal can be renewed at the mystic smith)"));
 }
 
 void openSkillVolume(CardWriter& card, const ItemObject& volume) {

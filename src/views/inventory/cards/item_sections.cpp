@@ -100,7 +100,7 @@ void openClassChangeNotes(CardWriter& card) {
     note("-Trang bị KHÔNG đổi theo class mới", "-Equipment does not change according to the new class");
     note("-Cần cộng lại điểm kỹ năng, tiềm năng sau khi đổi class",
          "-Need to add up skill points, potential after changing class");
-    if (card.player.isVietnamese()) card.openItemTip(ink::kNote, "-Cấp độ và cấp reset được giữ nguyên");
+    note("-Cấp độ và cấp reset được giữ nguyên", "-Level and rebirths stay as they are");
 }
 
 void openItemGroup(CardWriter& card, int setId, const ItemList& list, const SetLook& look) {

@@ -13,9 +13,6 @@
 namespace velor {
 namespace {
 
-constexpr std::string_view kChestMessage = "Quay vào bảo rương nhận bảo vật bất ngờ trong hòm đồ";
-constexpr std::string_view kLostMessage = "Vòng quay thất bại. Hãy thử vận may thêm lần nữa";
-
 constexpr float kCellScale = 0.75f;
 constexpr float kNoteWidth = 82;
 constexpr float kMessageWidth = 230;
@@ -45,8 +42,14 @@ BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}
         fitParagraph(addParagraph({.at = {362, top}, .scale = 0.55f, .color = color::kRed}, note, kNoteWidth),
                      kNoteWidth, height);
     };
-    addNote(383, "-Thoát bảo điện không nhận thưởng sẽ bị mất phần thưởng", 96);
-    addNote(283, "-Chiễn lũy càng cao vật phẩm càng có giá trị", 80);
+    addNote(383,
+            player().inLanguage("-Thoát bảo điện không nhận thưởng sẽ bị mất phần thưởng",
+                                "-Leave the hall without claiming, and the prize is lost"),
+            96);
+    addNote(283,
+            player().inLanguage("-Chiễn lũy càng cao vật phẩm càng có giá trị",
+                                "-The higher the rampart, the richer the prize"),
+            80);
     pointsLabel_ = &addLabel({.at = {15, 75}, .anchor = anchor::kLeft}, "");
     message_ = &addLabel({.at = {185, 158}, .z = 5, .color = color::kMagenta}, "");
     message_->setAlign(TextAlign::Centre);
@@ -101,7 +104,7 @@ void BatbaoView::addButtons() {
 
 bool BatbaoView::verifyRun() {
     if (run_.holds()) return true;
-    game().openMessage("Vòng quay có chỉnh sửa");
+    game().openMessage(player().inLanguage("Vòng quay có chỉnh sửa", "The wheel has been tampered with"));
     return false;
 }
 
@@ -154,7 +157,12 @@ void BatbaoView::evaluateStop() {
     const WheelRun::Stop stop = run_.edit()->stopOn(kWheelCells[spin_.cellIndex]);
     switch (stop) {
         case WheelRun::Stop::Chest: return openChest();
-        case WheelRun::Stop::Lost: game().openMessage(kLostMessage); return finishQuay(kLostMessage);
+        case WheelRun::Stop::Lost: {
+            const char* const lost = player().inLanguage("Vòng quay thất bại. Hãy thử vận may thêm lần nữa",
+                                                         "The wheel stopped on nothing. Try your luck again");
+            game().openMessage(lost);
+            return finishQuay(lost);
+        }
         case WheelRun::Stop::Raised:
             showRun();
             showMessage(formatText("%s %d %s", text(Text::Receive), run_->points(), text(Text::Score)));
@@ -181,7 +189,8 @@ void BatbaoView::openChest() {
     const std::string received = givePrize(drawChestPrize(run_->stake, game().random()));
     if (received.empty()) return finishQuay(text(Text::BagFull));
     game().openMessage(received);
-    finishQuay(kChestMessage);
+    finishQuay(player().inLanguage("Quay vào bảo rương nhận bảo vật bất ngờ trong hòm đồ",
+                                   "The chest's surprise is in your bag"));
 }
 
 std::string BatbaoView::givePrize(int itemId) {

@@ -102,7 +102,7 @@ void ChucphucView::evaluateStop() {
         slot.button->showItem(player().itemOpens.find(prize->itemId));
         slot.button->setEnabled(true);
     }
-    showStatus(formatText("%s (%s)", text(Text::Reward), draw_->names()));
+    showStatus(formatText("%s (%s)", text(Text::Reward), draw_->names(player())));
     enableButtons(!draw_->isOver, draw_->isOver);
     if (!draw_->isOver) spinButton_->setCaption(text(Text::Blessing));
 }
