@@ -139,6 +139,8 @@ void ArchiView::receiveUpdateArchi(int id) {
     if (const int cells = achievement::cellsToClaim(id); freeBagCells(player()) < cells) {
         return game().openMessage(formatText("%s (%d %s)", text(Text::BagFull), cells, text(Text::FreeCells)));
     }
+    // Free cells may lie apart, where a large reward finds no room: then none is given, rather than that one lost.
+    if (!rewardsFit()) return game().openMessage(Text::BagFull);
     if (!giveItems(*achievement)) return menu().setEnabled(false);
 
     // A refused payment saves and leaves, so the record and its tally must agree by then.
@@ -146,6 +148,14 @@ void ArchiView::receiveUpdateArchi(int id) {
     if (!game().earn(WalletKind::Gold, achievement->gValue)) return;
     saveAll();
     owner().actionDelegate(Action::BagItemAdded);
+}
+
+bool ArchiView::rewardsFit() const {
+    std::vector<int> itemIds;
+    for (std::size_t index = cells_.size(); index-- > 0;) {
+        if (const ItemObjectOpen* definition = rewardIn(*cells_[index])) itemIds.push_back(definition->id);
+    }
+    return fitsInBag(player(), itemIds);
 }
 
 bool ArchiView::giveItems(const ArchiObjectOpen& achievement) {
