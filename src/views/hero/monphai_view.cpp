@@ -17,9 +17,7 @@ constexpr Vec2 kTreeOrigin{0, 40.5f};
 MonphaiView::MonphaiView(ActionDelegate& owner) : SkillWindow(owner, kTag) {
     setSidePanel();
     addTitle(text(Text::Skill) + " Master");
-    addIconButton({.at = {25, 25}}, "btguide.png", [this] {
-        game().openMessage(player().inLanguage("Mỗi lần reset được 1 điểm kỹ năng", "Each reset gives 1 skill point"));
-    });
+    addIconButton({.at = {25, 25}}, "btguide.png", [this] { game().openMessage("Mỗi lần reset được 1 điểm kỹ năng"); });
     addCloseButton([this] {
         closeInfo();
         close();

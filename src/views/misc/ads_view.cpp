@@ -38,15 +38,13 @@ AdsView::AdsView(ActionDelegate& owner, DialogDelegate& answers) : WorldPopup(ow
 }
 
 void AdsView::iniView() {
-    addLabel({.at = {115, 378}, .color = color::kGreen},
-             formatText(player().inLanguage("Lượt xem: %d", "Videos watched: %d"), player().currentChar->adsWatched));
-    addHeading(340, player().inLanguage("Mốc 10, 20...xác xuất nhận", "Views 10, 20...: a chance of"));
+    addLabel({.at = {115, 378}, .color = color::kGreen}, formatText("Lượt xem: %d", player().currentChar->adsWatched));
+    addHeading(340, "Mốc 10, 20...xác xuất nhận");
     addPrizes(300, kEveryTenthView);
-    addHeading(240, player().inLanguage("Mốc 100, 200...xác xuất nhận", "Views 100, 200...: a chance of"));
+    addHeading(240, "Mốc 100, 200...xác xuất nhận");
     addPrizes(200, kEveryHundredthView);
-    addHeading(140, player().inLanguage("Mỗi lần chắc chắn nhận", "Every view, for sure"));
-    addLabel({.at = {225, 110}}, player().inLanguage("Xem quảng cáo video để nhận 30 xu + 3000 bạc?",
-                                                     "Watch a video for 30 coins + 3000 silver?"));
+    addHeading(140, "Mỗi lần chắc chắn nhận");
+    addLabel({.at = {225, 110}}, "Xem quảng cáo video để nhận 30 xu + 3000 bạc?");
     const auto addGain = [this](float y, Text what) {
         addLabel({.at = {55, y}, .anchor = anchor::kLeft},
                  formatText("%s: +1->5 %s", text(what), text(Text::PointsUnit)));

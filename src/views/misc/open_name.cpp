@@ -43,8 +43,7 @@ bool OpenName::checkName(std::string_view name) {
 void OpenName::confirm() {
     if (!checkName(nameBox_->text())) {
         nameBox_->setText("");
-        message_->setText(
-            player().inLanguage("Tên nhân vật không hợp lệ (5-20 ký tự)", "Not a valid hero name (5-20 characters)"));
+        message_->setText("Tên nhân vật không hợp lệ (5-20 ký tự)");
         return message_->shrinkToWidth(kMessageWidth);
     }
     const CharObject& character = *player().currentChar;

@@ -15,23 +15,18 @@ namespace {
 
 using Phase = StickDraw::Phase;
 
+constexpr std::string_view kDrawCaption = "Rút xăm";
+constexpr std::string_view kClaimCaption = "Nhận thưởng";
 constexpr float kTextWidth = 195;
 
 }  // namespace
 
-const char* XamView::drawCaption() const {
-    return player().inLanguage("Rút xăm", "Draw");
-}
-
 XamView::XamView(ActionDelegate& owner) : WorkPanel(owner, kTag, Location::LuckyStickPanel) {
     setWindow("formsarun2.png", {230, 420}, {135, 252});
-    addTitle(player().inLanguage("Rút xăm may mắn", "Lucky sticks"));
-    drawButton_ = &addButton({.at = {115, 60}}, drawCaption(), [this] { menuOpenCallback(); });
+    addTitle("Rút xăm may mắn");
+    drawButton_ = &addButton({.at = {115, 60}}, kDrawCaption, [this] { menuOpenCallback(); });
     setWorkButton(*drawButton_);
-    addIconButton({.at = {185, 60}}, "btguide.png", [this] {
-        game().openMessage(
-            player().inLanguage("Chọn rút xăm để xin số may mắn", "Draw a stick to ask for a lucky number"));
-    });
+    addIconButton({.at = {185, 60}}, "btguide.png", [this] { game().openMessage("Chọn rút xăm để xin số may mắn"); });
     addButton({.at = {115, 12}}, Text::Close, [this] { slideOut([this] { close(); }); });
 
     addLabels();
@@ -44,10 +39,10 @@ void XamView::addLabels() {
     const auto addLine = [this](float y, std::string_view line, Color color) {
         addLabel({.at = {20, y}, .anchor = anchor::kLeft, .color = color}, line).shrinkToWidth(kTextWidth);
     };
-    addLine(375, player().inLanguage("Số thưởng:", "Prize number:"), color::kWhite);
-    addLine(215, player().inLanguage("Đặt xăm (Tối đa 5 lá):", "Sticks (5 at most):"), color::kWhite);
-    addLine(190, player().inLanguage("-Quay thưởng xăm sẽ mất", "-A draw uses up the sticks"), color::kRed);
-    addLine(165, player().inLanguage("-Đang quay thoát sẽ mất", "-Leaving mid-draw loses them"), color::kRed);
+    addLine(375, "Số thưởng:", color::kWhite);
+    addLine(215, "Đặt xăm (Tối đa 5 lá):", color::kWhite);
+    addLine(190, "-Quay thưởng xăm sẽ mất", color::kRed);
+    addLine(165, "-Đang quay thoát sẽ mất", color::kRed);
 
     for (int i = 0; i < kStickDigits; ++i) {
         digitLabels_[i] =
@@ -114,7 +109,7 @@ void XamView::updateSecond() {
 
     unschedule(kSpinTick);
     if (draw_->phase == Phase::Idle) return updateCheck();
-    drawButton_->setCaption(player().inLanguage("Nhận thưởng", "Claim"));
+    drawButton_->setCaption(kClaimCaption);
     drawButton_->setEnabled(true);
 }
 
@@ -137,7 +132,7 @@ void XamView::claimReward() {
     *draw_.edit() = {};
     updateDanhvongTrung(0);
     showDigits();
-    drawButton_->setCaption(drawCaption());
+    drawButton_->setCaption(kDrawCaption);
     saveAll();
     updateCheck();
 }

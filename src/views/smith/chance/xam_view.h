@@ -14,7 +14,6 @@ public:
     explicit XamView(ActionDelegate& owner);
 
 private:
-    const char* drawCaption() const;
     bool accepts(const ItemObject& item, const ItemObjectOpen& definition) override;
     bool checkItem() override;
 
