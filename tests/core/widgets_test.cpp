@@ -104,6 +104,30 @@ TEST(Figures, AHighIdNamesAHeroOrAnNpcWhateverTheKind) {
     EXPECT_EQ(figureName(FigureKind::Monster, 17), "hero_0831");
 }
 
+using Figure = BareStage;
+
+TEST_F(Figure, AMonsterStandsLowByItsKeyWhicheverTableGivesItsRig) {
+    constexpr Vec2 kLow{0.5f, 0.1f};
+    const struct {
+        FigureKind kind;
+        int id;
+        std::string_view rig;
+        bool low;
+    } kCases[]{
+        {FigureKind::Monster, 24, "hero_0356", true},
+        {FigureKind::Monster, 17, "hero_0831", false},
+        {FigureKind::Monster, 215, "char_ruong", true},
+        {FigureKind::Npc, 15, "char_ruong", false},
+        {FigureKind::Monster, 115, "hero_ragefighter", true},
+        {FigureKind::Hero, 115, "hero_ragefighter", false},
+        {FigureKind::Monster, 230, "b9_1", false},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(figureName(c.kind, c.id), c.rig) << c.id;
+        EXPECT_EQ(getAnimation(c.kind, c.id, {0, 0})->anchor() == kLow, c.low) << c.id;
+    }
+}
+
 class ArcherGear : public BareStage {
 protected:
     static std::shared_ptr<const Rig> handsOnly() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "core/ids/items.h"
 #include "core/player_class.h"
@@ -100,19 +101,29 @@ constexpr Figure kNpcs[] = {
 };
 
 Figure lookUp(std::span<const Figure> table, int id) {
+    if (table.empty()) return {id, ""};
     const auto row = std::ranges::find(table, id, &Figure::id);
     return row == table.end() ? table.front() : *row;
 }
 
-Figure figureOf(FigureKind kind, int id) {
-    if (id >= kFirstNpcId) return lookUp(kNpcs, id - kFirstNpcId);
-    if (id >= kFirstHeroId) return lookUp(kHeroes, id - kFirstHeroId);
+/// The table that names the rig of `id`, and the key within it.
+std::pair<std::span<const Figure>, int> tableOf(FigureKind kind, int id) {
+    if (id >= kFirstNpcId) return {kNpcs, id - kFirstNpcId};
+    if (id >= kFirstHeroId) return {kHeroes, id - kFirstHeroId};
     switch (kind) {
-        case FigureKind::Hero: return lookUp(kHeroes, id);
-        case FigureKind::Monster: return lookUp(kMonsters, id);
-        case FigureKind::Npc: return lookUp(kNpcs, id);
+        case FigureKind::Hero: return {kHeroes, id};
+        case FigureKind::Monster: return {kMonsters, id};
+        case FigureKind::Npc: return {kNpcs, id};
     }
-    return {id, ""};
+    return {{}, id};
+}
+
+Figure figureOf(FigureKind kind, int id) {
+    const auto [table, key] = tableOf(kind, id);
+    Figure figure = lookUp(table, key);
+    // A monster stands on its low anchor by its key, whichever table gives it its rig.
+    figure.lowAnchor = kind == FigureKind::Monster && lookUp(kMonsters, key).lowAnchor;
+    return figure;
 }
 
 struct WingFit {
