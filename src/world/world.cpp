@@ -2,6 +2,7 @@
 
 #include "core/action_delegate.h"
 #include "core/gameplay_delegate.h"
+#include "core/names.h"
 #include "core/player_class.h"
 #include "engine/log.h"
 #include "rules/bag_grid.h"
@@ -10,15 +11,6 @@
 #include "world/loop/tick.h"
 
 namespace velor {
-namespace {
-
-template <class Definition>
-const std::string& nameOf(const Definition* definition) {
-    static const std::string kNoName;
-    return definition ? definition->name : kNoName;
-}
-
-}  // namespace
 
 World::World(Node& scene, PlayerClass& player, GameplayDelegate& game, ActionDelegate& hub, WorldHost& host)
     : scene(scene),
@@ -80,19 +72,19 @@ const std::string& World::text(Text id) const {
 }
 
 const std::string& World::itemName(int itemId) const {
-    return nameOf(player.itemOpens.find(itemId));
+    return velor::itemName(player, itemId);
 }
 
 const std::string& World::monsterName(int kind) const {
-    return nameOf(player.monterOpens.find(kind));
+    return nameIn(player.monterOpens, kind);
 }
 
 const std::string& World::npcName(int npcId) const {
-    return nameOf(player.npcOpens.find(npcId));
+    return nameIn(player.npcOpens, npcId);
 }
 
 const std::string& World::mapName(int mapId) const {
-    return nameOf(player.worldObjects.find(mapId));
+    return nameIn(player.worldObjects, mapId);
 }
 
 void World::toast(std::string_view message) const {
