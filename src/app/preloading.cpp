@@ -1,14 +1,20 @@
 #include "app/preloading.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "core/ids/figure_list.h"
 #include "core/ids/sounds.h"
 #include "core/player_class.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/strings.h"
 
 namespace velor::preload {
 namespace {
@@ -22,8 +28,6 @@ struct Endings {
 };
 
 constexpr Endings kNumbered{"0.plist", ".ExportJson"};
-constexpr Endings kPlain{".plist", ".ExportJson"};
-constexpr Endings kXml{".plist", ".xml"};
 
 void loadSheets(Assets& assets, std::string_view folder, Names names) {
     for (const std::string_view name : names) assets.loadSheet(fmt::format("{}/{}.plist", folder, name));
@@ -33,6 +37,20 @@ void loadArmatures(Assets& assets, std::string_view folder, Names names, Endings
     for (const std::string_view name : names) {
         assets.loadArmature(fmt::format("spine/{0}/{1}/{1}{2}", folder, name, endings.sheet),
                             fmt::format("spine/{0}/{1}/{1}{2}", folder, name, endings.description));
+    }
+}
+
+/// The figures of the list that lie in `folders`. Spare sheets come before the armature that shows their frames.
+void loadFigures(Assets& assets, Names folders) {
+    const std::optional<std::string> list = assets.files().readAsset(kFigureList);
+    if (!list) return assets.reportMissing("figure list", kFigureList);
+    for (const std::string_view line : split(*list, '\n')) {
+        const std::vector<std::string_view> fields = split(line, '\t');
+        if (fields.size() != 4 || std::ranges::find(folders, fields[0]) == folders.end()) continue;
+        for (const std::string_view spare : split(fields[3], ' ')) {
+            if (!spare.empty()) assets.loadSheet(spare);
+        }
+        assets.loadArmature(fields[1], fields[2]);
     }
 }
 
@@ -72,47 +90,19 @@ void sounds(Audio& audio) {
 }
 
 void heroes(Assets& assets) {
-    loadArmatures(assets, "monphai",
-                  {"hero_darkwizard", "hero_chuanzhang", "hero_fengxingzhe", "hero_magicgua", "hero_darklord",
-                   "hero_huanci", "hero_ragefighter"});
+    loadFigures(assets, {"monphai"});
 }
 
 void monsters(Assets& assets) {
-    // Further sheets come before the armatures that show their frames.
-    loadSheets(assets, "spine/monter",
-               {"monsterhalf_xieziboss/monsterhalf_xieziboss_can", "mon_jierjiadan/mon_jierjiadan1",
-                "mon_jierjiadan/mon_jierjiadan2"});
-    loadArmatures(assets, "monter",
-                  {"monsterhalf_jisiboss", "mon_julang", "mon_kuloubing", "mon_kulousheshou", "mon_lanshirenmo",
-                   "monsterhalf_maidbianfu", "monsterhalf_xieziboss", "mon_jierjiadan", "b9_3", "b24_1"});
-    loadArmatures(assets, "monter", {"JinBiTangLang", "hero_5441", "hero_0356", "hero_0831", "hero_1321"}, kPlain);
-    loadArmatures(assets, "monter", {"1076_dragon_skeleton_2", "1002_dragon_mercurium_b_3"}, kXml);
-
-    loadArmatures(
-        assets, "breeds",
-        {"bog_sporeling", "barrow_ghoul",    "dune_scorpion",  "wreck_marauder", "quarry_golem",    "rime_wolf",
-         "peak_drake",    "lost_legionary",  "thicket_reaper", "mist_cultist",   "cinder_hound",    "blood_bat",
-         "ironhide_boar", "tomb_sentinel",   "glass_scorpion", "drowned_ghoul",  "glacier_golem",   "slag_imp",
-         "storm_ogre",    "eclipse_acolyte", "sky_wyvern",     "furnace_hound",  "ashen_legionary", "void_seer",
-         "bone_whelp",    "throne_fiend",    "crag_ogre"});
-
-    loadArmatures(assets, "pet", {"character_qiubi", "army_s12", "mon_xiaolong"});
-    loadArmatures(assets, "pet/trieuhoi", {"1200_dragon_kuanglong_3"}, kXml);
-    loadArmatures(assets, "pet/trieuhoi", {"mon_yanshikuilei", "mon_shishigui", "mon_rongyanequan", "army_s30"});
+    loadFigures(assets, {"monter", "breeds", "pet", "pet/trieuhoi"});
 }
 
 void npcs(Assets& assets) {
-    loadArmatures(assets, "npc",
-                  {"npc_tiejiang", "hero_shushi", "hero_trangsuc", "npc_xuanshang", "mon_tianqiqishi1",
-                   "mon_tianqiqishi3", "mon_wanglingfashi", "hero_shandianyouhun", "npc_fankelifu", "hero_kulouwang",
-                   "hero_huoqaing", "mon_tianqiqishi4", "hero_emowushi", "hero_chenmoshushi", "b9_1",
-                   "mon_xieshouren_b_gaoji", "hero_xiaohei", "Char_1010"});
-    loadArmatures(assets, "npc", {"char_ruong"}, kPlain);
+    loadFigures(assets, {"npc"});
 }
 
 void mounts(Assets& assets) {
-    assets.loadSheet("spine/mount/hero_siqi/hero_siqi1.plist");
-    loadArmatures(assets, "mount", {"mon_youlinglang", "mon_soiden", "mon_soihoangkim", "hero_siqi"});
+    loadFigures(assets, {"mount"});
 }
 
 void skeletons(Assets& assets, PlayerClass& player) {

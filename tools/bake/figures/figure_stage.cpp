@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "bake/draw/sheet.h"
 #include "bake/figures/figure.h"
 #include "bake/pipeline/words.h"
+#include "core/ids/figure_list.h"
 
 namespace velor {
 namespace {
@@ -147,6 +149,16 @@ Job portraitJob(const Table& figures, const Table& table, const std::string& mod
     return job;
 }
 
+/// In the table's order.
+void listFigures(JobContext& job, const std::vector<std::pair<std::string, FigureFiles>>& figures) {
+    std::string list;
+    for (const auto& [folder, files] : figures) {
+        list +=
+            fmt::format("{}\t{}\t{}\t{}\n", folder, files.sheet, files.description, fmt::join(files.spareSheets, " "));
+    }
+    job.write(std::string(kFigureList), std::move(list));
+}
+
 void bakeWeapons(JobContext& job) {
     ArtReader art(job);
     writeSheet(job, "player/itemass2.plist", renderFrames(withKit(art, job).read(kWeaponArt), job.diagnostics()));
@@ -159,15 +171,20 @@ std::vector<Job> planFigures(ContentReader& content) {
     std::vector<Job> jobs{portraitJob(figures, content.table("tables/npcs.tsv"), "npc", "player/infoass.plist"),
                           portraitJob(figures, content.table("tables/heroes.tsv"), "hero", "player/heroass.plist"),
                           {.name = "weapons", .inputs = withSharedArt({kKit, kWeaponArt}), .run = bakeWeapons}};
+    std::vector<std::pair<std::string, FigureFiles>> listed;
     for (const TableRow& row : figures) {
         const Look look{artFileOf(row), row.text("dyes"), row.has("hero")};
         const FigureFiles files = filesOf(row);
+        listed.emplace_back(row.text("folder"), files);
         jobs.push_back({.name = files.name,
                         .inputs = withSharedArt({kRigs, kKit, look.file}),
                         .recipe = fmt::format("{} {} {} {} {}", files.sheet, files.description, row.text("spare"),
                                               look.dyes, look.isHero),
                         .run = [=](JobContext& job) { bakeFigure(job, look, files); }});
     }
+    jobs.push_back({.name = "figure list", .inputs = {kFigureTable}, .run = [listed](JobContext& job) {
+                        listFigures(job, listed);
+                    }});
     return jobs;
 }
 
