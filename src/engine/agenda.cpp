@@ -30,10 +30,6 @@ void Agenda::stopTimers() {
     sweep();
 }
 
-bool Agenda::hasActs() const {
-    return std::ranges::any_of(acts_, [](const auto& running) { return !running->stopped; });
-}
-
 bool Agenda::hasTimer(Tag key) const {
     return std::ranges::any_of(timers_, [&](const auto& timer) { return timer->key == key && !timer->stopped; });
 }

@@ -20,7 +20,6 @@ public:
     void stopTimer(Tag key);
     void stopTimers();
 
-    bool hasActs() const;
     bool hasTimer(Tag key) const;
     bool empty() const { return acts_.empty() && timers_.empty(); }
 

@@ -53,7 +53,6 @@ public:
     std::shared_ptr<const Rig> loadSkeleton(std::string_view path);
 
     const Frame* frame(std::string_view name);
-    bool hasFrame(std::string_view name) const { return frames_.contains(name); }
     std::shared_ptr<const Rig> rig(std::string_view name);
     /// Loaded on first use.
     const Font* font(std::string_view name);

@@ -53,7 +53,6 @@ public:
     Outcome run(std::string_view script);
     /// Where `see` and `state` print; standard output at first.
     std::ostream& output() const { return *output_; }
-    void setOutput(std::ostream& output) { output_ = &output; }
 
     // Time
 

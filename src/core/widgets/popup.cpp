@@ -5,7 +5,6 @@
 
 #include "core/game_layer.h"
 #include "core/gameplay_delegate.h"
-#include "core/ids/sounds.h"
 #include "core/player_class.h"
 #include "engine/nodes/edit_box.h"
 #include "engine/nodes/table_view.h"
@@ -81,10 +80,6 @@ const std::string& Popup::text(int id) const {
 std::string_view Popup::resolve(const Wording& wording) const {
     const Text* id = std::get_if<Text>(&wording);
     return id ? std::string_view(text(*id)) : std::get<std::string_view>(wording);
-}
-
-void Popup::playClick() const {
-    game_.openSound(sound::kClick);
 }
 
 void Popup::setWindow(std::string_view frameName, Vec2 size, Vec2 at) {

@@ -52,7 +52,6 @@ protected:
     const std::string& text(Text id) const;
     /// For a text id that is data, such as a property code.
     const std::string& text(int id) const;
-    void playClick() const;
 
     // Frames
 

@@ -47,12 +47,6 @@ void RuneClass::setEmpty() {
     stencil_->setScale(stencilScale(0));
 }
 
-void RuneClass::updateBgRune(std::string_view backgroundFrame) {
-    const Vec2 barSize = size();
-    setFrame(backgroundFrame);
-    setSize(barSize);
-}
-
 Vec2 RuneClass::stencilScale(float fraction) const {
     return orientation_ == Orientation::Upward ? Vec2{1, fraction} : Vec2{fraction, 1};
 }

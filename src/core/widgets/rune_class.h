@@ -29,8 +29,6 @@ public:
     /// Looks empty at once; the value stays.
     void setEmpty();
 
-    void updateRune(std::string_view fillFrame) { fill_->setFrame(fillFrame); }
-    void updateBgRune(std::string_view backgroundFrame);
     Sprite& fill() const { return *fill_; }
     /// Scaled along the bar to the part that is filled.
     Node& stencil() const { return *stencil_; }

@@ -23,7 +23,6 @@ public:
     float wrapWidth() const { return wrapWidth_; }
     /// Of the lines within the label; left at first.
     void setAlign(TextAlign align);
-    int lineCount() const { return lineCount_; }
 
     /// Scales the label down, if need be, to this width in its parent's space.
     void shrinkToWidth(float width);

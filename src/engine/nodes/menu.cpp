@@ -9,7 +9,7 @@ constexpr Tint kPressedShade{190, 190, 190, 255};
 
 }  // namespace
 
-MenuItem::MenuItem() : normal_(addPicture()), selected_(addPicture()), disabled_(addPicture()) {
+MenuItem::MenuItem() : normal_(addPicture()), disabled_(addPicture()) {
     setAnchor(anchor::kCentre);
 }
 
@@ -35,7 +35,7 @@ void MenuItem::setNormalFrame(std::string_view frameName) {
 
 Sprite& MenuItem::shownPicture() const {
     if (!enabled_) return disabled_->frame() ? *disabled_ : *normal_;
-    return pressed_ && selected_->frame() ? *selected_ : *normal_;
+    return *normal_;
 }
 
 void MenuItem::activate() {
@@ -44,7 +44,7 @@ void MenuItem::activate() {
 }
 
 void MenuItem::draw(Renderer& renderer, const Paint& paint) {
-    const bool shaded = pressed_ && enabled_ && !selected_->frame();
+    const bool shaded = pressed_ && enabled_;
     shownPicture().visit(renderer, {paint.transform, shaded ? paint.tint * kPressedShade : paint.tint});
 }
 

@@ -17,11 +17,8 @@ public:
 
     /// Also resets the size.
     void setNormalFrame(std::string_view frameName);
-    /// Shown under a finger. Without one the normal picture darkens.
-    void setSelectedFrame(std::string_view frameName) { selected_->setFrame(frameName); }
     /// Shown while the item itself is disabled. Without one the normal picture stays.
     void setDisabledFrame(std::string_view frameName) { disabled_->setFrame(frameName); }
-    Sprite& normalPicture() const { return *normal_; }
     Sprite& shownPicture() const;
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
@@ -39,7 +36,6 @@ private:
     Sprite* addPicture();
 
     Sprite* normal_;
-    Sprite* selected_;
     Sprite* disabled_;
     Callback callback_;
     bool enabled_ = true;

@@ -90,10 +90,6 @@ void Node::removeChild(Tag tag) {
     if (Node* found = findChild(tag)) found->removeFromParent();
 }
 
-void Node::removeChildNamed(std::string_view name) {
-    if (Node* found = findChildNamed(name)) found->removeFromParent();
-}
-
 void Node::removeAllChildren() {
     const NodeList removed = std::exchange(children_, {});
     drawOrder_.clear();
@@ -110,11 +106,6 @@ void Node::removeAllChildren() {
 Node* Node::findChild(Tag tag) const {
     if (tag == kNoTag) return nullptr;
     const auto found = std::ranges::find(children_, tag, &Node::tag_);
-    return found == children_.end() ? nullptr : found->get();
-}
-
-Node* Node::findChildNamed(std::string_view name) const {
-    const auto found = std::ranges::find(children_, name, &Node::name_);
     return found == children_.end() ? nullptr : found->get();
 }
 
@@ -217,10 +208,6 @@ void Node::run(Act act) {
 
 void Node::stopActs() {
     if (agenda_) agenda_->stopActs();
-}
-
-bool Node::isActing() const {
-    return agenda_ && agenda_->hasActs();
 }
 
 void Node::schedule(Tag key, float interval, std::function<void(float)> tick) {

@@ -78,7 +78,6 @@ public:
     /// Takes the node off its parent to put it elsewhere: acts and schedules wait, and `onRemoved` does not run.
     void detach();
     void removeChild(Tag tag);
-    void removeChildNamed(std::string_view name);
     void removeAllChildren();
 
     Node* parent() const { return parent_; }
@@ -86,21 +85,15 @@ public:
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     /// Back to front: by z, ties in order of adding.
     const std::vector<Node*>& childrenInDrawOrder() const;
-    /// The first direct child with this tag or name; null if there is none, or if it is no `T`.
+    /// The first direct child with this tag; null if there is none, or if it is no `T`.
     template <class T = Node>
     T* child(Tag tag) const {
         return dynamic_cast<T*>(findChild(tag));
-    }
-    template <class T = Node>
-    T* childNamed(std::string_view name) const {
-        return dynamic_cast<T*>(findChildNamed(name));
     }
     bool isRunning() const { return stage_ != nullptr; }
 
     Tag tag() const { return tag_; }
     void setTag(Tag tag) { tag_ = tag; }
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
 
     // Geometry. Children are placed from the parent's lower left corner.
 
@@ -153,7 +146,6 @@ public:
     void run(Act act);
     /// Drops their pending callbacks, and leaves schedules alone.
     void stopActs();
-    bool isActing() const;
 
     /// Calls `tick` with the elapsed seconds every `interval`: at most once a frame, and never catching up. It replaces
     /// the schedule that has the same key, and starts from zero.
@@ -201,7 +193,6 @@ private:
     friend class Stage;
 
     Node* findChild(Tag tag) const;
-    Node* findChildNamed(std::string_view name) const;
     Agenda& agenda();
     void enter(Stage& stage);
     void leave();
@@ -235,7 +226,6 @@ private:
     mutable std::vector<Node*> drawOrder_;
     std::vector<std::shared_ptr<Node>> parts_;
     std::unique_ptr<Agenda> agenda_;
-    std::string name_;
 };
 
 /// Another owning pointer to a node.

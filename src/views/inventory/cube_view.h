@@ -16,7 +16,6 @@ public:
 
     /// Reads and shows that chest. False when its file is refused; the player has then been told why.
     bool openCube(Location kind);
-    const ItemList& chestItems() const { return chestItems_; }
 
     ItemPtr setTouchBegin(Vec2 point) override;
     void updateItemTouchBegin(const ItemPtr& item) override;

@@ -22,7 +22,6 @@ public:
     bool autoMapBuy();
     bool autoMapReturn();
 
-    State tripState() const { return tripState_; }
     int returnMapId = 0;  ///< 0 for none.
     Vec2 returnPoint{0, 0};
 

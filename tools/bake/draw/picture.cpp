@@ -40,12 +40,6 @@ Picture Picture::cut(PixelBox box) const {
     return part;
 }
 
-void Picture::paste(const Picture& other, int x, int y) {
-    for (int row = 0; row < other.height; ++row) {
-        std::copy_n(other.pixels.begin() + row * other.width, other.width, &at(x, y + row));
-    }
-}
-
 void Picture::pasteWithBleed(const Picture& other, int x, int y, int bleed) {
     for (int row = 0; row < other.height + 2 * bleed; ++row) {
         for (int column = 0; column < other.width + 2 * bleed; ++column) {

@@ -28,9 +28,8 @@ struct Picture {
     /// The smallest box around all that is not transparent; one pixel for a blank picture.
     PixelBox inkBox() const;
     Picture cut(PixelBox box) const;
-    /// Replaces the pixels under `other`, which must lie wholly inside.
-    void paste(const Picture& other, int x, int y);
-    /// Likewise, with the edge of `other` repeated `bleed` pixels outward. (x, y) is the corner of that larger box.
+    /// Replaces the pixels under `other`, which must lie wholly inside, with the edge of `other` repeated `bleed`
+    /// pixels outward. (x, y) is the corner of that larger box.
     void pasteWithBleed(const Picture& other, int x, int y, int bleed);
     std::string toPng() const;
 

@@ -81,8 +81,4 @@ Table::Table(std::string_view text, const std::string& file, Diagnostics& diagno
     }
 }
 
-bool Table::hasColumn(std::string_view column) const {
-    return std::ranges::find(columns_, column) != columns_.end();
-}
-
 }  // namespace velor

@@ -49,7 +49,6 @@ public:
     Table(std::string_view text, const std::string& file, Diagnostics& diagnostics);
 
     const std::vector<std::string>& columns() const { return columns_; }
-    bool hasColumn(std::string_view column) const;
     const std::vector<TableRow>& rows() const { return rows_; }
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
