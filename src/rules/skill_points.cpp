@@ -49,8 +49,8 @@ bool checkCountSkill(const PlayerClass& player, const SkillObject& skill, const 
 }
 
 bool lacksPromotion(const HeroObject& hero, const SkillObjectOpen& definition) {
-    return (definition.requiredLevel == 150 && hero.masterTier < 1) ||
-           (definition.requiredLevel == 220 && hero.masterTier < 2);
+    return (definition.requiredLevel == kFirstTierSkillLevel && hero.masterTier < 1) ||
+           (definition.requiredLevel == kSecondTierSkillLevel && hero.masterTier < 2);
 }
 
 bool canLearnSkill(const HeroObject& hero, const SkillObjectOpen& definition) {

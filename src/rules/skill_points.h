@@ -11,6 +11,9 @@ struct SkillObjectOpen;
 constexpr int kMaxMasterTier = 3;
 /// The master tier from which master skills are taught and can be raised.
 constexpr int kTierOfMasterSkills = 3;
+/// The levels of the class skills that the first and the second master tier unlock.
+constexpr int kFirstTierSkillLevel = 150;
+constexpr int kSecondTierSkillLevel = 220;
 
 /// Both are negative when more are spent than the hero has.
 int freeSkillPoints(const PlayerClass& player);
@@ -18,7 +21,7 @@ int freeMasterPoints(const PlayerClass& player);
 
 /// Whether one more point may go into a learned skill.
 bool checkCountSkill(const PlayerClass& player, const SkillObject& skill, const SkillObjectOpen& definition);
-/// Whether the skill is one of level 150 or 220, and the hero has not reached the master tier that it takes.
+/// Whether the skill is one that a master tier unlocks, and the hero has not reached that tier.
 bool lacksPromotion(const HeroObject& hero, const SkillObjectOpen& definition);
 /// Whether a skill book would unlock the skill.
 bool canLearnSkill(const HeroObject& hero, const SkillObjectOpen& definition);
