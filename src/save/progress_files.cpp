@@ -1,6 +1,8 @@
 // The files that hold progress: skills, achievements, and quests with the world nodes.
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -59,6 +61,16 @@ AttributeWriter startRecord(pugi::xml_node record, const char* idKey, int id) {
     return {record};
 }
 
+/// The records that name a row of `table` by their `idKey`, each with its row. The others are passed over.
+template <class Row>
+std::vector<std::pair<Row*, AttributeReader>> namedRows(auto records, const char* idKey, DefinitionTable<Row>& table) {
+    std::vector<std::pair<Row*, AttributeReader>> rows;
+    for (const pugi::xml_node record : records) {
+        if (Row* row = table.find(record.attribute(idKey).as_int())) rows.emplace_back(row, AttributeReader{record});
+    }
+    return rows;
+}
+
 bool holds(const SaveForm& file, FileKind kind, const PlayerClass& player, CheckValue sum) {
     return FileCheck::read(kind, file) == FileCheck::of(kind, *player.currentChar, sum);
 }
@@ -111,10 +123,8 @@ SaveForm writeAchievementFile(const PlayerClass& player) {
 FileVerdict readAchievementFile(const SaveForm& file, PlayerClass& player) {
     CheckValue sum = 0;
     int taken = 0;
-    for (const pugi::xml_node record : file.records()) {
-        ArchiObjectOpen* achievement = player.archiOpens.find(record.attribute("id").as_int());
-        if (!achievement) continue;
-        achievementFields(*achievement, AttributeReader{record});
+    for (const auto& [achievement, fields] : namedRows(file.records(), "id", player.archiOpens)) {
+        achievementFields(*achievement, fields);
         sum += getStaticCk(*achievement);
         if (achievement->isTaken) ++taken;
     }
@@ -143,17 +153,13 @@ SaveForm writeQuestFile(const PlayerClass& player) {
 FileVerdict readQuestFile(const SaveForm& file, PlayerClass& player) {
     CheckValue sum = 0;
     int completed = 0;
-    for (const pugi::xml_node record : file.records()) {
-        QuestObjectOpen* quest = player.questOpens.find(record.attribute("id").as_int());
-        if (!quest) continue;
-        questFields(*quest, AttributeReader{record});
+    for (const auto& [quest, fields] : namedRows(file.records(), "id", player.questOpens)) {
+        questFields(*quest, fields);
         sum += getStaticCk(*quest);
         if (quest->step == QuestObjectOpen::kCompletedStep) ++completed;
     }
-    for (const pugi::xml_node record : file.records(kNodeRecord)) {
-        WorldObject* node = player.worldObjects.find(record.attribute("i").as_int());
-        if (!node) continue;
-        nodeFields(*node, AttributeReader{record});
+    for (const auto& [node, fields] : namedRows(file.records(kNodeRecord), "i", player.worldObjects)) {
+        nodeFields(*node, fields);
         sum += getWorldCk(*node);
     }
     if (holds(file, FileKind::Quests, player, sum) && player.currentChar->cqt == completed * CharObject::kCqtPerQuest) {
