@@ -48,7 +48,6 @@ public:
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool paused() const { return paused_; }
 
     /// Asks the loop to end, as closing the window does.
     void requestQuit() { quitRequested_ = true; }
