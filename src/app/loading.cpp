@@ -67,11 +67,11 @@ bool loading::work(Step step) {
         case Step::Icons: preload::iconSheets(assets); break;
         case Step::Interface: preload::interfaceSheets(assets); break;
         case Step::Sounds: preload::sounds(game_.audio()); break;
-        case Step::Heroes: preload::heroes(assets); break;
-        case Step::Monsters: preload::monsters(assets); break;
-        case Step::Npcs: preload::npcs(assets); break;
+        case Step::Heroes: preload::heroes(assets, player_); break;
+        case Step::Monsters: preload::monsters(assets, player_); break;
+        case Step::Npcs: preload::npcs(assets, player_); break;
         case Step::Gear:
-            preload::mounts(assets);
+            preload::mounts(assets, player_);
             preload::skeletons(assets, player_);
             break;
         case Step::Effects: preload::effects(assets); break;

@@ -14,7 +14,6 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/files.h"
-#include "engine/strings.h"
 
 namespace velor::preload {
 namespace {
@@ -40,17 +39,12 @@ void loadArmatures(Assets& assets, std::string_view folder, Names names, Endings
     }
 }
 
-/// The figures of the list that lie in `folders`. Spare sheets come before the armature that shows their frames.
-void loadFigures(Assets& assets, Names folders) {
-    const std::optional<std::string> list = assets.files().readAsset(kFigureList);
-    if (!list) return assets.reportMissing("figure list", kFigureList);
-    for (const std::string_view line : split(*list, '\n')) {
-        const std::vector<std::string_view> fields = split(line, '\t');
-        if (fields.size() != 4 || std::ranges::find(folders, fields[0]) == folders.end()) continue;
-        for (const std::string_view spare : split(fields[3], ' ')) {
-            if (!spare.empty()) assets.loadSheet(spare);
-        }
-        assets.loadArmature(fields[1], fields[2]);
+/// The figures that lie in `folders`. Spare sheets come before the armature that shows their frames.
+void loadFigures(Assets& assets, const PlayerClass& player, Names folders) {
+    for (const FigureEntry& figure : player.figures.entries()) {
+        if (std::ranges::find(folders, figure.folder) == folders.end()) continue;
+        for (const std::string& spare : figure.spareSheets) assets.loadSheet(spare);
+        assets.loadArmature(figure.sheet, figure.description);
     }
 }
 
@@ -89,27 +83,33 @@ void sounds(Audio& audio) {
     for (const char* effect : sound::kEffects) audio.preloadEffect(effect);
 }
 
-void heroes(Assets& assets) {
-    loadFigures(assets, {"monphai"});
+void heroes(Assets& assets, PlayerClass& player) {
+    const std::optional<std::string> list = assets.files().readAsset(kFigureList);
+    if (!list) assets.reportMissing("figure list", kFigureList);
+    player.figures = FigureBook(list.value_or(""));
+    loadFigures(assets, player, {"monphai"});
 }
 
-void monsters(Assets& assets) {
-    loadFigures(assets, {"monter", "breeds", "pet", "pet/trieuhoi"});
+void monsters(Assets& assets, const PlayerClass& player) {
+    loadFigures(assets, player, {"monter", "breeds", "pet", "pet/trieuhoi"});
 }
 
-void npcs(Assets& assets) {
-    loadFigures(assets, {"npc"});
+void npcs(Assets& assets, const PlayerClass& player) {
+    loadFigures(assets, player, {"npc"});
 }
 
-void mounts(Assets& assets) {
-    loadFigures(assets, {"mount"});
+void mounts(Assets& assets, const PlayerClass& player) {
+    loadFigures(assets, player, {"mount"});
 }
 
 void skeletons(Assets& assets, PlayerClass& player) {
     player.effectSkeletons = {"spine/ui/cocay/buff"};
+    // The wings of the figure list, which has them in item order.
+    constexpr std::string_view kSkeletonSheet = ".atlas";
     player.wingSkeletons.clear();
-    for (const char* wing : {"chibang05", "chibang06", "wing_3", "wing_6", "wing_7", "wing_9"}) {
-        player.wingSkeletons.push_back(fmt::format("spine/wing/{0}/{0}", wing));
+    for (const FigureEntry& figure : player.figures.entries()) {
+        if (figure.folder != "wing" || !figure.sheet.ends_with(kSkeletonSheet)) continue;
+        player.wingSkeletons.push_back(figure.sheet.substr(0, figure.sheet.size() - kSkeletonSheet.size()));
     }
     for (const std::string& path : player.effectSkeletons) assets.loadSkeleton(path);
     for (const std::string& path : player.wingSkeletons) assets.loadSkeleton(path);

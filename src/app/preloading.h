@@ -16,11 +16,12 @@ void auraSheets(Assets& assets);
 void iconSheets(Assets& assets);
 void interfaceSheets(Assets& assets);
 void sounds(Audio& audio);
-void heroes(Assets& assets);
-void monsters(Assets& assets);
-void npcs(Assets& assets);
-void mounts(Assets& assets);
-/// Also lists them in the player state.
+/// Also reads the figure list into the player state, for the three below.
+void heroes(Assets& assets, PlayerClass& player);
+void monsters(Assets& assets, const PlayerClass& player);
+void npcs(Assets& assets, const PlayerClass& player);
+void mounts(Assets& assets, const PlayerClass& player);
+/// Also lists them in the player state: the wings as the figure list has them.
 void skeletons(Assets& assets, PlayerClass& player);
 void effects(Assets& assets);
 

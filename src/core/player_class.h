@@ -16,6 +16,7 @@
 #include "core/definitions/quest_object_open.h"
 #include "core/definitions/skill_object_open.h"
 #include "core/definitions/world_object.h"
+#include "core/figures/figure_book.h"
 #include "core/ids/slots.h"
 #include "core/records/char_object.h"
 #include "core/records/hotro_object.h"
@@ -151,6 +152,7 @@ struct PlayerClass {
 
     // Shared resources
     std::string saveKey;                       ///< Enciphers every file in the save form; comes from the settings.
+    FigureBook figures;                        ///< The loaded figures.
     std::vector<std::string> wingSkeletons;    ///< The names of the loaded wing skeletons, in item order.
     std::vector<std::string> effectSkeletons;  ///< The same for effects.
 

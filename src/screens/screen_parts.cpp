@@ -37,7 +37,7 @@ void addMusicToggle(Menu& buttons, GameplayDelegate& game, PlayerClass& player) 
 }
 
 std::shared_ptr<Armature> makePortrait(const PlayerClass& player, HeroClass heroClass, Vec2 at) {
-    auto figure = getAnimation(FigureKind::Hero, raw(heroClass), at);
+    auto figure = getAnimation(player, FigureKind::Hero, raw(heroClass), at);
     if (const HeroObjectOpen* definition = player.heroOpens.find(heroClass)) {
         figure->setScale(definition->scale * kPortraitScale * Vec2{1, player.uiScale});
     }

@@ -97,35 +97,38 @@ TEST_F(List, MayBeRebuiltByItsOwnTap) {
     EXPECT_EQ(list.selectedRow(), nullptr);
 }
 
-TEST(Figures, AHighIdNamesAHeroOrAnNpcWhateverTheKind) {
-    EXPECT_EQ(figureName(FigureKind::Npc, 106), "hero_huanci");
-    EXPECT_EQ(figureName(FigureKind::Hero, 201), "npc_tiejiang");
-    EXPECT_EQ(figureName(FigureKind::Monster, 11), "mon_julang");
-    EXPECT_EQ(figureName(FigureKind::Monster, 17), "hero_0831");
-}
-
-using Figure = BareStage;
-
-TEST_F(Figure, AMonsterStandsLowByItsKeyWhicheverTableGivesItsRig) {
-    constexpr Vec2 kLow{0.5f, 0.1f};
-    const struct {
-        FigureKind kind;
-        int id;
-        std::string_view rig;
-        bool low;
-    } kCases[]{
-        {FigureKind::Monster, 24, "hero_0356", true},
-        {FigureKind::Monster, 17, "hero_0831", false},
-        {FigureKind::Monster, 215, "char_ruong", true},
-        {FigureKind::Npc, 15, "char_ruong", false},
-        {FigureKind::Monster, 115, "hero_ragefighter", true},
-        {FigureKind::Hero, 115, "hero_ragefighter", false},
-        {FigureKind::Monster, 230, "b9_1", false},
+TEST(Figures, AHighIdNamesAHeroOrAnNpcWhateverTheKindAndAnUnnamedIdGetsItsKindsStandIn) {
+    const FigureBook book(
+        "monphai\tr.plist\tr.json\t\thero_ragefighter\t\t7\t\t\n"
+        "monphai\th.plist\th.json\t\thero_huanci\t\t6\t\t\n"
+        "a line without every field\n"
+        "npc\tt.plist\tt.json\tt1.plist t2.plist\tnpc_tiejiang\t\t\t1\t\n"
+        "monter\ts.plist\ts.json\t\thero_0831\tlow\t\t\t13\n"
+        "monter\tj.plist\tj.json\t\tmon_julang\t\t\t\t11 26\n");
+    const auto rig = [&book](FigureKind kind, int id) {
+        const FigureEntry* figure = book.find(kind, id);
+        return figure ? figure->rig : "none";
     };
-    for (const auto& c : kCases) {
-        EXPECT_EQ(figureName(c.kind, c.id), c.rig) << c.id;
-        EXPECT_EQ(getAnimation(c.kind, c.id, {0, 0})->anchor() == kLow, c.low) << c.id;
-    }
+    EXPECT_EQ(rig(FigureKind::Npc, 106), "hero_huanci");
+    EXPECT_EQ(rig(FigureKind::Hero, 201), "npc_tiejiang");
+    EXPECT_EQ(rig(FigureKind::Monster, 26), "mon_julang");
+    EXPECT_EQ(rig(FigureKind::Monster, 17), "hero_0831");
+    EXPECT_EQ(rig(FigureKind::Hero, 3), "hero_ragefighter");
+    EXPECT_EQ(rig(FigureKind::Npc, 300), "npc_tiejiang");
+
+    ASSERT_EQ(book.entries().size(), 5u);
+    EXPECT_TRUE(book.entries()[3].lowAnchor);
+    EXPECT_FALSE(book.entries()[4].lowAnchor);
+    EXPECT_THAT(book.entries()[2].spareSheets, testing::ElementsAre("t1.plist", "t2.plist"));
+    EXPECT_EQ(FigureBook().find(FigureKind::Monster, 11), nullptr);
+
+    // A monster stands low by the entry of its kind, less 100 or 200, whichever entry gives it its rig.
+    EXPECT_TRUE(book.standsLow(FigureKind::Monster, 13));
+    EXPECT_TRUE(book.standsLow(FigureKind::Monster, 213));
+    EXPECT_TRUE(book.standsLow(FigureKind::Monster, 113));
+    EXPECT_FALSE(book.standsLow(FigureKind::Npc, 213));
+    EXPECT_FALSE(book.standsLow(FigureKind::Monster, 211));
+    EXPECT_TRUE(book.standsLow(FigureKind::Monster, 17));
 }
 
 class ArcherGear : public BareStage {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/figures/figure_book.h"
 #include "engine/nodes/armature.h"
 
 namespace velor {
@@ -12,20 +13,15 @@ namespace velor {
 class Sprite;
 struct PlayerClass;
 
-enum class FigureKind : int { Hero = 0, Monster = 1, Npc = 2 };
-
 namespace movement {
 constexpr std::string_view kStand = "stand01";
 constexpr std::string_view kMove = "move";
 constexpr std::string_view kAttack = "attack";
 }  // namespace movement
 
-/// The rig that shows `id`. Whatever the kind, 100 + n is hero class n and 200 + n is NPC model n; an id that is not
-/// listed gets its kind's stand-in.
-std::string_view figureName(FigureKind kind, int id);
-
-/// A new figure at `at`, not yet added to anything. It stands, and does so again after each movement that ends.
-std::shared_ptr<Armature> getAnimation(FigureKind kind, int id, Vec2 at);
+/// A new figure at `at`, not yet added to anything: the one of PlayerClass::figures that shows `id`, on the anchor
+/// that the book gives it. It stands, and does so again after each movement that ends.
+std::shared_ptr<Armature> getAnimation(const PlayerClass& player, FigureKind kind, int id, Vec2 at);
 
 /// Makes the armature go back to standing after each movement that ends.
 void standAfterMovements(Armature& armature);

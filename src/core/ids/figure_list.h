@@ -5,7 +5,8 @@
 
 namespace velor {
 
-/// One line a figure: its folder, sheet, description and spare sheets (apart by spaces), each apart by a tab.
+/// One line a figure, its fields apart by tabs: folder, sheet, description, spare sheets, rig, anchor, hero classes,
+/// NPC models and monster kinds. The lists are apart by spaces.
 constexpr std::string_view kFigureList = "spine/figures.tsv";
 
 }  // namespace velor

@@ -67,7 +67,7 @@ void PetViewItem::warnOfWrongClass() const {
 void PetViewItem::addFigure() {
     const MonterObjectOpen* shape = petShape(player(), *pet_);
     if (!shape) return;
-    const auto figure = getAnimation(FigureKind::Monster, shape->model, {133, 300});
+    const auto figure = getAnimation(player(), FigureKind::Monster, shape->model, {133, 300});
     figure->setScale(std::abs(shape->scale * kFigureScale));
     addChild(figure, 5);
 }

@@ -43,7 +43,7 @@ void SatthuView::updateSatthu() {
     const WorldObject* field = player().worldObjects.find(character.bountyNode);
     if (!target || !field) return;
 
-    const auto figure = getAnimation(FigureKind::Monster, target->model, {133, 275});
+    const auto figure = getAnimation(player(), FigureKind::Monster, target->model, {133, 275});
     figure->setScale(2 * std::abs(target->scale));
     addChild(figure, 10);
 

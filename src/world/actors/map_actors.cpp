@@ -54,8 +54,8 @@ void MapClass::addHero(Vec2 where) {
     stats.kind = raw(player_.hero().heroClass);
     stats.uid = MonterObject::kHeroUid;
     stats.level = player_.hero().level;
-    heroActor =
-        &placeActor(stats, Side::Hero, where, getAnimation(FigureKind::Hero, stats.kind, {0, 0}), heroScale(player_));
+    heroActor = &placeActor(stats, Side::Hero, where, getAnimation(player_, FigureKind::Hero, stats.kind, {0, 0}),
+                            heroScale(player_));
     addEffChar(kArrivalEffect, where);
 }
 
@@ -63,7 +63,8 @@ void MapClass::reshapeHero() {
     heroActor->kind = raw(player_.hero().heroClass);
     heroActor->armature->removeFromParent();
     mountArmature = nullptr;
-    setFigure(*heroActor, getAnimation(FigureKind::Hero, heroActor->kind, {0, 0}), heroScale(player_), player_.uiScale);
+    setFigure(*heroActor, getAnimation(player_, FigureKind::Hero, heroActor->kind, {0, 0}), heroScale(player_),
+              player_.uiScale);
 }
 
 MonterObject* MapClass::addMonter(const Spawn& spawn) {
@@ -98,7 +99,7 @@ MonterObject* MapClass::restoreActor(const StoredActor& stored, Side side) {
     if (!definition || stored.stats.uid == 0 || actorIndex.contains(stored.stats.uid)) return nullptr;
 
     MonterObject& actor = placeActor(stored.stats, side, truncated(stored.at),
-                                     getAnimation(FigureKind::Monster, definition->model, {0, 0}),
+                                     getAnimation(player_, FigureKind::Monster, definition->model, {0, 0}),
                                      stored.stats.isBoss ? definition->scale * kBossScale : definition->scale);
     actor.attackTimer = toInt(random_.unit() * 150 + 50);
     clampDelays(actor);

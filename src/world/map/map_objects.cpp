@@ -67,7 +67,7 @@ std::string roleOf(const NpcObjectOpen& npc, const PlayerClass& player) {
 void dressPerson(MapObject& npc, const NpcObjectOpen& definition, bool facesRight, PlayerClass& player) {
     constexpr float kMiddle = kNpcSize.x / 2;
     npc.setSize(kNpcSize);
-    auto figure = getAnimation(FigureKind::Npc, definition.model, {kMiddle, 0});
+    auto figure = getAnimation(player, FigureKind::Npc, definition.model, {kMiddle, 0});
     figure->setScale({facesRight ? -definition.scale : definition.scale, definition.scale * player.uiScale});
     npc.addChild(std::move(figure));
 

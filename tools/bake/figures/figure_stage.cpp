@@ -149,14 +149,13 @@ Job portraitJob(const Table& figures, const Table& table, const std::string& mod
     return job;
 }
 
-/// In the table's order.
-void listFigures(JobContext& job, const std::vector<std::pair<std::string, FigureFiles>>& figures) {
-    std::string list;
-    for (const auto& [folder, files] : figures) {
-        list +=
-            fmt::format("{}\t{}\t{}\t{}\n", folder, files.sheet, files.description, fmt::join(files.spareSheets, " "));
-    }
-    job.write(std::string(kFigureList), std::move(list));
+/// A line of the figure list.
+std::string listed(const TableRow& row, const FigureFiles& files) {
+    const std::string& anchor = row.text("anchor");
+    if (!anchor.empty() && anchor != "low") row.fail("an anchor is low or nothing");
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", row.text("folder"), files.sheet, files.description,
+                       fmt::join(files.spareSheets, " "), files.name, anchor, fmt::join(row.integers("hero"), " "),
+                       fmt::join(row.integers("npc"), " "), fmt::join(row.integers("monster"), " "));
 }
 
 void bakeWeapons(JobContext& job) {
@@ -171,19 +170,20 @@ std::vector<Job> planFigures(ContentReader& content) {
     std::vector<Job> jobs{portraitJob(figures, content.table("tables/npcs.tsv"), "npc", "player/infoass.plist"),
                           portraitJob(figures, content.table("tables/heroes.tsv"), "hero", "player/heroass.plist"),
                           {.name = "weapons", .inputs = withSharedArt({kKit, kWeaponArt}), .run = bakeWeapons}};
-    std::vector<std::pair<std::string, FigureFiles>> listed;
+    std::string list;
     for (const TableRow& row : figures) {
         const Look look{artFileOf(row), row.text("dyes"), row.has("hero")};
         const FigureFiles files = filesOf(row);
-        listed.emplace_back(row.text("folder"), files);
+        list += listed(row, files);
         jobs.push_back({.name = files.name,
                         .inputs = withSharedArt({kRigs, kKit, look.file}),
                         .recipe = fmt::format("{} {} {} {} {}", files.sheet, files.description, row.text("spare"),
                                               look.dyes, look.isHero),
                         .run = [=](JobContext& job) { bakeFigure(job, look, files); }});
     }
-    jobs.push_back({.name = "figure list", .inputs = {kFigureTable}, .run = [listed](JobContext& job) {
-                        listFigures(job, listed);
+    // In the table's order.
+    jobs.push_back({.name = "figure list", .inputs = {kFigureTable}, .run = [list](JobContext& job) {
+                        job.write(std::string(kFigureList), list);
                     }});
     return jobs;
 }
