@@ -31,17 +31,19 @@ TEST(Figures, TheListShowsEachKindAsItsTableSaysAndStandsInForWhatItLacks) {
     Driver driver;
     ASSERT_TRUE(reachTitle(driver));
     const FigureBook& book = driver.control().player().figures;
-    const auto rig = [&book](FigureKind kind, int id) {
+    constexpr struct {
+        FigureKind kind;
+        int id;
+        std::string_view rig;
+    } kShown[] = {{FigureKind::Npc, 106, "hero_huanci"},   {FigureKind::Hero, 201, "npc_tiejiang"},
+                  {FigureKind::Monster, 11, "mon_julang"}, {FigureKind::Monster, 89, "mon_jierjiadan"},
+                  {FigureKind::Monster, 17, "hero_0831"},  {FigureKind::Hero, 0, "hero_ragefighter"},
+                  {FigureKind::Npc, 99, "Char_1010"}};
+    for (const auto& [kind, id, rig] : kShown) {
         const FigureEntry* figure = book.find(kind, id);
-        return figure ? figure->rig : "none";
-    };
-    EXPECT_EQ(rig(FigureKind::Npc, 106), "hero_huanci");
-    EXPECT_EQ(rig(FigureKind::Hero, 201), "npc_tiejiang");
-    EXPECT_EQ(rig(FigureKind::Monster, 11), "mon_julang");
-    EXPECT_EQ(rig(FigureKind::Monster, 89), "mon_jierjiadan");
-    EXPECT_EQ(rig(FigureKind::Monster, 17), "hero_0831");
-    EXPECT_EQ(rig(FigureKind::Hero, 0), "hero_ragefighter");
-    EXPECT_EQ(rig(FigureKind::Npc, 99), "Char_1010");
+        ASSERT_NE(figure, nullptr) << id;
+        EXPECT_EQ(figure->rig, rig) << id;
+    }
     for (const FigureEntry& figure : book.entries()) {
         const bool showsAKind =
             !figure.heroClasses.empty() || !figure.npcModels.empty() || !figure.monsterKinds.empty();
