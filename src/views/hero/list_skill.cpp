@@ -10,12 +10,6 @@
 namespace velor {
 namespace {
 
-struct PageTab {
-    SkillPage page;
-    Text caption;
-    float x;
-};
-
 constexpr PageTab kTabs[]{{SkillPage::Tree, Text::Basic, 50},
                           {SkillPage::Tiers, Text::Advanced, 133},
                           {SkillPage::General, Text::Extra, 216}};

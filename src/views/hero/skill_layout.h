@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ids/heroes.h"
+#include "core/ids/texts.h"
 #include "core/records/skill_object.h"
 #include "engine/geometry.h"
 
@@ -18,6 +19,13 @@ enum class SkillPage {
     Tiers,    ///< The higher class skills, in a row for each promotion.
     General,  ///< What items and meridians grant, in reading order.
     Master,   ///< Like the tree, with columns from the left.
+};
+
+/// The tab of a page, at `x` in the window's row of tabs.
+struct PageTab {
+    SkillPage page;
+    Text caption;
+    float x;
 };
 
 struct SkillPlace {

@@ -19,12 +19,6 @@
 namespace velor {
 namespace {
 
-struct PageTab {
-    SkillPage page;
-    Text caption;
-    float x;
-};
-
 constexpr PageTab kTabs[]{{SkillPage::Tree, Text::Basic, 300},
                           {SkillPage::Tiers, Text::Advanced, 383},
                           {SkillPage::Master, Text::Tier3, 466}};
