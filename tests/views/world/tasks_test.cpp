@@ -1,5 +1,7 @@
 #include "views/world/tasks.h"
 
+#include <functional>
+
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
@@ -112,6 +114,51 @@ TEST_F(Tasks, ABountyIsDrawnOnceAndPaidWhenTheBagHasRoom) {
     EXPECT_GE(character().gold, before.gold + 3000);
     EXPECT_GT(character().honour, before.honour);
     EXPECT_EQ(countInBag(player(), item::kExpBooster), 1);
+}
+
+TEST_F(Tasks, AnItemPrizeWaitsUntilWhicheverIsDrawnFindsRoomAmongCellsApart) {
+    struct Case {
+        const char* name;
+        int service;
+        std::function<void(CharObject&)> makeDue;
+        const char* claim;
+        std::function<int(const CharObject&)> stagesPaid;
+    };
+    const Case cases[]{
+        {"bounty", serviceid::kBounty, [](CharObject& c) { c.bountyMonster = task::kRewardDue; }, "",
+         [](const CharObject& c) { return c.bountyIndex; }},
+        {"hand-in", serviceid::kHandIn, [](CharObject& c) { c.challengeStat = task::kRewardDue; }, "tap @btdatau3.png",
+         [](const CharObject& c) { return c.challengeStage; }},
+    };
+    for (const Case& due : cases) {
+        SCOPED_TRACE(due.name);
+        driver.launch();
+        ASSERT_TRUE(startEmpty());
+        due.makeDue(character());
+        game().resealCharacter();
+        // The cells of a chessboard: 24 free, and no two side by side.
+        fillBagFreeing([](int row, int column) { return (row + column) % 2 == 0; });
+        const std::size_t items = player().bagItems.size();
+        const int gold = character().gold;
+
+        const auto claim = [&] {
+            choose(due.service);
+            return play(due.claim);
+        };
+        ASSERT_TRUE(claim());
+        EXPECT_TRUE(driver.sees("Not enough room in the bag"));
+        EXPECT_EQ(due.stagesPaid(character()), 0);
+        EXPECT_EQ(player().bagItems.size(), items);
+        EXPECT_EQ(character().gold, gold);
+        ASSERT_TRUE(play("tap @close.png"));
+
+        // The top three rows, freed, hold the largest prize with room to spare.
+        fillBagFreeing([](int row, int) { return row < 3; });
+        ASSERT_TRUE(claim());
+        EXPECT_EQ(due.stagesPaid(character()), 1);
+        EXPECT_TRUE(std::ranges::any_of(player().bagItems,
+                                        [](const ItemPtr& item) { return item->itemId != item::kSkillBook; }));
+    }
 }
 
 TEST_F(Tasks, CancellingABountyCostsTenThousandGold) {
