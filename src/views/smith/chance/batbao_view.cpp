@@ -7,6 +7,7 @@
 #include "core/ids/texts.h"
 #include "core/names.h"
 #include "engine/strings.h"
+#include "rules/bag_grid.h"
 #include "views/smith/chance/spinning.h"
 #include "views/smith/chance/wheel_points.h"
 
@@ -123,6 +124,10 @@ void BatbaoView::menuTabCallback(int tab) {
 
 void BatbaoView::menuOpenCallback() {
     if (!verifyRun() || run_->runFull()) return;
+    // A run's first stop may be on the chest, whose prize would find no room once the stake is paid.
+    if (!run_->runActive && !eachDrawFitsInBag(player(), chestPrizes(run_->stake))) {
+        return game().openMessage(Text::BagFull);
+    }
     if (!run_->runActive && !beginQuay()) return;
 
     setEnable(false);
