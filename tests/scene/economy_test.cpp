@@ -4,6 +4,7 @@
 
 #include "core/ids/items.h"
 #include "core/ids/properties.h"
+#include "engine/random.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "rules/experience.h"
@@ -96,6 +97,17 @@ TEST_F(Economics, RewardsScaleWithLevelAndOutcome) {
     for (const auto& [reward, prize] : prizes) {
         ScriptedRandom random{drawOf(item::kStarterSword)};
         EXPECT_EQ(drawReward(reward, player(), random).itemId, prize);
+    }
+}
+
+TEST_F(Economics, EveryRewardItemIsAmongThoseThatRoomIsAskedFor) {
+    ASSERT_TRUE(start(HeroClass::Mage, 30));
+    SeededRandom random(11);
+    for (const Reward reward : {Reward::Map30Victory, Reward::Map42Defeat, Reward::Escort}) {
+        const std::vector<int> listed = rewardItems(reward, player());
+        for (int draw = 0; draw < 2000; ++draw) {
+            EXPECT_THAT(listed, testing::Contains(drawReward(reward, player(), random).itemId)) << raw(reward);
+        }
     }
 }
 

@@ -134,6 +134,17 @@ TEST(TreasureWheel, OneDrawPicksThePrizeAndItsMaterial) {
     }
 }
 
+TEST(TreasureWheel, EveryChestPrizeIsAmongThoseThatTheRunMakesRoomFor) {
+    for (const int stake : kWheelStakes) {
+        const std::vector<int> listed = chestPrizes(stake);
+        for (int step = 0; step < 1000; ++step) {
+            ScriptedRandom random{static_cast<float>(step) / 1000};
+            EXPECT_THAT(listed, testing::Contains(drawChestPrize(stake, random))) << stake << " at " << step;
+        }
+    }
+    EXPECT_TRUE(chestPrizes(5).empty());
+}
+
 class WheelPoints : public testing::Test {
 protected:
     WheelPoints() {

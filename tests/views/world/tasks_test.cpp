@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include <gmock/gmock.h>
+
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
+#include "engine/random.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "support/inventory_journey.h"
@@ -35,6 +38,21 @@ TEST(TaskOdds, EveryTenthTaskPaysMore) {
     EXPECT_EQ(drawHandInExperience(10, 30, lowest), 100000);
     EXPECT_EQ(drawBountyGold(30, 9, lowest), 2 * 3000);
     EXPECT_EQ(drawBountyGold(81, 10, lowest), 5 * 10000 * 3);
+}
+
+class TaskPrizes : public WorldJourney {};
+
+TEST_F(TaskPrizes, EveryDrawIsAmongThoseThatRoomIsAskedFor) {
+    ASSERT_TRUE(start());
+    const std::vector<int> bounty = bountyPrizes(player());
+    SeededRandom random(7);
+    for (int draw = 0; draw < 2000; ++draw) {
+        EXPECT_THAT(bounty, testing::Contains(drawBountyPrize(player(), random)));
+        for (const int stage : {1, 10, 100}) {
+            EXPECT_THAT(handInPrizes(stage, player()), testing::Contains(drawHandInPrize(stage, player(), random)))
+                << stage;
+        }
+    }
 }
 
 class Tasks : public InventoryJourney {
