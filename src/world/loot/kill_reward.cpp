@@ -5,6 +5,7 @@
 #include "core/ids/items.h"
 #include "core/player_class.h"
 #include "engine/random.h"
+#include "rules/bag_grid.h"
 #include "rules/stats/hero_stats.h"
 #include "save/check_values.h"
 #include "world/combat/damage.h"
@@ -53,9 +54,14 @@ void feedPet(World& world, const MonterObject& victim) {
     updatePetE(world, amount, guard::petExp(amount));
 }
 
-/// It is lost if the bag is full.
-void giveFixedReward(World& world, int itemId) {
+/// One that finds no room in the bag falls where the victim did, as any drop does.
+void giveFixedReward(World& world, int itemId, Vec2 where) {
     countPrize(world);
+    const ItemObjectOpen* definition = world.player.itemOpens.find(itemId);
+    if (!definition) return;
+    if (getBox(world.player, *definition) == bag::kNoRoom) {
+        return world.drops.addItemToMap(world.game.newItem(itemId, ItemRequest{.noBag = true}), where + kDropOffset);
+    }
     const ItemPtr item = world.game.newItem(itemId);
     if (!item) return;
     world.hub.actionDelegate(Action::BagItemAdded, item->idrd);
@@ -102,7 +108,7 @@ void checkKillMonter(World& world, MonterObject& victim, bool byHero) {
     if (!world.hasLeft()) feedPet(world, victim);
     if (world.hasLeft()) return;
 
-    if (reward.kind == KillReward::Kind::Item) giveFixedReward(world, reward.itemId);
+    if (reward.kind == KillReward::Kind::Item) giveFixedReward(world, reward.itemId, victim.position());
     if (reward.kind == KillReward::Kind::Ordinary) giveOrdinaryRewards(world, victim, byHero);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ids/items.h"
 #include "rules/bag_grid.h"
+#include "rules/belongings.h"
 #include "support/sample_player.h"
 #include "world/combat/arena.h"
 #include "world/combat/deaths.h"
@@ -91,6 +92,22 @@ TEST_F(Loot, ADropJoinsAStackThatItFitsElseTakesACellElseStays) {
     EXPECT_TRUE(pickUp(pouch));
     EXPECT_EQ(world().character().gold, gold + 77);
     EXPECT_TRUE(world().drops.all().empty());
+}
+
+TEST_F(Loot, AFixedRewardGoesToTheBagOrElseFallsWhereTheVictimDid) {
+    world().goTo(mapid::kDragonTrial);
+    heroActor().teleport(world().map.centre());
+    for (const bool hasRoom : {true, false}) {
+        SCOPED_TRACE(hasRoom);
+        if (!hasRoom) fillBag();
+        world().drops.clear();
+        const int boosters = countInBag(player(), kExpBooster);
+        settleDeath(world(), spawn(monsterid::kWorldDragon, {100, 0}, Variant::Boss), MonterObject::kHeroUid);
+        EXPECT_EQ(countInBag(player(), kExpBooster), boosters + (hasRoom ? 1 : 0));
+        std::vector<int> fallen;
+        for (const Drops::Drop& drop : world().drops.all()) fallen.push_back(drop.item->itemId);
+        EXPECT_EQ(fallen, hasRoom ? std::vector<int>{} : std::vector{kExpBooster});
+    }
 }
 
 TEST_F(Loot, AFingerPicksUpASmallDropAlthoughTheHeroSetsOffUnderIt) {
