@@ -123,6 +123,22 @@ TEST_F(Economics, ARewardIsSavedAtOnce) {
     EXPECT_EQ(player().bagItems.size(), items + 3);
 }
 
+TEST_F(Economics, ABattleRewardThatFindsNoRoomFallsAtTheHerosFeet) {
+    ASSERT_TRUE(start(HeroClass::Mage, 30));
+    fillBagFreeing([](int, int) { return false; });
+    const std::size_t items = player().bagItems.size();
+    const int gold = character().gold;
+    scene().actionDelegate(Action::BattleTable, Reward::Map40Defeat);
+    EXPECT_EQ(player().bagItems.size(), items);
+    EXPECT_GT(character().gold, gold);
+    ASSERT_EQ(scene().world().drops.all().size(), 1u);
+
+    // Starting items lie in the top rows only.
+    fillBagFreeing([](int row, int) { return row >= 3; });
+    EXPECT_TRUE(scene().world().drops.checkGetItem(scene().world().drops.all().front().spot));
+    EXPECT_EQ(player().bagItems.size(), items - 3 * bag::kColumns + 1);
+}
+
 TEST_F(Economics, HonourStopsAtItsCapAndAnUntrustedClockButAnInstanceStillScores) {
     ASSERT_TRUE(start(HeroClass::Knight, 100));
     scene().world().goTo(mapid::kTower);

@@ -10,9 +10,9 @@
 #include "core/ids/skills.h"
 #include "core/player_class.h"
 #include "engine/numbers.h"
-#include "rules/bag_grid.h"
 #include "scene/city.h"
 #include "scene/gifts/gift_commands.h"
+#include "world/loot/pick_up.h"
 #include "world/world.h"
 
 namespace velor {
@@ -159,21 +159,17 @@ public:
     /// The code is spent by the time the gift arrives, so an item that finds no room in the bag falls at the hero's
     /// feet, as loot does, rather than being lost.
     bool make(const Design& design, const std::function<void(ItemObject&)>& finish = {}) {
-        const ItemObjectOpen* definition = player_.itemOpens.find(design.itemId);
-        if (!definition) return false;
-        ItemRequest request = design.request;
-        request.noBag = getBox(player_, *definition) == bag::kNoRoom;
-        const ItemPtr item = game_.newItem(design.itemId, request);
+        World& world = screen_.world();
+        const auto [item, inBag] = newItemForBagOrGround(world, design.itemId, design.request);
         if (!item) return false;
         item->upgradeLevel = design.upgradeLevel.value_or(item->upgradeLevel);
         std::ranges::copy(design.lines, item->lines.begin());
         if (finish) finish(*item);
         game_.reseal(*item);
-        if (request.noBag) {
-            World& world = screen_.world();
-            world.drops.addItemToMap(item, world.map.heroActor->position());
-        } else {
+        if (inBag) {
             screen_.actionDelegate(Action::BagItemAdded, item->idrd);
+        } else {
+            world.drops.addItemToMap(item, world.map.heroActor->position());
         }
         return true;
     }

@@ -5,7 +5,6 @@
 #include "core/ids/items.h"
 #include "core/player_class.h"
 #include "engine/random.h"
-#include "rules/bag_grid.h"
 #include "rules/stats/hero_stats.h"
 #include "save/check_values.h"
 #include "world/combat/damage.h"
@@ -13,6 +12,7 @@
 #include "world/loot/hero_experience.h"
 #include "world/loot/kill_drops.h"
 #include "world/loot/kill_worth.h"
+#include "world/loot/pick_up.h"
 #include "world/loot/progress.h"
 #include "world/maps/map_rules.h"
 #include "world/world.h"
@@ -57,13 +57,9 @@ void feedPet(World& world, const MonterObject& victim) {
 /// One that finds no room in the bag falls where the victim did, as any drop does.
 void giveFixedReward(World& world, int itemId, Vec2 where) {
     countPrize(world);
-    const ItemObjectOpen* definition = world.player.itemOpens.find(itemId);
-    if (!definition) return;
-    if (getBox(world.player, *definition) == bag::kNoRoom) {
-        return world.drops.addItemToMap(world.game.newItem(itemId, ItemRequest{.noBag = true}), where + kDropOffset);
-    }
-    const ItemPtr item = world.game.newItem(itemId);
+    const auto [item, inBag] = newItemForBagOrGround(world, itemId);
     if (!item) return;
+    if (!inBag) return world.drops.addItemToMap(item, where + kDropOffset);
     world.hub.actionDelegate(Action::BagItemAdded, item->idrd);
     world.host.chat().addItem(*item);
 }
