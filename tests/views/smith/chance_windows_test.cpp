@@ -230,7 +230,8 @@ TEST_F(WheelWindow, ARunIsPaidOnceAndClaimedOrLost) {
     EXPECT_TRUE(player().bagItems.empty());
 
     const auto freeBag = fillBag();
-    ASSERT_TRUE(play("tap \"Receive Item\"\ntap \"Receive Score\"\nexpect \"Not enough room\""));
+    ASSERT_TRUE(play(
+        "tap \"Receive Item\"\nexpect \"Not enough room\"\nwait 3\ntap \"Receive Score\"\nexpect \"Not enough room\""));
     freeBag();
     ASSERT_TRUE(play("tap \"Receive Score\"\nexpect \"You received 15 Score\"\ntap 579 222"));
     EXPECT_EQ(wheelPoints(player()), 15);

@@ -186,6 +186,9 @@ void BatbaoView::menuGet1Callback() {
 
 void BatbaoView::menuGet2Callback() {
     if (!verifyRun()) return;
+    if (!eachDrawFitsInBag(player(), rampartPrizes(run_->stake, run_->rampartLevel))) {
+        return game().openMessage(Text::BagFull);
+    }
     const std::string received = givePrize(drawRampartPrize(run_->stake, run_->rampartLevel, game().random()));
     if (!received.empty()) finishQuay(received);
 }

@@ -89,6 +89,20 @@ int drawPrize(const PrizesByStake& table, int stake, Random& random) {
     return 0;
 }
 
+/// Every item of those prizes, with each material that a draw may name.
+std::vector<int> idsOf(const Prizes* prizes) {
+    std::vector<int> itemIds;
+    for (const Prize& prize : prizes ? *prizes : Prizes{}) {
+        if (prize.itemId == kMaterial) {
+            for (int material = 0; material < kMaterials; ++material)
+                itemIds.push_back(item::kRecipeMaterial1 + material);
+        } else if (prize.itemId != 0) {
+            itemIds.push_back(prize.itemId);
+        }
+    }
+    return itemIds;
+}
+
 }  // namespace
 
 void WheelSpin::start(HeroClass heroClass, Random& random) {
@@ -138,18 +152,12 @@ int drawChestPrize(int stake, Random& random) {
     return drawPrize(kChestPrizes, stake, random);
 }
 
+std::vector<int> rampartPrizes(int stake, int level) {
+    return isBetween(level, 1, kTopRampart) ? idsOf(prizesAt(kRampartPrizes[level - 1], stake)) : std::vector<int>{};
+}
+
 std::vector<int> chestPrizes(int stake) {
-    std::vector<int> itemIds;
-    const Prizes* prizes = prizesAt(kChestPrizes, stake);
-    for (const Prize& prize : prizes ? *prizes : Prizes{}) {
-        if (prize.itemId == kMaterial) {
-            for (int material = 0; material < kMaterials; ++material)
-                itemIds.push_back(item::kRecipeMaterial1 + material);
-        } else if (prize.itemId != 0) {
-            itemIds.push_back(prize.itemId);
-        }
-    }
-    return itemIds;
+    return idsOf(prizesAt(kChestPrizes, stake));
 }
 
 }  // namespace velor
