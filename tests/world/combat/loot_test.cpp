@@ -239,13 +239,23 @@ TEST_F(Loot, AChampionLeavesEveryItemOfItsTablesButOneSoulGemInFourMinutes) {
     EXPECT_TRUE(world().game.isCharacterSealed());
 }
 
-TEST_F(Loot, AFullScoreTokenStartsAnother) {
-    for (const int amount : {9998, 5, 3}) ASSERT_TRUE(addScoreTo666(world(), mapid::kClanWar, amount));
+TEST_F(Loot, AFullScoreTokenStartsAnotherWhichFallsWhenTheBagHasNoRoom) {
+    for (const int amount : {9998, 5, 3}) ASSERT_TRUE(addScoreTo666(world(), mapid::kClanWar, amount, {0, 0}));
     std::vector<int> scores;
     for (const ItemPtr& item : player().bagItems) {
         if (item->itemId == kScoreToken && world().game.isSealed(*item)) scores.push_back(item->lineValue(1));
     }
     EXPECT_THAT(scores, testing::ElementsAre(9999, 3));
+
+    // A new token that finds no room falls where it was won.
+    fillBag();
+    world().drops.clear();
+    ASSERT_TRUE(addScoreTo666(world(), mapid::kHuntingGround, 2, heroActor().position()));
+    ASSERT_EQ(world().drops.all().size(), 1u);
+    const ItemObject& fallen = *world().drops.all().front().item;
+    EXPECT_EQ(fallen.itemId, kScoreToken);
+    EXPECT_EQ(fallen.line(1), (OptionLine{mapid::kHuntingGround, 2}));
+    EXPECT_TRUE(world().game.isSealed(fallen));
 }
 
 TEST_F(Loot, ThePetDropsItsSurplusAtANewLevelButTheManualKeepsIt) {
