@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/player_class.h"
 
@@ -67,6 +68,15 @@ bool fitsInBag(const PlayerClass& player, std::span<const int> itemIds) {
         kBagGrid.mark(taken, *cell, *definition, true);
     }
     return true;
+}
+
+bool eachDrawFitsInBag(const PlayerClass& player, std::span<const int> draws, std::span<const int> alongside) {
+    std::vector<int> given(alongside.size() + 1);
+    std::ranges::copy(alongside, given.begin() + 1);
+    return std::ranges::all_of(draws, [&](int itemId) {
+        given.front() = itemId;
+        return fitsInBag(player, given);
+    });
 }
 
 void putInBag(PlayerClass& player, const ItemPtr& item, int cell) {

@@ -41,6 +41,9 @@ int freeBagCells(const PlayerClass& player);
 /// Whether items of these ids, given one after another, would all find room in the bag. Ids that name no item take
 /// none.
 bool fitsInBag(const PlayerClass& player, std::span<const int> itemIds);
+/// Whether each of `draws`, whichever a draw gives, would find room in the bag, and `alongside` after it. A draw that
+/// is refused only once it is known could be drawn again until it comes out small, so the room is asked for first.
+bool eachDrawFitsInBag(const PlayerClass& player, std::span<const int> draws, std::span<const int> alongside = {});
 /// Adds an item that is in no list yet to the bag, at a cell where it fits.
 void putInBag(PlayerClass& player, const ItemPtr& item, int cell);
 /// Frees the cells of an item in the bag and drops its record. An open bag window is not told.

@@ -229,12 +229,33 @@ TEST_F(Gifts, TheOperatorCanNameACharacterAndLiftAnothersVoidMark) {
     EXPECT_FALSE(isSealed(edited));
 }
 
-TEST_F(Gifts, ABookThatDoesNotFitStillLeavesTheGoldSaved) {
+TEST_F(Gifts, ABookThatDoesNotFitFallsAndStillLeavesTheGoldSaved) {
     ASSERT_TRUE(start());
     fillBag(0);
     receive({.gold = raw(GiftCommand::ClassBook)});
+    EXPECT_EQ(scene().world().drops.all().size(), 1u);
     ASSERT_TRUE(play("kill\nlaunch\nresume"));
     EXPECT_EQ(character().gold, 5031);
+}
+
+TEST_F(Gifts, WhatFindsNoRoomAmongCellsApartFallsAtTheHerosFeetAndCanBePickedUp) {
+    ASSERT_TRUE(start(HeroClass::Knight, 50));
+    emptyBag();
+    // The cells of a chessboard: half the bag, and no two side by side.
+    fillBagFreeing([](int row, int column) { return (row + column) % 2 == 0; });
+    const std::size_t items = player().bagItems.size();
+    receive({.money = 2, .gold = raw(GiftCommand::TwoArmours)});
+    EXPECT_EQ(player().bagItems.size(), items);
+    const std::vector<Drops::Drop> fallen = scene().world().drops.all();
+    std::vector<int> fallenIds;
+    for (const Drops::Drop& drop : fallen) fallenIds.push_back(drop.item->itemId);
+    ASSERT_THAT(fallenIds, ElementsAre(10, 30));
+    EXPECT_EQ(fallen.back().item->line(2), (OptionLine{3147, 100}));
+
+    fillBagFreeing([](int row, int) { return row < 3; });
+    for (const Drops::Drop& drop : fallen) EXPECT_TRUE(scene().world().drops.checkGetItem(drop.spot));
+    EXPECT_EQ(countInBag(player(), 10) + countInBag(player(), 30), 2);
+    ASSERT_TRUE(passesTheGate());
 }
 
 TEST_F(Gifts, ALoweredHeroIsSavedWithoutThePointsItHasLost) {

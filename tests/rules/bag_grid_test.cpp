@@ -63,5 +63,20 @@ TEST_F(Bag, ItemsFitTogetherOnlyWhenEachFindsARectangleLeftByThoseBefore) {
     EXPECT_EQ(freeBagCells(player), 4);
 }
 
+TEST_F(Bag, EveryPossibleDrawMustFitWithWhatComesAfterIt) {
+    const int ring = define({.id = 4, .kind = ItemKind::Ring}).id;
+    const int wings = define({.id = 5, .kind = ItemKind::Wings, .width = 3, .height = 2}).id;
+    player.bagCells.fill(true);
+    // A free block of three columns and two rows, at the right edge of the bottom rows.
+    for (const int cell : {37, 38, 39, 45, 46, 47}) player.bagCells[static_cast<std::size_t>(cell)] = false;
+
+    EXPECT_TRUE(eachDrawFitsInBag(player, std::array{ring, wings}));
+    EXPECT_TRUE(eachDrawFitsInBag(player, std::array{ring}, std::array{ring, ring, ring, ring, ring}));
+    EXPECT_FALSE(eachDrawFitsInBag(player, std::array{ring, wings}, std::array{ring}));
+    // Armour stands two wide and three high: only a ring could be drawn here.
+    EXPECT_FALSE(eachDrawFitsInBag(player, std::array{ring, armour.id}));
+    EXPECT_TRUE(eachDrawFitsInBag(player, std::array<int, 0>{}));
+}
+
 }  // namespace
 }  // namespace velor

@@ -159,6 +159,11 @@ TEST_F(Confirming, AFactionMustBeLeftBeforeAnotherIsJoined) {
 TEST_F(Confirming, OnlyTheClanWarsScoreBuysPrizes) {
     giveWithFirstLine(item::kScoreToken, {mapid::kHuntingGround, 5000});
     giveWithFirstLine(item::kScoreToken, {mapid::kClanWar, 1999});
+    const auto cells = player().bagCells;
+    player().bagCells.fill(true);
+    confirm(DialogType::ScoreExchange, ScoreExchange::FixedPrize);
+    EXPECT_TRUE(says(Text::BagFull));
+    player().bagCells = cells;
     confirm(DialogType::ScoreExchange, ScoreExchange::RandomPrize);
     confirm(DialogType::ScoreExchange, ScoreExchange::FixedPrize);
     confirm(DialogType::ScoreExchange, ScoreExchange::FixedPrize);

@@ -4,6 +4,7 @@
 
 #include "core/ids/items.h"
 #include "core/ids/properties.h"
+#include "engine/random.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "rules/experience.h"
@@ -99,6 +100,17 @@ TEST_F(Economics, RewardsScaleWithLevelAndOutcome) {
     }
 }
 
+TEST_F(Economics, EveryRewardItemIsAmongThoseThatRoomIsAskedFor) {
+    ASSERT_TRUE(start(HeroClass::Mage, 30));
+    SeededRandom random(11);
+    for (const Reward reward : {Reward::Map30Victory, Reward::Map42Defeat, Reward::Escort}) {
+        const std::vector<int> listed = rewardItems(reward, player());
+        for (int draw = 0; draw < 2000; ++draw) {
+            EXPECT_THAT(listed, testing::Contains(drawReward(reward, player(), random).itemId)) << raw(reward);
+        }
+    }
+}
+
 TEST_F(Economics, ARewardIsSavedAtOnce) {
     ASSERT_TRUE(start(HeroClass::Mage, 30));
     const int gold = character().gold;
@@ -109,6 +121,22 @@ TEST_F(Economics, ARewardIsSavedAtOnce) {
     EXPECT_EQ(character().honour, 3);
     EXPECT_GE(character().gold, gold + 9'000);
     EXPECT_EQ(player().bagItems.size(), items + 3);
+}
+
+TEST_F(Economics, ABattleRewardThatFindsNoRoomFallsAtTheHerosFeet) {
+    ASSERT_TRUE(start(HeroClass::Mage, 30));
+    fillBagFreeing([](int, int) { return false; });
+    const std::size_t items = player().bagItems.size();
+    const int gold = character().gold;
+    scene().actionDelegate(Action::BattleTable, Reward::Map40Defeat);
+    EXPECT_EQ(player().bagItems.size(), items);
+    EXPECT_GT(character().gold, gold);
+    ASSERT_EQ(scene().world().drops.all().size(), 1u);
+
+    // Starting items lie in the top rows only.
+    fillBagFreeing([](int row, int) { return row >= 3; });
+    EXPECT_TRUE(scene().world().drops.checkGetItem(scene().world().drops.all().front().spot));
+    EXPECT_EQ(player().bagItems.size(), items - 3 * bag::kColumns + 1);
 }
 
 TEST_F(Economics, HonourStopsAtItsCapAndAnUntrustedClockButAnInstanceStillScores) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/ids/items.h"
 #include "engine/strings.h"
+#include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "support/way_out.h"
 
@@ -23,6 +25,15 @@ ItemPtr WorldJourney::give(int itemId, int count) {
     if (item) scene().actionDelegate(Action::BagItemAdded, item->idrd);
     scene().actionDelegate(Action::RefreshRing, RingPart::Consumables);
     return item;
+}
+
+void WorldJourney::fillBagFreeing(const std::function<bool(int row, int column)>& isFreed) {
+    while (freeBagCells(player()) > 0) give(item::kSkillBook);
+    for (const ItemPtr& filler : ItemList(player().bagItems)) {
+        if (filler->itemId == item::kSkillBook && isFreed(filler->cell / bag::kColumns, filler->cell % bag::kColumns)) {
+            takeFromBag(player(), filler);
+        }
+    }
 }
 
 void WorldJourney::learn(int skillId, int level) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/game_control.h"
 #include "core/ids/maps.h"
 #include "scene/city.h"
@@ -37,6 +39,9 @@ protected:
 
     /// Puts one item or stack into the bag, and shows it if the bag is open.
     ItemPtr give(int itemId, int count = 1);
+    /// Fills every free cell of the bag with a one-cell item, then frees the cells where `isFreed(row, column)`: a bag
+    /// with room that may lie apart, in which a large item finds none.
+    void fillBagFreeing(const std::function<bool(int row, int column)>& isFreed);
     /// Gives the hero the skill at that level, whatever the class.
     void learn(int skillId, int level = 1);
     /// Whether the world takes every kind of input: the back key, touches on the map, and all the HUD's menus.

@@ -4,14 +4,16 @@
 #include <optional>
 #include <vector>
 
-#include "core/action_delegate.h"
 #include "core/gameplay_delegate.h"
 #include "core/ids/items.h"
 #include "core/ids/properties.h"
 #include "core/ids/skills.h"
 #include "core/player_class.h"
 #include "engine/numbers.h"
+#include "scene/city.h"
 #include "scene/gifts/gift_commands.h"
+#include "world/loot/pick_up.h"
+#include "world/world.h"
 
 namespace velor {
 namespace {
@@ -124,7 +126,7 @@ void raiseKillLines(ItemObject& item) {
 
 class Workshop {
 public:
-    Workshop(ActionDelegate& screen, const Gift& gift)
+    Workshop(city& screen, const Gift& gift)
         : screen_(screen), game_(screen.game()), player_(screen.player()), gift_(gift) {}
 
     bool run() {
@@ -154,15 +156,21 @@ public:
         return true;
     }
 
+    /// The code is spent by the time the gift arrives, so an item that finds no room in the bag falls at the hero's
+    /// feet, as loot does, rather than being lost.
     bool make(const Design& design, const std::function<void(ItemObject&)>& finish = {}) {
-        const ItemPtr item =
-            player_.itemOpens.contains(design.itemId) ? game_.newItem(design.itemId, design.request) : nullptr;
+        World& world = screen_.world();
+        const auto [item, inBag] = newItemForBagOrGround(world, design.itemId, design.request);
         if (!item) return false;
         item->upgradeLevel = design.upgradeLevel.value_or(item->upgradeLevel);
         std::ranges::copy(design.lines, item->lines.begin());
         if (finish) finish(*item);
         game_.reseal(*item);
-        screen_.actionDelegate(Action::BagItemAdded, item->idrd);
+        if (inBag) {
+            screen_.actionDelegate(Action::BagItemAdded, item->idrd);
+        } else {
+            world.drops.addItemToMap(item, world.map.heroActor->position());
+        }
         return true;
     }
 
@@ -255,7 +263,7 @@ private:
         }
     }
 
-    ActionDelegate& screen_;
+    city& screen_;
     GameplayDelegate& game_;
     PlayerClass& player_;
     const Gift& gift_;
@@ -263,11 +271,11 @@ private:
 
 }  // namespace
 
-bool runItemCommand(ActionDelegate& screen, const Gift& gift) {
+bool runItemCommand(city& screen, const Gift& gift) {
     return Workshop(screen, gift).run();
 }
 
-void grantGiftItem(ActionDelegate& screen, const Gift& gift) {
+void grantGiftItem(city& screen, const Gift& gift) {
     Design design{gift.item};
     if (gift.item == kBookOfGrade90) design = {item::kSkillBook, {}, {}, {.extra = 90}};
     if (gift.item == kRecipeForClass)

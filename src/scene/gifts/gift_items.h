@@ -2,13 +2,14 @@
 
 namespace velor {
 
-class ActionDelegate;
+class city;
 struct Gift;
 
-/// The gift commands that make or change items; what the bag cannot hold is not made. False when that ends the gift.
-bool runItemCommand(ActionDelegate& screen, const Gift& gift);
+/// The gift commands that make or change items; what the bag cannot hold falls at the hero's feet. False when the
+/// gift ends there.
+bool runItemCommand(city& screen, const Gift& gift);
 
 /// Makes the item that the gift names beside its command, if any.
-void grantGiftItem(ActionDelegate& screen, const Gift& gift);
+void grantGiftItem(city& screen, const Gift& gift);
 
 }  // namespace velor

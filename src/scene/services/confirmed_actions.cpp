@@ -149,7 +149,7 @@ void exchangeScore(World& world, ScoreExchange exchange) {
     if (token->lineValue(1) < cost) return world.toast(formatText("%s %d %s %s", notEnough, cost, score, battle));
 
     const ItemPtr prize = world.game.newItem(prizeId);
-    if (!prize) return;
+    if (!prize) return world.toast(world.text(Text::BagFull));
     token->lineValue(1) -= cost;
     world.game.reseal(*token);
     world.hub.actionDelegate(Action::BagItemAdded, prize->idrd);

@@ -23,6 +23,7 @@
 #include "scene/windows/window_stack.h"
 #include "views/world_popup.h"
 #include "world/loot/hero_experience.h"
+#include "world/loot/pick_up.h"
 #include "world/world.h"
 
 namespace velor {
@@ -79,14 +80,17 @@ void announceItem(city& scene, const ItemObject& item) {
     scene.actionDelegate(Action::BagItemAdded, item.idrd);
 }
 
+/// A battle's table offers its reward once, so an item that finds no room in the bag falls at the hero's feet.
 void giveRewardItem(city& scene, int itemId) {
     GameplayDelegate& game = scene.game();
-    const ItemPtr item = game.newItem(itemId);
+    World& world = scene.world();
+    const auto [item, inBag] = newItemForBagOrGround(world, itemId);
     if (!item) return;
     if (itemId == item::kTreasureMap) {
         item->line(1) = {prop::kReference, scene.player().worldObjects.pick(game.random())->id};
         game.reseal(*item);
     }
+    if (!inBag) return world.drops.addItemToMap(item, world.map.heroActor->position());
     announceItem(scene, *item);
 }
 

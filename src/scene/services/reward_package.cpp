@@ -37,9 +37,18 @@ constexpr Terms kTerms[]{
     {Reward::Escort, {.level = item_level::kSocketed}, 1, 2},
 };
 
+constexpr int kEscortConsolation = item::kAttackSpeedCharm;
+constexpr int kRareConsolation = item::kLineStone;
+constexpr int kConsolation = item::kTreasureMap;
+
 int consolationPrize(Reward reward, Dice dice) {
-    if (reward == Reward::Escort) return item::kAttackSpeedCharm;
-    return dice.happens(0.02f) ? item::kLineStone : item::kTreasureMap;
+    if (reward == Reward::Escort) return kEscortConsolation;
+    return dice.happens(0.02f) ? kRareConsolation : kConsolation;
+}
+
+const Terms* termsOf(Reward reward) {
+    const Terms* terms = std::ranges::find(kTerms, reward, &Terms::reward);
+    return terms == std::end(kTerms) ? nullptr : terms;
 }
 
 /// From the base of the hero's level to twice that.
@@ -52,12 +61,24 @@ int rollGold(int heroLevel, Random& random) {
 }  // namespace
 
 RewardPackage drawReward(Reward reward, const PlayerClass& player, Random& random) {
-    const Terms* terms = std::ranges::find(kTerms, reward, &Terms::reward);
-    if (terms == std::end(kTerms)) return {};
+    const Terms* terms = termsOf(reward);
+    if (!terms) return {};
 
     int itemId = pickGear(player, random, terms->gear);
     if (itemId == 0) itemId = consolationPrize(reward, Dice(random));
     return {itemId, terms->goldFactor * rollGold(player.hero().level, random), terms->honour};
+}
+
+std::vector<int> rewardItems(Reward reward, const PlayerClass& player) {
+    const Terms* terms = termsOf(reward);
+    if (!terms) return {};
+    std::vector<int> itemIds = pickableGear(player, terms->gear);
+    if (reward == Reward::Escort) {
+        itemIds.push_back(kEscortConsolation);
+    } else {
+        itemIds.insert(itemIds.end(), {kRareConsolation, kConsolation});
+    }
+    return itemIds;
 }
 
 }  // namespace velor

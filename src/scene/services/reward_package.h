@@ -1,6 +1,8 @@
 // What the end of a timed battle or of the escort pays.
 #pragma once
 
+#include <vector>
+
 #include "core/ids/actions.h"
 
 namespace velor {
@@ -16,5 +18,7 @@ struct RewardPackage {
 
 /// Empty for a number that names no reward.
 RewardPackage drawReward(Reward reward, const PlayerClass& player, Random& random);
+/// Every item that the draw above may give.
+std::vector<int> rewardItems(Reward reward, const PlayerClass& player);
 
 }  // namespace velor

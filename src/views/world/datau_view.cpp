@@ -7,6 +7,7 @@
 #include "core/ids/texts.h"
 #include "core/names.h"
 #include "engine/strings.h"
+#include "rules/bag_grid.h"
 #include "views/world/tasks.h"
 
 namespace velor {
@@ -133,6 +134,9 @@ void DatauView::takeExperience() {
 void DatauView::takeItem() {
     constexpr int kCellsNeeded = 21;
     if (freeBagCells(player()) < kCellsNeeded) return game().openMessage(Text::BagFull);
+    // The stage ends as the prize is drawn, so whichever it is must find room first.
+    const int stage = character().challengeStage + 1;
+    if (!eachDrawFitsInBag(player(), handInPrizes(stage, player()))) return game().openMessage(Text::BagFull);
 
     if (const ItemPtr prize = game().newItem(drawHandInPrize(finishStage(), player(), game().random()))) {
         game().openMessage(formatText("%s %s", text(Text::Receive), itemName(player(), prize->itemId)));

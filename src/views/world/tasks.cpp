@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -66,12 +67,27 @@ std::optional<int> drawRarePrize(const std::array<int, 3>& prizes, Random& rando
     return index < prizes.size() ? std::optional(prizes[index]) : std::nullopt;
 }
 
-/// Draws any item at all, and keeps it if it is plain jewellery or armour of that level, other than `barredId`.
+/// Plain jewellery or armour of that level, other than `barredId`.
+bool isPlainGear(const ItemObjectOpen& definition, int level, int barredId) {
+    return definition.requiredLevel == level && definition.setId == 0 &&
+           isBetween(definition.kind, ItemKind::Amulet, ItemKind::Trousers) && definition.id != barredId;
+}
+
+/// Draws any item at all, and keeps it if it is such gear.
 std::optional<int> tryForGear(int level, const PlayerClass& player, Random& random, int barredId = 0) {
     const ItemObjectOpen* drawn = player.itemOpens.pick(random);
-    const bool fits = drawn && drawn->requiredLevel == level && drawn->setId == 0 &&
-                      isBetween(drawn->kind, ItemKind::Amulet, ItemKind::Trousers) && drawn->id != barredId;
-    return fits ? std::optional(drawn->id) : std::nullopt;
+    return drawn && isPlainGear(*drawn, level, barredId) ? std::optional(drawn->id) : std::nullopt;
+}
+
+/// What those draws may give, after the fixed ids.
+std::vector<int> possiblePrizes(const PlayerClass& player, std::vector<int> fixed, std::initializer_list<int> levels,
+                                int barredId = 0) {
+    for (const ItemObjectOpen& definition : player.itemOpens) {
+        const bool isGear =
+            std::ranges::any_of(levels, [&](int level) { return isPlainGear(definition, level, barredId); });
+        if (isGear) fixed.push_back(definition.id);
+    }
+    return fixed;
 }
 
 }  // namespace
@@ -103,6 +119,11 @@ int drawBountyPrize(const PlayerClass& player, Random& random) {
     if (const auto rare = drawRarePrize({item::kCraftedShield, item::kPet, item::kWings3A}, random)) return *rare;
     if (const auto gear = tryForGear(item_level::kMaster, player, random, item::kForgedRelic)) return *gear;
     return tryForGear(item_level::kFine, player, random, item::kForgedRelic).value_or(item::kWings3B);
+}
+
+std::vector<int> bountyPrizes(const PlayerClass& player) {
+    return possiblePrizes(player, {item::kCraftedShield, item::kPet, item::kWings3A, item::kWings3B},
+                          {item_level::kMaster, item_level::kFine}, item::kForgedRelic);
 }
 
 int drawBountyGold(int mapLevel, int number, Random& random) {
@@ -143,6 +164,13 @@ int drawHandInPrize(int stage, const PlayerClass& player, Random& random) {
     if (const auto rare = drawRarePrize({item::kForgeStone, item::kSureStone, item::kRiskyStone}, random)) return *rare;
     const int level = stage % 10 == 0 ? item_level::kFine : item_level::kCommonMax;
     return tryForGear(level, player, random).value_or(item::kLuckBooster);
+}
+
+std::vector<int> handInPrizes(int stage, const PlayerClass& player) {
+    if (stage % 100 == 0) return {item::kForgeStone};
+    const int level = stage % 10 == 0 ? item_level::kFine : item_level::kCommonMax;
+    return possiblePrizes(player, {item::kForgeStone, item::kSureStone, item::kRiskyStone, item::kLuckBooster},
+                          {level});
 }
 
 }  // namespace velor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/records/item_object.h"
 
@@ -33,6 +34,8 @@ struct Bounty {
 Bounty drawBounty(const PlayerClass& player, Random& random);
 /// An item id.
 int drawBountyPrize(const PlayerClass& player, Random& random);
+/// Every item that the draw above may give.
+std::vector<int> bountyPrizes(const PlayerClass& player);
 /// For bounty `number`, counted from 1, on a map of that level.
 int drawBountyGold(int mapLevel, int number, Random& random);
 
@@ -46,5 +49,7 @@ int drawHandInGold(int stage, Random& random);
 int drawHandInExperience(int stage, int heroLevel, Random& random);
 /// An item id.
 int drawHandInPrize(int stage, const PlayerClass& player, Random& random);
+/// Every item that the draw above may give at that stage.
+std::vector<int> handInPrizes(int stage, const PlayerClass& player);
 
 }  // namespace velor

@@ -5,13 +5,28 @@
 
 namespace velor {
 
+namespace {
+
+bool isWanted(const ItemObjectOpen& definition, const GearPick& wanted) {
+    const bool ofLevel =
+        wanted.orBelow ? definition.requiredLevel <= wanted.level : definition.requiredLevel == wanted.level;
+    return ofLevel && definition.setId == 0 && isBetween(definition.kind, wanted.firstKind, wanted.lastKind) &&
+           definition.id != item::kForgedRelic;
+}
+
+}  // namespace
+
 int pickGear(const PlayerClass& player, Random& random, const GearPick& wanted) {
     const ItemObjectOpen* drawn = player.itemOpens.pick(random);
-    if (!drawn) return 0;
-    const bool ofLevel = wanted.orBelow ? drawn->requiredLevel <= wanted.level : drawn->requiredLevel == wanted.level;
-    const bool fits = ofLevel && drawn->setId == 0 && isBetween(drawn->kind, wanted.firstKind, wanted.lastKind) &&
-                      drawn->id != item::kForgedRelic;
-    return fits ? drawn->id : 0;
+    return drawn && isWanted(*drawn, wanted) ? drawn->id : 0;
+}
+
+std::vector<int> pickableGear(const PlayerClass& player, const GearPick& wanted) {
+    std::vector<int> itemIds;
+    for (const ItemObjectOpen& definition : player.itemOpens) {
+        if (isWanted(definition, wanted)) itemIds.push_back(definition.id);
+    }
+    return itemIds;
 }
 
 }  // namespace velor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ids/items.h"
 
 namespace velor {
@@ -17,5 +19,7 @@ struct GearPick {
 
 /// Draws one definition from the whole item table, never twice: its id if it is such gear, else 0.
 int pickGear(const PlayerClass& player, Random& random, const GearPick& wanted);
+/// Every id that a pick may give, but 0.
+std::vector<int> pickableGear(const PlayerClass& player, const GearPick& wanted);
 
 }  // namespace velor

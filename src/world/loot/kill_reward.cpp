@@ -12,6 +12,7 @@
 #include "world/loot/hero_experience.h"
 #include "world/loot/kill_drops.h"
 #include "world/loot/kill_worth.h"
+#include "world/loot/pick_up.h"
 #include "world/loot/progress.h"
 #include "world/maps/map_rules.h"
 #include "world/world.h"
@@ -53,11 +54,12 @@ void feedPet(World& world, const MonterObject& victim) {
     updatePetE(world, amount, guard::petExp(amount));
 }
 
-/// It is lost if the bag is full.
-void giveFixedReward(World& world, int itemId) {
+/// One that finds no room in the bag falls where the victim did, as any drop does.
+void giveFixedReward(World& world, int itemId, Vec2 where) {
     countPrize(world);
-    const ItemPtr item = world.game.newItem(itemId);
+    const auto [item, inBag] = newItemForBagOrGround(world, itemId);
     if (!item) return;
+    if (!inBag) return world.drops.addItemToMap(item, where + kDropOffset);
     world.hub.actionDelegate(Action::BagItemAdded, item->idrd);
     world.host.chat().addItem(*item);
 }
@@ -102,7 +104,7 @@ void checkKillMonter(World& world, MonterObject& victim, bool byHero) {
     if (!world.hasLeft()) feedPet(world, victim);
     if (world.hasLeft()) return;
 
-    if (reward.kind == KillReward::Kind::Item) giveFixedReward(world, reward.itemId);
+    if (reward.kind == KillReward::Kind::Item) giveFixedReward(world, reward.itemId, victim.position());
     if (reward.kind == KillReward::Kind::Ordinary) giveOrdinaryRewards(world, victim, byHero);
 }
 

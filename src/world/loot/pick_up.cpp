@@ -60,6 +60,13 @@ bool stowItem(World& world, const ItemPtr& item, const ItemObjectOpen& definitio
     return true;
 }
 
+NewItem newItemForBagOrGround(World& world, int itemId, ItemRequest request) {
+    const ItemObjectOpen* definition = world.player.itemOpens.find(itemId);
+    if (!definition) return {};
+    request.noBag = world.game.getBox(*definition) == bag::kNoRoom;
+    return {world.game.newItem(itemId, request), !request.noBag};
+}
+
 AutoPick autoItem(World& world, const ItemPtr& item, const ItemObjectOpen& definition) {
     if (!isWanted(world.player, *item, definition)) return AutoPick::Left;
     if (stowItem(world, item, definition)) return AutoPick::Taken;

@@ -17,6 +17,13 @@ enum class AutoPick {
     BagFull,  ///< Auto-play has used the third button, to go and sell; the item is lost.
 };
 
+/// A new item, in the bag if it has room for one, else in no list, for the caller to finish and lay on the map.
+struct NewItem {
+    ItemPtr item;  ///< Null when the definition is missing or edited.
+    bool inBag = false;
+};
+NewItem newItemForBagOrGround(World& world, int itemId, ItemRequest request = {});
+
 /// Offers a new drop to auto-play.
 AutoPick autoItem(World& world, const ItemPtr& item, const ItemObjectOpen& definition);
 

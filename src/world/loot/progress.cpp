@@ -14,6 +14,8 @@
 #include "rules/stats/pet_stats.h"
 #include "rules/tallies.h"
 #include "save/check_values.h"
+#include "world/loot/kill_drops.h"
+#include "world/loot/pick_up.h"
 #include "world/world.h"
 
 namespace velor {
@@ -95,7 +97,7 @@ void updateChiemthanh(World& world) {
     world.game.saveAll();
 }
 
-bool addScoreTo666(World& world, int eventCode, int amount) {
+bool addScoreTo666(World& world, int eventCode, int amount, Vec2 where) {
     for (const ItemPtr& token : scoreTokens(world.player, eventCode)) {
         if (scoreOn(*token) >= kMostScore) continue;
         scoreOn(*token) = std::min(scoreOn(*token) + amount, kMostScore);
@@ -105,10 +107,14 @@ bool addScoreTo666(World& world, int eventCode, int amount) {
         return true;
     }
 
-    const ItemPtr token = world.game.newItem(item::kScoreToken);
+    const auto [token, inBag] = newItemForBagOrGround(world, item::kScoreToken);
     if (!token) return false;
     token->line(1) = {eventCode, amount};
     world.game.reseal(*token);
+    if (!inBag) {
+        world.drops.addItemToMap(token, where + kDropOffset);
+        return true;
+    }
     world.hub.actionDelegate(Action::BagItemAdded, token->idrd);
     world.host.chat().addItem(*token);
     return true;

@@ -1,6 +1,8 @@
 // What grows as the hero fights, besides the hero.
 #pragma once
 
+#include "engine/geometry.h"
+
 namespace velor {
 
 class World;
@@ -8,8 +10,9 @@ class World;
 /// Counts a won assault ("chiếm thành") on the campaign node under attack.
 void updateChiemthanh(World& world);
 
-/// Adds points to the bag's score token of an event, or starts one. False when the bag has no room for it.
-bool addScoreTo666(World& world, int eventCode, int amount);
+/// Adds points to the bag's score token of an event, or starts one, which falls at `where` when the bag has no room
+/// for it. False when the new token could not be made.
+bool addScoreTo666(World& world, int eventCode, int amount, Vec2 where);
 
 /// Counts one more fixed prize in the character's tally, by which the dragon's sure drop is timed.
 void countPrize(World& world);

@@ -172,7 +172,7 @@ bool checkMonterDied7(World& world, int killerUid, MonterObject& victim) {
         world.removeHeroEp(victim);
         world.say(ChatColour::Yellow, formatText(world.player.inLanguage("[%s] bị tiêu diệt", "[%s] is slain"),
                                                  world.monsterName(monsterid::kChief)));
-        addScoreTo666(world, mapid::kClanWar, 5 + world.random.below(45));
+        addScoreTo666(world, mapid::kClanWar, 5 + world.random.below(45), victim.position());
     } else if (isTower && world.map.id() == mapid::kClanWar) {
         victim.refill();
         world.map.changeSide(victim);

@@ -41,7 +41,7 @@ class AssassinPass final : public MapRules {
 class HuntingGround final : public MapRules {
     KillReward kill(World& world, MonterObject& victim) const override {
         if (victim.isChampion && world.random.unit() < 0.5f) {
-            addScoreTo666(world, mapid::kHuntingGround, 1 + world.random.below(3));
+            addScoreTo666(world, mapid::kHuntingGround, 1 + world.random.below(3), victim.position());
         }
         return KillReward::ordinary();
     }

@@ -16,6 +16,7 @@
 #include "scene/windows/window_table.h"
 #include "support/hero_journey.h"
 #include "views/smith/smithy.h"
+#include "world/maps/escort.h"
 #include "world/world.h"
 
 namespace velor {
@@ -320,6 +321,33 @@ TEST_F(NpcServices, ThoseOfTheMapActOnIt) {
     world().trip.returnPoint = {600, 500};
     choose(kReturnToField);
     EXPECT_EQ(world().map.id(), 7);
+}
+
+TEST_F(NpcServices, TheEscortRewardWaitsForRoomForWhicheverGearIsDrawn) {
+    ASSERT_TRUE(start(HeroClass::Knight, 200, mapid::kEscort));
+    choose(kStartEscort);
+    player().mapKillCount = player().mapValues.front() - 1;
+    player().bagItems.clear();
+    player().bagCells.fill(false);
+    // The cells of a chessboard: half the bag, and no two side by side.
+    fillBagFreeing([](int row, int column) { return (row + column) % 2 == 0; });
+    const std::size_t items = player().bagItems.size();
+    const int gold = character().gold;
+
+    choose(kEscortReward);
+    EXPECT_TRUE(driver.sees("Not enough room in the bag"));
+    EXPECT_TRUE(isEscortComplete(player()));
+    EXPECT_EQ(player().bagItems.size(), items);
+    EXPECT_EQ(character().gold, gold);
+
+    // The top three rows, freed, hold any piece of gear.
+    fillBagFreeing([](int row, int) { return row < 3; });
+    choose(kEscortReward);
+    EXPECT_FALSE(isEscortComplete(player()));
+    EXPECT_GT(character().gold, gold);
+    EXPECT_EQ(
+        std::ranges::count_if(player().bagItems, [](const ItemPtr& item) { return item->itemId != item::kSkillBook; }),
+        1);
 }
 
 TEST_F(NpcServices, AMissingOrEditedNpcStillHasAWayOut) {

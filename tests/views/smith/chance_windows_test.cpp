@@ -230,7 +230,8 @@ TEST_F(WheelWindow, ARunIsPaidOnceAndClaimedOrLost) {
     EXPECT_TRUE(player().bagItems.empty());
 
     const auto freeBag = fillBag();
-    ASSERT_TRUE(play("tap \"Receive Item\"\ntap \"Receive Score\"\nexpect \"Not enough room\""));
+    ASSERT_TRUE(play(
+        "tap \"Receive Item\"\nexpect \"Not enough room\"\nwait 3\ntap \"Receive Score\"\nexpect \"Not enough room\""));
     freeBag();
     ASSERT_TRUE(play("tap \"Receive Score\"\nexpect \"You received 15 Score\"\ntap 579 222"));
     EXPECT_EQ(wheelPoints(player()), 15);
@@ -248,18 +249,22 @@ TEST_F(WheelWindow, ARunIsPaidOnceAndClaimedOrLost) {
     EXPECT_EQ(player().bagItems.size(), 2u);
 }
 
-TEST_F(WheelWindow, AChestThatFindsNoRoomSaysSo) {
+TEST_F(WheelWindow, ARunStartsOnlyWithRoomForWhatTheChestMayGive) {
     openWith(4);
     const auto freeBag = fillBag();
-    spin(kFourteenCells);
+    tapDrawing(kSpinButton, kFourteenCells);
     EXPECT_TRUE(driver.sees("Not enough room in the bag"));
+    driver.wait(11.5f);
+    EXPECT_FALSE(driver.sees("surprise is in your bag"));
+    EXPECT_EQ(wheelPoints(player()), 4);
     freeBag();
 
     ASSERT_TRUE(play("tap @close.png\nwait 0.3"));
     ASSERT_TRUE(open(serviceid::kTreasureWheel));
     spin(kFourteenCells);
     ASSERT_TRUE(play("expect \"surprise is in your bag\"\nexpect \"You received [\""));
-    EXPECT_EQ(player().bagItems.size(), 1u);
+    EXPECT_EQ(player().bagItems.size(), 2u);
+    EXPECT_EQ(wheelPoints(player()), 2);
 }
 
 class BlessingWindow : public ChanceWindows {
@@ -288,6 +293,28 @@ TEST_F(BlessingWindow, AClaimPaysItsPrizesAndPointsOnce) {
     ASSERT_TRUE(isBetween(prizes, 1, 5));
     EXPECT_EQ(character().blessingPoints, (std::array{1, 3, 10, 20, 50})[prizes - 1]);
     EXPECT_EQ(character().blessingDraws, 15);
+}
+
+TEST_F(BlessingWindow, AClaimWaitsUntilEveryPrizeFindsRoom) {
+    ASSERT_TRUE(open(serviceid::kBlessing));
+    for (int stop = 0; stop < 5; ++stop) {
+        stopOnce();
+        driver.wait(4);
+    }
+    fillBagFreeing([](int, int) { return false; });
+    const std::size_t items = player().bagItems.size();
+    driver.tap(kClaimButton);
+    EXPECT_TRUE(driver.sees("Not enough room in the bag"));
+    EXPECT_EQ(player().bagItems.size(), items);
+    EXPECT_EQ(character().blessingPoints, 0);
+
+    // The bottom row, freed, holds as many prizes as there are slots.
+    fillBagFreeing([](int row, int) { return row == bag::kRows - 1; });
+    driver.tap(kClaimButton);
+    ASSERT_TRUE(restart());
+    const std::size_t prizes = player().bagItems.size() - (items - bag::kColumns);
+    ASSERT_TRUE(isBetween(prizes, 1, 5));
+    EXPECT_EQ(character().blessingPoints, (std::array{1, 3, 10, 20, 50})[prizes - 1]);
 }
 
 TEST_F(BlessingWindow, ClosingAfterTheStopDoesNotDodgeTheCoolDown) {

@@ -134,6 +134,22 @@ TEST(TreasureWheel, OneDrawPicksThePrizeAndItsMaterial) {
     }
 }
 
+TEST(TreasureWheel, EveryPrizeIsAmongThoseThatRoomIsAskedFor) {
+    for (const int stake : kWheelStakes) {
+        for (int level = 0; level <= kTopRampart; ++level) {
+            const bool isChest = level == 0;
+            const std::vector<int> listed = isChest ? chestPrizes(stake) : rampartPrizes(stake, level);
+            for (int step = 0; step < 1000; ++step) {
+                ScriptedRandom random{static_cast<float>(step) / 1000};
+                const int prize = isChest ? drawChestPrize(stake, random) : drawRampartPrize(stake, level, random);
+                EXPECT_THAT(listed, testing::Contains(prize)) << stake << " at " << level << ", " << step;
+            }
+        }
+    }
+    EXPECT_TRUE(chestPrizes(5).empty());
+    EXPECT_TRUE(rampartPrizes(2, kTopRampart + 1).empty());
+}
+
 class WheelPoints : public testing::Test {
 protected:
     WheelPoints() {

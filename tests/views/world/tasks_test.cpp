@@ -1,8 +1,13 @@
 #include "views/world/tasks.h"
 
+#include <functional>
+
+#include <gmock/gmock.h>
+
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
+#include "engine/random.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "support/inventory_journey.h"
@@ -33,6 +38,21 @@ TEST(TaskOdds, EveryTenthTaskPaysMore) {
     EXPECT_EQ(drawHandInExperience(10, 30, lowest), 100000);
     EXPECT_EQ(drawBountyGold(30, 9, lowest), 2 * 3000);
     EXPECT_EQ(drawBountyGold(81, 10, lowest), 5 * 10000 * 3);
+}
+
+class TaskPrizes : public WorldJourney {};
+
+TEST_F(TaskPrizes, EveryDrawIsAmongThoseThatRoomIsAskedFor) {
+    ASSERT_TRUE(start());
+    const std::vector<int> bounty = bountyPrizes(player());
+    SeededRandom random(7);
+    for (int draw = 0; draw < 2000; ++draw) {
+        EXPECT_THAT(bounty, testing::Contains(drawBountyPrize(player(), random)));
+        for (const int stage : {1, 10, 100}) {
+            EXPECT_THAT(handInPrizes(stage, player()), testing::Contains(drawHandInPrize(stage, player(), random)))
+                << stage;
+        }
+    }
 }
 
 class Tasks : public InventoryJourney {
@@ -112,6 +132,51 @@ TEST_F(Tasks, ABountyIsDrawnOnceAndPaidWhenTheBagHasRoom) {
     EXPECT_GE(character().gold, before.gold + 3000);
     EXPECT_GT(character().honour, before.honour);
     EXPECT_EQ(countInBag(player(), item::kExpBooster), 1);
+}
+
+TEST_F(Tasks, AnItemPrizeWaitsUntilWhicheverIsDrawnFindsRoomAmongCellsApart) {
+    struct Case {
+        const char* name;
+        int service;
+        std::function<void(CharObject&)> makeDue;
+        const char* claim;
+        std::function<int(const CharObject&)> stagesPaid;
+    };
+    const Case cases[]{
+        {"bounty", serviceid::kBounty, [](CharObject& c) { c.bountyMonster = task::kRewardDue; }, "",
+         [](const CharObject& c) { return c.bountyIndex; }},
+        {"hand-in", serviceid::kHandIn, [](CharObject& c) { c.challengeStat = task::kRewardDue; }, "tap @btdatau3.png",
+         [](const CharObject& c) { return c.challengeStage; }},
+    };
+    for (const Case& due : cases) {
+        SCOPED_TRACE(due.name);
+        driver.launch();
+        ASSERT_TRUE(startEmpty());
+        due.makeDue(character());
+        game().resealCharacter();
+        // The cells of a chessboard: 24 free, and no two side by side.
+        fillBagFreeing([](int row, int column) { return (row + column) % 2 == 0; });
+        const std::size_t items = player().bagItems.size();
+        const int gold = character().gold;
+
+        const auto claim = [&] {
+            choose(due.service);
+            return play(due.claim);
+        };
+        ASSERT_TRUE(claim());
+        EXPECT_TRUE(driver.sees("Not enough room in the bag"));
+        EXPECT_EQ(due.stagesPaid(character()), 0);
+        EXPECT_EQ(player().bagItems.size(), items);
+        EXPECT_EQ(character().gold, gold);
+        ASSERT_TRUE(play("tap @close.png"));
+
+        // The top three rows, freed, hold the largest prize with room to spare.
+        fillBagFreeing([](int row, int) { return row < 3; });
+        ASSERT_TRUE(claim());
+        EXPECT_EQ(due.stagesPaid(character()), 1);
+        EXPECT_TRUE(std::ranges::any_of(player().bagItems,
+                                        [](const ItemPtr& item) { return item->itemId != item::kSkillBook; }));
+    }
 }
 
 TEST_F(Tasks, CancellingABountyCostsTenThousandGold) {

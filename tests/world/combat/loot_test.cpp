@@ -4,6 +4,7 @@
 
 #include "core/ids/items.h"
 #include "rules/bag_grid.h"
+#include "rules/belongings.h"
 #include "support/sample_player.h"
 #include "world/combat/arena.h"
 #include "world/combat/deaths.h"
@@ -91,6 +92,22 @@ TEST_F(Loot, ADropJoinsAStackThatItFitsElseTakesACellElseStays) {
     EXPECT_TRUE(pickUp(pouch));
     EXPECT_EQ(world().character().gold, gold + 77);
     EXPECT_TRUE(world().drops.all().empty());
+}
+
+TEST_F(Loot, AFixedRewardGoesToTheBagOrElseFallsWhereTheVictimDid) {
+    world().goTo(mapid::kDragonTrial);
+    heroActor().teleport(world().map.centre());
+    for (const bool hasRoom : {true, false}) {
+        SCOPED_TRACE(hasRoom);
+        if (!hasRoom) fillBag();
+        world().drops.clear();
+        const int boosters = countInBag(player(), kExpBooster);
+        settleDeath(world(), spawn(monsterid::kWorldDragon, {100, 0}, Variant::Boss), MonterObject::kHeroUid);
+        EXPECT_EQ(countInBag(player(), kExpBooster), boosters + (hasRoom ? 1 : 0));
+        std::vector<int> fallen;
+        for (const Drops::Drop& drop : world().drops.all()) fallen.push_back(drop.item->itemId);
+        EXPECT_EQ(fallen, hasRoom ? std::vector<int>{} : std::vector{kExpBooster});
+    }
 }
 
 TEST_F(Loot, AFingerPicksUpASmallDropAlthoughTheHeroSetsOffUnderIt) {
@@ -222,13 +239,23 @@ TEST_F(Loot, AChampionLeavesEveryItemOfItsTablesButOneSoulGemInFourMinutes) {
     EXPECT_TRUE(world().game.isCharacterSealed());
 }
 
-TEST_F(Loot, AFullScoreTokenStartsAnother) {
-    for (const int amount : {9998, 5, 3}) ASSERT_TRUE(addScoreTo666(world(), mapid::kClanWar, amount));
+TEST_F(Loot, AFullScoreTokenStartsAnotherWhichFallsWhenTheBagHasNoRoom) {
+    for (const int amount : {9998, 5, 3}) ASSERT_TRUE(addScoreTo666(world(), mapid::kClanWar, amount, {0, 0}));
     std::vector<int> scores;
     for (const ItemPtr& item : player().bagItems) {
         if (item->itemId == kScoreToken && world().game.isSealed(*item)) scores.push_back(item->lineValue(1));
     }
     EXPECT_THAT(scores, testing::ElementsAre(9999, 3));
+
+    // A new token that finds no room falls where it was won.
+    fillBag();
+    world().drops.clear();
+    ASSERT_TRUE(addScoreTo666(world(), mapid::kHuntingGround, 2, heroActor().position()));
+    ASSERT_EQ(world().drops.all().size(), 1u);
+    const ItemObject& fallen = *world().drops.all().front().item;
+    EXPECT_EQ(fallen.itemId, kScoreToken);
+    EXPECT_EQ(fallen.line(1), (OptionLine{mapid::kHuntingGround, 2}));
+    EXPECT_TRUE(world().game.isSealed(fallen));
 }
 
 TEST_F(Loot, ThePetDropsItsSurplusAtANewLevelButTheManualKeepsIt) {

@@ -1,5 +1,7 @@
 #include "scene/services/npc/bounty_reward.h"
 
+#include <array>
+
 #include "core/gameplay_delegate.h"
 #include "core/ids/items.h"
 #include "core/ids/properties.h"
@@ -26,8 +28,13 @@ void payBounty(city& scene) {
     World& world = scene.world();
     CharObject& character = scene.character();
     if (freeBagCells(world.player) < kCellsForPrizes) return world.game.openMessage(Text::BagFull);
+    // Free cells may lie apart: whichever prize is drawn, it and the booster must find room, or the bounty waits.
+    const std::array booster{item::kExpBooster};
+    if (!eachDrawFitsInBag(world.player, bountyPrizes(world.player), booster)) {
+        return world.game.openMessage(Text::BagFull);
+    }
 
-    for (const int itemId : {drawBountyPrize(world.player, world.random), item::kExpBooster}) {
+    for (const int itemId : {drawBountyPrize(world.player, world.random), booster.front()}) {
         if (const ItemPtr prize = world.game.newItem(itemId)) scene.openChat(*prize);
     }
     scene.actionDelegate(Action::RefreshRing, RingPart::Consumables);

@@ -7,10 +7,12 @@
 #include "core/player_class.h"
 #include "engine/numbers.h"
 #include "engine/strings.h"
+#include "rules/bag_grid.h"
 #include "scene/services/confirmed_actions.h"
 #include "scene/services/dialogs.h"
 #include "scene/services/economy.h"
 #include "scene/services/npc/service.h"
+#include "scene/services/reward_package.h"
 #include "scene/windows/inventory_windows.h"
 #include "world/maps/escort.h"
 #include "world/maps/map_services.h"
@@ -79,7 +81,13 @@ void offerTowerRestart(city& scene) {
 
 void claimEscortReward(city& scene) {
     const World& world = scene.world();
-    if (isEscortComplete(world.player)) return scene.economy().openReward(Reward::Escort);
+    if (isEscortComplete(world.player)) {
+        // The reward is drawn as it is paid, so whichever it is must find room, or the traveller waits.
+        if (!eachDrawFitsInBag(world.player, rewardItems(Reward::Escort, world.player))) {
+            return world.game.openMessage(Text::BagFull);
+        }
+        return scene.economy().openReward(Reward::Escort);
+    }
     world.toast(formatText("%s %s", world.text(Text::GoTo), world.npcName(npcid::kTraveller)));
 }
 

@@ -30,9 +30,9 @@ private:
 
     /// Claims that achievement.
     void receiveUpdateArchi(int id);
-    /// False when it has come upon edited data.
     /// Whether the shown rewards would all find room in the bag, in the order in which they are given.
     bool rewardsFit() const;
+    /// False when it has come upon edited data.
     bool giveItems(const ArchiObjectOpen& achievement);
     void markClaimed(ArchiObjectOpen& achievement);
 

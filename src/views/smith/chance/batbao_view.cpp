@@ -7,6 +7,7 @@
 #include "core/ids/texts.h"
 #include "core/names.h"
 #include "engine/strings.h"
+#include "rules/bag_grid.h"
 #include "views/smith/chance/spinning.h"
 #include "views/smith/chance/wheel_points.h"
 
@@ -123,6 +124,10 @@ void BatbaoView::menuTabCallback(int tab) {
 
 void BatbaoView::menuOpenCallback() {
     if (!verifyRun() || run_->runFull()) return;
+    // A run's first stop may be on the chest, whose prize would find no room once the stake is paid.
+    if (!run_->runActive && !eachDrawFitsInBag(player(), chestPrizes(run_->stake))) {
+        return game().openMessage(Text::BagFull);
+    }
     if (!run_->runActive && !beginQuay()) return;
 
     setEnable(false);
@@ -181,6 +186,9 @@ void BatbaoView::menuGet1Callback() {
 
 void BatbaoView::menuGet2Callback() {
     if (!verifyRun()) return;
+    if (!eachDrawFitsInBag(player(), rampartPrizes(run_->stake, run_->rampartLevel))) {
+        return game().openMessage(Text::BagFull);
+    }
     const std::string received = givePrize(drawRampartPrize(run_->stake, run_->rampartLevel, game().random()));
     if (!received.empty()) finishQuay(received);
 }

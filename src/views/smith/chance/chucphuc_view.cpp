@@ -1,6 +1,7 @@
 #include "views/smith/chance/chucphuc_view.h"
 
 #include <cmath>
+#include <vector>
 
 #include <glm/trigonometric.hpp>
 
@@ -8,6 +9,7 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "engine/strings.h"
+#include "rules/bag_grid.h"
 #include "save/check_values.h"
 #include "views/common/design_point.h"
 #include "views/common/reward_cell.h"
@@ -110,6 +112,11 @@ void ChucphucView::evaluateStop() {
 void ChucphucView::menuGetCallback() {
     enableButtons(false, false);
     if (!game().isCharacterSealed()) return;
+    // Free cells may lie apart: then the draw waits, rather than end with a prize lost.
+    if (!prizesFit()) {
+        enableButtons(false, true);
+        return game().openMessage(Text::BagFull);
+    }
 
     CharObject& character = *player().currentChar;
     const int points = blessingPointsFor(givePrizes());
@@ -122,6 +129,14 @@ void ChucphucView::menuGetCallback() {
 
     // Only an edit from outside the game can upset this sum.
     if (points == 0 || character.blessingPoints != pointsAtOpen_ + points) voidSeal(character);
+}
+
+bool ChucphucView::prizesFit() const {
+    std::vector<int> itemIds;
+    for (const RewardSlot& slot : rewardSlots_) {
+        if (slot.prize->itemId != 0 && slot.prize.holds()) itemIds.push_back(slot.prize->itemId);
+    }
+    return fitsInBag(player(), itemIds);
 }
 
 int ChucphucView::givePrizes() {

@@ -29,7 +29,9 @@ private:
     void updateSecond();
     void evaluateStop();
     void menuGetCallback();
-    /// Gives the number of prizes, those that found no room included.
+    /// Whether the prizes shown would all find room in the bag, in the order in which they are given.
+    bool prizesFit() const;
+    /// Gives the number of prizes.
     int givePrizes();
     void preview(const RewardSlot& slot);
 

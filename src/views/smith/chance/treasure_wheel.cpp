@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "core/ids/heroes.h"
 #include "core/ids/items.h"
@@ -67,18 +68,39 @@ constexpr PrizesByStake kChestPrizes{
 };
 // clang-format on
 
-int drawPrize(const PrizesByStake& table, int stake, Random& random) {
-    constexpr int kMaterials = item::kRecipeMaterial7 - item::kRecipeMaterial1 + 1;
+constexpr int kMaterials = item::kRecipeMaterial7 - item::kRecipeMaterial1 + 1;
+
+/// Null for a stake that the wheel does not take.
+const Prizes* prizesAt(const PrizesByStake& table, int stake) {
     const auto column = std::ranges::find(kWheelStakes, stake);
-    if (column == kWheelStakes.end()) return 0;
+    return column == kWheelStakes.end() ? nullptr : &table[std::distance(kWheelStakes.begin(), column)];
+}
+
+int drawPrize(const PrizesByStake& table, int stake, Random& random) {
+    const Prizes* prizes = prizesAt(table, stake);
+    if (!prizes) return 0;
 
     const float draw = random.unit();
-    for (const Prize& prize : table[std::distance(kWheelStakes.begin(), column)]) {
+    for (const Prize& prize : *prizes) {
         if (draw >= prize.below) continue;
         return prize.itemId == kMaterial ? item::kRecipeMaterial1 + toInt(draw * kMaterials) % kMaterials
                                          : prize.itemId;
     }
     return 0;
+}
+
+/// Every item of those prizes, with each material that a draw may name.
+std::vector<int> idsOf(const Prizes* prizes) {
+    std::vector<int> itemIds;
+    for (const Prize& prize : prizes ? *prizes : Prizes{}) {
+        if (prize.itemId == kMaterial) {
+            for (int material = 0; material < kMaterials; ++material)
+                itemIds.push_back(item::kRecipeMaterial1 + material);
+        } else if (prize.itemId != 0) {
+            itemIds.push_back(prize.itemId);
+        }
+    }
+    return itemIds;
 }
 
 }  // namespace
@@ -128,6 +150,14 @@ int drawRampartPrize(int stake, int level, Random& random) {
 
 int drawChestPrize(int stake, Random& random) {
     return drawPrize(kChestPrizes, stake, random);
+}
+
+std::vector<int> rampartPrizes(int stake, int level) {
+    return isBetween(level, 1, kTopRampart) ? idsOf(prizesAt(kRampartPrizes[level - 1], stake)) : std::vector<int>{};
+}
+
+std::vector<int> chestPrizes(int stake) {
+    return idsOf(prizesAt(kChestPrizes, stake));
 }
 
 }  // namespace velor

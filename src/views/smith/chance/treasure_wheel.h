@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/check_value.h"
 
@@ -69,5 +70,8 @@ int stakeFactor(int stake);
 int drawRampartPrize(int stake, int level, Random& random);
 /// The item of a first stop on a chest.
 int drawChestPrize(int stake, Random& random);
+/// Every item that a claim, or a stop on the chest, may give.
+std::vector<int> rampartPrizes(int stake, int level);
+std::vector<int> chestPrizes(int stake);
 
 }  // namespace velor
