@@ -90,7 +90,6 @@ void DrawAMapAndAThousandSprites(benchmark::State& state) {
     const std::size_t before = allocationCount();
     for (int i = 0; i < 2 * Stage::kStepsPerSecond; ++i) frame();
     state.counters["allocations"] = static_cast<double>(allocationCount() - before);
-    state.SetLabel("goal: 1.25 times bare, no allocation");
 }
 BENCHMARK(DrawAMapAndAThousandSprites)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +98,6 @@ void StepAHundredArmaturesAndAThousandActs(benchmark::State& state) {
     crowd.addArmatures(100);
     crowd.addMovingSprites(1000);
     for (auto _ : state) crowd.stage.step();
-    state.SetLabel("goal: 0.3 ms");
 }
 BENCHMARK(StepAHundredArmaturesAndAThousandActs)->Unit(benchmark::kMillisecond);
 

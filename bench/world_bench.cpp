@@ -1,16 +1,24 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "app/game_control.h"
 #include "core/ids/maps.h"
 #include "drive/driver.h"
+#include "drive/temporary_folder.h"
+#include "engine/render/renderer.h"
 #include "engine/stage.h"
 #include "scene/city.h"
 #include "tools/allocations.h"
+#include "tools/bare_loop.h"
+#include "tools/programs.h"
 #include "world/maps/map_services.h"
 #include "world/world.h"
 
@@ -56,9 +64,38 @@ void BattleStep(benchmark::State& state) {
     if (!hunt.started) return state.SkipWithError("the game did not start");
     hunt.joinBattle();
     measure(state, [&] { hunt.driver.step(); });
-    state.SetLabel("goal: 0.2 ms, 2 ms at worst");
 }
 BENCHMARK(BattleStep)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+
+/// Names, in the process that runs one benchmark alone, the file where it leaves its peak memory.
+constexpr const char* kAloneVariable = "VELOR_BENCH_ALONE";
+
+/// The high-water mark of this process's own memory. Not getrusage's, which a new program inherits from the process
+/// that started it.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+/// The peak memory of the benchmark in a process of its own, or nothing when that cannot be run. In that process,
+/// it leaves its own peak for the one that started it.
+std::optional<double> peakMegabytesAlone(const std::string& benchmark) {
+    if (const char* report = std::getenv(kAloneVariable)) {
+        std::ofstream(report) << peakMegabytes();
+        return std::nullopt;
+    }
+    const TemporaryFolder folder;
+    const std::string report = folder.path() + "/peak";
+    const std::string command = std::string(kAloneVariable) + "=" + quoted(report) + " " +
+                                quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
+                                quoted("--benchmark_filter=^" + benchmark + "(/|$)") + " >/dev/null 2>&1";
+    double peak = 0;
+    if (!outputOf(command) || !(std::ifstream(report) >> peak)) return std::nullopt;
+    return peak;
+}
 
 void BattleFrameDrawn(benchmark::State& state) {
     Hunt hunt;
@@ -70,19 +107,25 @@ void BattleFrameDrawn(benchmark::State& state) {
         hunt.driver.draw();
         glFinish();
     });
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    state.SetLabel("goal: 8 ms, 160 MB when run alone");
+    if (const std::optional<double> peak = peakMegabytesAlone("BattleFrameDrawn")) state.counters["peak_mb"] = *peak;
 }
 BENCHMARK(BattleFrameDrawn)->Iterations(kSteps / 6)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The frame of the battle as the clans meet, drawn again and again, against a bare GL loop that draws its quads.
+void BattleDrawnVsBare(benchmark::State& state) {
+    Hunt hunt;
+    Renderer* const renderer = hunt.started ? hunt.driver.draw() : nullptr;
+    if (!renderer) return state.SkipWithError("the game did not start");
+    hunt.joinBattle();
+    raceBareLoop(state, *renderer, [&] { hunt.driver.draw(); });
+}
+BENCHMARK(BattleDrawnVsBare)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void AutoPlayStep(benchmark::State& state) {
     Hunt hunt;
     if (!hunt.started) return state.SkipWithError("the game did not start");
     measure(state, [&] { hunt.driver.step(); });
     state.counters["times_real_time"] = {Stage::kStepSeconds, benchmark::Counter::kIsIterationInvariantRate};
-    state.SetLabel("goal: 200 times real time");
 }
 BENCHMARK(AutoPlayStep)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
@@ -97,7 +140,6 @@ void MapChange(benchmark::State& state) {
         hunt.world().goTo(hunt.world().map.id() == home ? home - 1 : home);
         hunt.driver.step();
     });
-    state.SetLabel("goal: 50 ms");
 }
 BENCHMARK(MapChange)->Iterations(40)->Unit(benchmark::kMillisecond);
 

@@ -2,10 +2,12 @@
 // cards.
 #include "views/misc/ranking/ranked_hero.h"
 
+#include "core/receive_object.h"
 #include "core/save_form.h"
 #include "engine/files.h"
 #include "fuzz/harness/game_target.h"
 #include "net/reply_parser.h"
+#include "save/check_values.h"
 #include "save/file_names.h"
 #include "save/item_records.h"
 #include "scene/city.h"
@@ -37,8 +39,12 @@ public:
         return inputs;
     }
 
+    /// The world is kept from one input to the next, which only a page of the leaderboard leaves as it was.
     void run(std::string_view input) override {
-        const RankEntries entries = readRankReply(parseReply(enciphered(input, player().saveKey)));
+        const ReceiveObject reply = parseReply(enciphered(input, player().saveKey));
+        // Other replies, such as gifts, change the hero in play: the replies target takes them on a fresh world.
+        if (reply.answerType != ReplyType::Ranking) return;
+        const RankEntries entries = readRankReply(reply);
         if (entries.empty()) return;
         if (!world()) {
             rewind();
@@ -46,15 +52,20 @@ public:
         }
 
         city& scene = *world();
+        const int level = scene.character().hero.level;
         menuRankCallback(scene);
         receive(input);
-        scene.windows().find<RankView>()->openHeroView(entries.front().id);
+        auto* leaderboard = scene.windows().find<RankView>();
+        require(leaderboard != nullptr, "the leaderboard stays open while it receives a page");
+        leaderboard->openHeroView(entries.front().id);
         for (const Vec2 tab : kOtherSkillTabs) driver_.tap(tab);
         const RankedHero hero = decodeRankedHero(entries.front(), player());
         for (const ItemPtr& item : hero.items) scene.viewItem(item, false, kDesignCentre, hero.items);
         for (const SkillPtr& skill : hero.skills) scene.viewSkill(skill, false, kDesignCentre);
 
         require(!scene.hasLeft(), "another player's hero cannot end the game");
+        require(scene.character().hero.level == level && isSealed(scene.character()),
+                "another player's hero leaves ours as it was");
         for (const std::string& problem : driver_.takeProblems()) require(false, problem);
         scene.windows().dismiss(WindowTag::Rankings);
         game().files().removeFolder(kCacheFolder);

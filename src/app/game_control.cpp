@@ -5,11 +5,13 @@
 
 #include "app/loading.h"
 #include "core/game_layer.h"
+#include "core/ids/texts.h"
 #include "core/widgets/controls.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/numbers.h"
 #include "net/server_link.h"
 #include "scene/city.h"
 #include "screens/createchar.h"
@@ -25,6 +27,8 @@ constexpr int kToastTag = 234;
 constexpr int kToastZ = 1000;
 constexpr float kToastSeconds = 5;
 constexpr float kToastTextWidth = 580;
+/// The schedule that tells of a refused save.
+constexpr int kRefusedSaveKey = 1;
 
 }  // namespace
 
@@ -37,11 +41,13 @@ GameControl::GameControl(Services& services, Bridge& bridge)
     setScale(designScale_);
     player_.uiScale = std::clamp(designScale_.x / designScale_.y, kLeastUiScale, 1.0f);
     bridge_.setListener(this);
+    saves_.setRefusalNotice([this] { tellOfRefusedSave(); });
     addModel(ScreenType::Loading);
 }
 
 GameControl::~GameControl() {
     bridge_.setListener(nullptr);
+    saves_.setRefusalNotice(nullptr);  // Nobody is left to read it.
     saves_.saveAll();
     services_.audio.end();
 }
@@ -85,6 +91,13 @@ void GameControl::openMessage(std::string_view message) {
     addLabel(toast, {.at = {300, 15}, .z = 100, .color = Color{255, 186, 0}}, message).shrinkToWidth(kToastTextWidth);
     toast.run(act::sequence(act::delay(kToastSeconds), act::removeSelf()));
     toast_ = toast;
+}
+
+void GameControl::tellOfRefusedSave() {
+    // On the next frame, so that it outlasts the toast of whatever made the save; one frame's refusals make one toast.
+    // Before the texts are read there are no words for it.
+    if (!player_.hasText(raw(Text::SaveRefused))) return;
+    scheduleOnce(kRefusedSaveKey, 0, [this] { openMessage(Text::SaveRefused); });
 }
 
 void GameControl::setLanguge(int language) {

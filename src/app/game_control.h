@@ -113,6 +113,8 @@ private:
     Vec2 fromDesign(Vec2 point) const;
     /// Shows the achievement's toast, in place of the last one.
     void openArchi(const ArchiObjectOpen& achievement);
+    /// A toast that the device has refused a save, which keeps the old files and waits for the next one.
+    void tellOfRefusedSave();
 
     Services services_;
     Bridge& bridge_;

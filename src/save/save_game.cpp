@@ -213,6 +213,7 @@ bool SaveGame::together(const std::function<void()>& saves) {
     if (!isCommitted) restoreSaveCounter();
     counterBefore_.reset();
     isGathering_ = false;
+    if (!isCommitted && refusalNotice_) refusalNotice_();
     return isCommitted;
 }
 

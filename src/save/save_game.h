@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "save/character_files.h"
 #include "save/save_store.h"
@@ -53,6 +54,8 @@ public:
 
     /// Runs `saves` and commits all that it saved or removed as one. False when the device refused.
     bool together(const std::function<void()>& saves);
+    /// Called after each commit that the device refused, so that the player learns of it.
+    void setRefusalNotice(std::function<void()> notice) { refusalNotice_ = std::move(notice); }
 
     // Files as they are stored, for the cloud copy; save/file_names.h has the names.
 
@@ -86,6 +89,7 @@ private:
     bool isGathering_ = false;
     /// The character's save counter as the files on the device have it, once the running commit has raised it.
     std::optional<int> counterBefore_;
+    std::function<void()> refusalNotice_;
 };
 
 }  // namespace velor

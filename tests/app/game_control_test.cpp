@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "core/ids/sounds.h"
+#include "core/ids/texts.h"
 #include "core/widgets/dialog_success.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -51,6 +52,7 @@ struct Launch {
 };
 
 constexpr int kToastTag = 234;
+constexpr float kToastSeconds = 5;
 
 TEST(GameControl, StretchesTheDesignSpaceOverAnyWindow) {
     for (const auto& [window, uiScale] : {std::pair{Vec2{1600, 960}, 1.0f}, std::pair{Vec2{2400, 1080}, 1.0f},
@@ -75,6 +77,36 @@ TEST(GameControl, ANewToastReplacesTheOldAndStaysItsOwnFiveSeconds) {
     EXPECT_EQ(dynamic_cast<Label&>(*toast->children().front()).text(), "Second");
     launch.wait(0.2f);
     EXPECT_EQ(launch.control.child(kToastTag), nullptr);
+}
+
+TEST(GameControl, ARefusedSaveIsToldAfterTheToastOfWhatMadeIt) {
+    Launch launch;
+    launch.startCharacter();
+    const auto toast = [&]() -> std::string {
+        const Node* shown = launch.control.child(kToastTag);
+        return shown ? dynamic_cast<const Label&>(*shown->children().front()).text() : "";
+    };
+    const std::string refused = launch.control.getText(Text::SaveRefused);
+
+    launch.disk.failAt = launch.disk.changes;
+    launch.disk.diesAtFailure = true;
+    for (const char* name : {"Renamed", "Renamed again"}) {
+        launch.control.player().currentChar->name = name;
+        launch.control.saveAll();
+    }
+    launch.control.openMessage("Renamed");
+    launch.wait(0.1f);
+    EXPECT_EQ(toast(), refused);
+
+    launch.wait(kToastSeconds);
+    launch.disk.failAt.reset();
+    launch.disk.diesAtFailure = false;
+    launch.control.saveAll();
+    launch.wait(0.1f);
+    EXPECT_EQ(toast(), "");
+    SampleSession next(launch.disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    EXPECT_EQ(next.player.characters[0].name, "Renamed again");
 }
 
 TEST(GameControl, PlaysEffectsOnlyWhileTheyAreOn) {

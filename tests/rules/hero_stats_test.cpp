@@ -1,5 +1,6 @@
 #include "rules/stats/hero_stats.h"
 
+#include "rules/bonuses/sockets.h"
 #include "rules/rules_fixture.h"
 #include "rules/stats/potential.h"
 #include "rules/stats/stat_math.h"
@@ -157,6 +158,19 @@ TEST_F(HeroStats, SocketsCombineOnlyInItemsOfLevel300) {
     EXPECT_EQ(hero.hpMax, bare.hpMax + 200);
     EXPECT_EQ(hero.procChanceA, 0);
     EXPECT_EQ(hero.defence, bare.defence);
+}
+
+TEST(SocketFamilies, EachCodeNamesItsFamilyAndAnyOtherNone) {
+    int codes = 0;
+    for (int family = 1; family <= kSocketFamilies; ++family) {
+        for (const int code : socketFamilyCodes(family)) {
+            EXPECT_EQ(getNgocsocket(code), family) << code;
+            ++codes;
+        }
+    }
+    for (int code = -1; code < 1000; ++code) codes -= getNgocsocket(code) != 0;
+    EXPECT_EQ(codes, 0) << "codes of no family have one";
+    EXPECT_EQ(getNgocsocket(1 << 30), 0);
 }
 
 TEST_F(HeroStats, SoulsCountUpToTheFirstEmptySlotAndFormWorldsByKind) {

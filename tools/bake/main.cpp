@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kUsage = R"(usage: bake [--assets DIR] [--contact DIR] [JOB...]
+constexpr std::string_view kUsage = R"(usage: bake [--project DIR] [--assets DIR] [--contact DIR] [JOB...]
+  --project DIR  whose content/ is baked, with the code of the stages; this checkout by default
   --assets DIR   where the assets go; the build folder's own by default
   --contact DIR  runs the jobs afresh and writes contact sheets of what they draw there
   JOB            only the jobs whose "stage/job" name begins so
@@ -41,7 +42,9 @@ std::optional<BakeOptions> readOptions(std::span<char*> arguments) {
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--assets" && hasValue) {
+        if (argument == "--project" && hasValue) {
+            options.project = arguments[++i];
+        } else if (argument == "--assets" && hasValue) {
             options.assets = arguments[++i];
         } else if (argument == "--contact" && hasValue) {
             options.contact = arguments[++i];
@@ -58,9 +61,11 @@ std::optional<BakeOptions> readOptions(std::span<char*> arguments) {
 int bake(const BakeOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     BakeReport report = runBake(allStages(), options);
+    std::optional<AssetSurvey> survey;
     if (report.mistakes.empty() && options.only.empty()) {
         ContentReader content(options.project / kContentFolder);
-        auditAssets(surveyAssets(options.assets, content.diagnostics()), content);
+        survey = surveyAssets(options.assets, content.diagnostics());
+        auditAssets(*survey, content);
         report.mistakes = content.diagnostics().messages();
     }
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
@@ -68,6 +73,12 @@ int bake(const BakeOptions& options) {
     for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
     fmt::print("bake: {} jobs run, {} from the cache, {} up to date, {} mistakes, {:.1f} s\n", report.baked,
                report.fromCache, report.upToDate, report.mistakes.size(), taken.count());
+    if (survey) {
+        const auto megabytes = [](size_t bytes) { return static_cast<double>(bytes) / kMegabyte; };
+        fmt::print("assets: {:.2f} MB on disk of {:.0f}, {:.2f} MB of textures of {:.0f}\n",
+                   megabytes(survey->fileBytes), megabytes(kFileBudget), megabytes(survey->textureBytes),
+                   megabytes(kTextureBudget));
+    }
     return report.mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

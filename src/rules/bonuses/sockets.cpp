@@ -20,6 +20,23 @@ constexpr int kStaminaFamily[]{kMaxStamina};
 constexpr std::array<std::span<const int>, kSocketFamilies> kFamilies{kAttackFamily, kDefenceFamily, kHuntFamily,
                                                                       kLifeFamily,   kPowerFamily,   kStaminaFamily};
 
+constexpr int kHighestCode = [] {
+    int highest = 0;
+    for (const std::span<const int> family : kFamilies) highest = std::max(highest, std::ranges::max(family));
+    return highest;
+}();
+
+/// Every stat recomputation asks for the family of each socket line of each item worn.
+constexpr auto kFamilyOfCode = [] {
+    std::array<int, kHighestCode + 1> familyOf{};
+    for (int family = kSocketFamilies; family >= 1; --family) {  // Where two families share a code, the first has it.
+        for (const int code : kFamilies[static_cast<std::size_t>(family - 1)]) {
+            familyOf[static_cast<std::size_t>(code)] = family;
+        }
+    }
+    return familyOf;
+}();
+
 }  // namespace
 
 std::span<const int> socketFamilyCodes(int family) {
@@ -28,10 +45,7 @@ std::span<const int> socketFamilyCodes(int family) {
 }
 
 int getNgocsocket(int code) {
-    for (int family = 1; family <= kSocketFamilies; ++family) {
-        if (std::ranges::count(socketFamilyCodes(family), code) > 0) return family;
-    }
-    return 0;
+    return isBetween(code, 0, kHighestCode) ? kFamilyOfCode[static_cast<std::size_t>(code)] : 0;
 }
 
 std::array<SocketBonus, 2> checkSocket(ItemKind kind, const ItemObject& item) {

@@ -10,10 +10,7 @@
 namespace velor {
 namespace {
 
-constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kBytesPerPixel = 4;
-constexpr size_t kFileBudget = 30 * kMegabyte;
-constexpr size_t kTextureBudget = 64 * kMegabyte;
 constexpr std::string_view kTextFont = "fnt_char.fnt";
 
 /// From the width and height in a PNG's header.
