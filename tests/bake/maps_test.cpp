@@ -81,6 +81,18 @@ TEST_F(MapStage, TheThickestScatterLeavesEveryWayOpen) {
     }
 }
 
+TEST_F(MapStage, DeepWaterIsShutOffPastItsShore) {
+    ASSERT_THAT(
+        bake(7, "pool sea turf $green\npaint sea box -30,-30 30,-5\nfloor ice turf $green\npaint ice box 5,-30 30,30"),
+        IsEmpty());
+    const std::vector<std::string> objects = cells(7, "Object");
+    const auto at = [&](int x, int y) { return objects.at(static_cast<size_t>((7 - y) * 21 + 10 + x)); };
+    EXPECT_EQ(at(-3, -7), "1");
+    EXPECT_EQ(at(-3, -6), "0") << "the shore";
+    EXPECT_EQ(at(4, -7), "0") << "along the ice";
+    EXPECT_EQ(at(7, -7), "0") << "on the ice";
+}
+
 TEST_F(MapStage, NamesTheFileLineAndReasonOfAMistake) {
     struct Mistake {
         int map;
@@ -95,6 +107,7 @@ TEST_F(MapStage, NamesTheFileLineAndReasonOfAMistake) {
         {7, "row oak -5,-7 -5,7", "7.map:1", "a portal's place at -8,0 cannot be walked to"},
         {1, "row oak -10,3 -7,3\nrow oak -7,4 -7,7", "1.map:1", "shut in the ground at -10,7"},
         {1, "put oak -5,5 -4,5 -5,4 -4,4", "1.map:1", "shut in the ground at -5,4"},
+        {7, "pool sea turf $green\npaint sea disc 0,0 7 6", "7.map:1", "lies in the middle half, where monsters come"},
         {1, "size 13 9", "1.map:3", "8,-5 is off map 1"},
         {52, "size 39 9", "52.map:1", "the escort's road at"},
         {52, "size 51 45", "52.map:3", "this exit lands on 5,10 of map 1"},

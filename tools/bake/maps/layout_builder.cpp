@@ -40,6 +40,7 @@ public:
         for (Ground& ground : layout_.grounds) bridgeSaddles(ground);
         clearings_ = clearingsOf(layout_);
         runPhase(script, Phase::Dress);
+        fenceDeepWater();
     }
 
 private:
@@ -54,12 +55,12 @@ private:
         static constexpr Verb kVerbs[] = {
             {"size", Phase::Declare, &LayoutBuilder::setSize},   {"seed", Phase::Declare, &LayoutBuilder::setSeed},
             {"set", Phase::Declare, &LayoutBuilder::defineSet},  {"ground", Phase::Declare, &LayoutBuilder::addGround},
-            {"floor", Phase::Declare, &LayoutBuilder::addFloor}, {"portal", Phase::Place, &LayoutBuilder::addPortal},
-            {"npc", Phase::Place, &LayoutBuilder::addNpc},       {"put", Phase::Place, &LayoutBuilder::put},
-            {"row", Phase::Place, &LayoutBuilder::putRow},       {"circle", Phase::Place, &LayoutBuilder::putCircle},
-            {"mark", Phase::Place, &LayoutBuilder::mark},        {"paint", Phase::Paint, &LayoutBuilder::paint},
-            {"erase", Phase::Paint, &LayoutBuilder::erase},      {"scatter", Phase::Dress, &LayoutBuilder::scatter},
-            {"strew", Phase::Dress, &LayoutBuilder::strew},
+            {"floor", Phase::Declare, &LayoutBuilder::addFloor}, {"pool", Phase::Declare, &LayoutBuilder::addPool},
+            {"portal", Phase::Place, &LayoutBuilder::addPortal}, {"npc", Phase::Place, &LayoutBuilder::addNpc},
+            {"put", Phase::Place, &LayoutBuilder::put},          {"row", Phase::Place, &LayoutBuilder::putRow},
+            {"circle", Phase::Place, &LayoutBuilder::putCircle}, {"mark", Phase::Place, &LayoutBuilder::mark},
+            {"paint", Phase::Paint, &LayoutBuilder::paint},      {"erase", Phase::Paint, &LayoutBuilder::erase},
+            {"scatter", Phase::Dress, &LayoutBuilder::scatter},  {"strew", Phase::Dress, &LayoutBuilder::strew},
         };
         for (const MapCommand& command : script.commands) {
             CommandReader reader(command, diagnostics_);
@@ -93,11 +94,12 @@ private:
         while (reader.more()) members.push_back(reader.word());
     }
 
-    void addGround(CommandReader& reader) { declareGround(reader, false); }
-    void addFloor(CommandReader& reader) { declareGround(reader, true); }
+    void addGround(CommandReader& reader) { declareGround(reader, false, false); }
+    void addFloor(CommandReader& reader) { declareGround(reader, true, false); }
+    void addPool(CommandReader& reader) { declareGround(reader, true, true); }
 
-    void declareGround(CommandReader& reader, bool bare) {
-        Ground ground{.name = reader.word(), .bare = bare};
+    void declareGround(CommandReader& reader, bool bare, bool deep) {
+        Ground ground{.name = reader.word(), .bare = bare, .deep = deep};
         ground.texture = reader.word();
         if (!kit_.textures.contains(ground.texture))
             return reader.fail(fmt::format("no texture \"{}\"", ground.texture));
@@ -159,8 +161,8 @@ private:
 
     bool isTaken(Cell cell) const { return layout_.contains(cell) && taken_[layout_.indexOf(cell)]; }
 
-    void addObstacle(int kind, Cell cell, const CommandReader& reader) {
-        layout_.obstacles.push_back({kind, cell, reader.place()});
+    void addObstacle(int kind, Cell cell, const ContentPlace& place) {
+        layout_.obstacles.push_back({kind, cell, place});
         taken_[layout_.indexOf(cell)] = true;
     }
 
@@ -168,11 +170,11 @@ private:
         if (reader.failed() || !layout_.contains(cell)) return;
         if (isTaken(cell)) return reader.fail(fmt::format("{},{} of map {} is taken", cell.x, cell.y, layout_.id));
         const SceneryKind& kind = kit_.scenery.at(choose(kinds, cell));
-        addObstacle(kind.id, cell, reader);
+        addObstacle(kind.id, cell, reader.place());
         for (int aside = -kind.reach; aside <= kind.reach; ++aside) {
             const Cell further = cell + Cell(aside, 0);
             if (layout_.contains(further) && !isTaken(further))
-                addObstacle(kit_.scenery.at(kBlockerKind).id, further, reader);
+                addObstacle(kit_.scenery.at(kBlockerKind).id, further, reader.place());
         }
     }
 
@@ -285,6 +287,27 @@ private:
             if (layout_.topGround(cell) != ground || layout_.cornersInside(*ground, cell) < 4) continue;
             if (std::ranges::count(layout_.details, cell, &Detail::cell) == 0)
                 layout_.details.push_back({choose(names, cell), cell});
+        }
+    }
+
+    /// Beyond the map's sides, a sea goes on.
+    bool isDeepWater(Cell cell) const {
+        if (!layout_.contains(cell)) return true;
+        const Ground* ground = layout_.topGround(cell);
+        return ground && ground->deep && layout_.cornersInside(*ground, cell) == 4;
+    }
+
+    /// Past a shore one cell wide, a pool is shut off by blockers, so that nobody walks on the water.
+    void fenceDeepWater() {
+        for (size_t i = 0; i < layout_.cellCount(); ++i) {
+            const Cell cell = layout_.cellAt(i);
+            if (isTaken(cell) || isKeptFree(cell)) continue;
+            bool amidWater = true;
+            for (int step = 0; step < 9 && amidWater; ++step)
+                amidWater = isDeepWater(cell + Cell(step % 3 - 1, step / 3 - 1));
+            if (!amidWater) continue;
+            addObstacle(kit_.scenery.at(kBlockerKind).id, cell, layout_.place);
+            layout_.flooded.push_back(cell);
         }
     }
 

@@ -1,12 +1,14 @@
 #include "bake/maps/map_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
 #include "bake/maps/clearings.h"
+#include "core/ids/maps.h"
 
 namespace velor {
 namespace {
@@ -38,6 +40,16 @@ void checkOneToACell(const MapLayout& layout, Diagnostics& diagnostics) {
     }
 }
 
+/// Monsters come at random places of the middle half, and one that came on deep water could not get out of it.
+/// Towns have no monsters.
+void checkDryMiddle(const MapLayout& layout, Diagnostics& diagnostics) {
+    if (maptype::isTown(layout.type)) return;
+    const auto wet = std::ranges::find_if(layout.flooded, [&](Cell cell) { return layout.isInMiddle(cell); });
+    if (wet == layout.flooded.end()) return;
+    diagnostics.error(layout.place,
+                      fmt::format("deep water at {},{} lies in the middle half, where monsters come", wet->x, wet->y));
+}
+
 std::vector<bool> findBlocked(const MapLayout& layout) {
     std::vector<bool> blocked(layout.cellCount());
     for (const Marker& obstacle : layout.obstacles) blocked[layout.indexOf(obstacle.cell)] = true;
@@ -58,14 +70,16 @@ std::vector<bool> findWalkable(const MapLayout& layout, const std::vector<bool>&
     return reached;
 }
 
-/// Rules put heroes, monsters and loot at random places, so no place may be without a way out.
+/// Rules put heroes, monsters and loot at random places, so no place may be without a way out. Four obstacles shut in
+/// the little room between them, unless water, which nobody comes into, is among them.
 void checkNothingShutIn(const MapLayout& layout, const std::vector<bool>& blocked, const std::vector<bool>& walkable,
                         Diagnostics& diagnostics) {
     const auto isBlocked = [&](Cell cell) { return layout.contains(cell) && blocked[layout.indexOf(cell)]; };
+    const auto isFlooded = [&](Cell cell) { return std::ranges::count(layout.flooded, cell) > 0; };
     for (size_t i = 0; i < layout.cellCount(); ++i) {
         const Cell cell = layout.cellAt(i);
-        const bool amidFour =
-            blocked[i] && isBlocked(cell + Cell(1, 0)) && isBlocked(cell + Cell(0, 1)) && isBlocked(cell + 1);
+        const std::array<Cell, 4> square{cell, cell + Cell(1, 0), cell + Cell(0, 1), cell + 1};
+        const bool amidFour = std::ranges::all_of(square, isBlocked) && std::ranges::none_of(square, isFlooded);
         if (amidFour || (!blocked[i] && !walkable[i])) {
             return diagnostics.error(layout.place,
                                      fmt::format("obstacles shut in the ground at {},{}", cell.x, cell.y));
@@ -98,6 +112,7 @@ void checkLayout(const MapLayout& layout, const TableRow& world, Diagnostics& di
     const std::vector<bool> walkable = findWalkable(layout, blocked);
     checkClearings(layout, walkable, diagnostics);
     checkNothingShutIn(layout, blocked, walkable, diagnostics);
+    checkDryMiddle(layout, diagnostics);
 }
 
 void checkExits(std::span<const MapLayout> layouts, Diagnostics& diagnostics) {

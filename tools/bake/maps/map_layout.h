@@ -26,6 +26,7 @@ struct Ground {
     uint32_t colour = 0;
     float raggedness = 0;  ///< How far its edges stray from the shapes painted, in cells.
     bool bare = false;     ///< Scenery is not scattered over it.
+    bool deep = false;     ///< Nobody walks on it, but along its shore.
     /// For each corner of the grid, row by row from the top: how deep inside this ground it lies. Negative outside.
     std::vector<float> depths;
 };
@@ -52,10 +53,13 @@ struct MapLayout {
     std::vector<Ground> grounds;  ///< From the bottom up. The first covers the map.
     std::vector<Detail> details;
     std::vector<Marker> obstacles;
+    std::vector<Cell> flooded;  ///< Cells of deep water, which have blockers among the obstacles.
     std::vector<Marker> portals;
     std::vector<Marker> npcs;
 
     Cell topRight() const { return size / 2; }
+    /// Where rules put monsters and loot at random: the middle half of either side.
+    bool isInMiddle(Cell cell) const { return std::abs(cell.x) * 4 <= size.x && std::abs(cell.y) * 4 <= size.y; }
     bool contains(Cell cell) const { return std::abs(cell.x) <= size.x / 2 && std::abs(cell.y) <= size.y / 2; }
     size_t cellCount() const { return static_cast<size_t>(size.x * size.y); }
     /// Cells are numbered as tile layers have them: row by row from the top.
