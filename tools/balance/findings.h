@@ -15,6 +15,8 @@ enum class Measure {
     WeaponLevel,
     ArmourLevel,  ///< The mean of the five pieces; an empty slot counts as 0.
     SpareBooks,   ///< Negative: so many of the skills that the bot wants are still locked.
+    GoldHeld,
+    LowestHealth,  ///< In percent of the most, on the field.
     // Of the whole climb
     MinutesToSecondLevel,
     HoursPlayed,
@@ -28,6 +30,11 @@ enum class Measure {
     FirstPointOverPlain,
     OverPlain,
     OverPrevious,
+    // By skill that does not attack, in percent over the hero's best attack alone
+    DamageForFirstPoint,
+    DamageForTenPoints,
+    LossForFirstPoint,  ///< Of the health lost to monsters that strike; negative when less is lost.
+    LossForTenPoints,
     // By instance; 0 when it was never won
     WinningLevel,
     WinningMinutes,

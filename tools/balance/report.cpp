@@ -31,11 +31,11 @@ public:
         }
     }
 
-    void writeByLevel(std::string_view title, Measure measure, std::string_view format) {
+    void writeByLevel(std::string_view title, Measure measure, std::string_view format, float scale = 1) {
         begin(title, withClasses({"level"}));
         for (const int level : keysOf(measure)) {
-            if (isOneOf(level, 10, 20, 30, 50, 70, 100, 150, 200, 250, 300)) {
-                classRow(std::to_string(level), measure, level, format);
+            if (isOneOf(level, 5, 10, 20, 30, 50, 70, 100, 150, 200, 250, 300)) {
+                classRow(std::to_string(level), measure, level, format, scale);
             }
         }
     }
@@ -62,6 +62,24 @@ public:
             row({nameOf(finding.heroClass), skill.name, std::to_string(skill.requiredLevel),
                  formatText("%.1f", find(finding.heroClass, Measure::FirstPointOverPlain, skill.id)),
                  formatText("%.1f", finding.value), overPrevious > 0 ? formatText("%.2f", overPrevious) : ""});
+        }
+    }
+
+    void writeSupports() {
+        begin(
+            "Other skills: the hero's newest attack at 10 points, with this skill beside it, in % over the attack "
+            "alone",
+            {"class", "skill", "level", "damage, 1 point", "damage, 10 points", "health lost, 1 point",
+             "health lost, 10 points"});
+        for (const Finding& finding : findings_) {
+            if (finding.measure != Measure::DamageForFirstPoint) continue;
+            const SkillObjectOpen& skill = *data_.skillOpens.find(finding.key);
+            const auto percent = [&](Measure measure) {
+                return formatText("%+.0f", find(finding.heroClass, measure, skill.id));
+            };
+            row({nameOf(finding.heroClass), skill.name, std::to_string(skill.requiredLevel),
+                 percent(Measure::DamageForFirstPoint), percent(Measure::DamageForTenPoints),
+                 percent(Measure::LossForFirstPoint), percent(Measure::LossForTenPoints)});
         }
     }
 
@@ -107,10 +125,10 @@ private:
         row(Cells(heads.size(), "--:"));
     }
 
-    void classRow(const std::string& head, Measure measure, int key, std::string_view format) {
+    void classRow(const std::string& head, Measure measure, int key, std::string_view format, float scale = 1) {
         Cells cells{head};
         for (const HeroClass heroClass : kHeroClasses)
-            cells.push_back(formatText(format, find(heroClass, measure, key)));
+            cells.push_back(formatText(format, scale * find(heroClass, measure, key)));
         row(cells);
     }
 
@@ -134,7 +152,10 @@ void writeReport(std::ostream& out, const Findings& findings, const PlayerClass&
     report.writeByLevel("Level of the weapon in hand", Measure::WeaponLevel, "%.0f");
     report.writeByLevel("Mean level of the armour worn", Measure::ArmourLevel, "%.0f");
     report.writeByLevel("Skill books to spare", Measure::SpareBooks, "%.0f");
+    report.writeByLevel("Gold in hand on reaching a level, thousands", Measure::GoldHeld, "%.0f", 1e-3f);
+    report.writeByLevel("Lowest health on the field before a level, %", Measure::LowestHealth, "%.0f");
     report.writeSkills();
+    report.writeSupports();
     report.writeInstances();
 }
 
