@@ -30,14 +30,16 @@ enum class Measure {
     FirstPointOverPlain,
     OverPlain,
     OverPrevious,
-    // By skill that does not attack, in percent over the hero's best attack alone
-    DamageForFirstPoint,
+    // By skill that does not attack, beside the hero's newest attack
+    DamageForFirstPoint,  ///< In percent over the attack alone.
     DamageForTenPoints,
-    LossForFirstPoint,  ///< Of the health lost to monsters that strike; negative when less is lost.
+    LossAlone,  ///< Health lost to monsters that strike, in percent of the most a minute.
+    LossForFirstPoint,
     LossForTenPoints,
     // By instance; 0 when it was never won
     WinningLevel,
     WinningMinutes,
+    SmithedMinutes,  ///< At the entry level, with the gear at +6; 0 when it was lost.
 };
 
 /// Plain bytes, so that it can pass from one process to another.

@@ -66,20 +66,19 @@ public:
     }
 
     void writeSupports() {
-        begin(
-            "Other skills: the hero's newest attack at 10 points, with this skill beside it, in % over the attack "
-            "alone",
-            {"class", "skill", "level", "damage, 1 point", "damage, 10 points", "health lost, 1 point",
-             "health lost, 10 points"});
+        begin("Other skills, beside the newest attack at 10 points: damage over the attack alone, and health lost",
+              {"class", "skill", "level", "damage, 1 point, %", "damage, 10 points, %", "health lost a minute, %",
+               "with 1 point", "with 10 points"});
         for (const Finding& finding : findings_) {
             if (finding.measure != Measure::DamageForFirstPoint) continue;
             const SkillObjectOpen& skill = *data_.skillOpens.find(finding.key);
-            const auto percent = [&](Measure measure) {
-                return formatText("%+.0f", find(finding.heroClass, measure, skill.id));
+            const auto cell = [&](Measure measure, std::string_view format) {
+                return formatText(format, find(finding.heroClass, measure, skill.id));
             };
             row({nameOf(finding.heroClass), skill.name, std::to_string(skill.requiredLevel),
-                 percent(Measure::DamageForFirstPoint), percent(Measure::DamageForTenPoints),
-                 percent(Measure::LossForFirstPoint), percent(Measure::LossForTenPoints)});
+                 cell(Measure::DamageForFirstPoint, "%+.0f"), cell(Measure::DamageForTenPoints, "%+.0f"),
+                 cell(Measure::LossAlone, "%.0f"), cell(Measure::LossForFirstPoint, "%.0f"),
+                 cell(Measure::LossForTenPoints, "%.0f")});
         }
     }
 
@@ -92,6 +91,20 @@ public:
                 const float level = find(heroClass, Measure::WinningLevel, mapId);
                 const float minutes = find(heroClass, Measure::WinningMinutes, mapId);
                 cells.push_back(level > 0 ? formatText("%.0f (%.0f)", level, minutes) : "never");
+            }
+            row(cells);
+        }
+    }
+
+    void writeSmithedInstances() {
+        begin("Instances at their entry level, with the gear raised to +6 at the smith: the minutes of a win",
+              withClasses({"instance", "entry"}));
+        for (const int mapId : keysOf(Measure::SmithedMinutes)) {
+            const WorldObject& node = *data_.worldObjects.find(mapId);
+            Cells cells{node.name, std::to_string(node.requiredLevel)};
+            for (const HeroClass heroClass : kHeroClasses) {
+                const float minutes = find(heroClass, Measure::SmithedMinutes, mapId);
+                cells.push_back(minutes > 0 ? formatText("%.0f", minutes) : "lost");
             }
             row(cells);
         }
@@ -157,6 +170,7 @@ void writeReport(std::ostream& out, const Findings& findings, const PlayerClass&
     report.writeSkills();
     report.writeSupports();
     report.writeInstances();
+    report.writeSmithedInstances();
 }
 
 }  // namespace velor

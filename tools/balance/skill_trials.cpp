@@ -20,10 +20,14 @@ constexpr int kComparedRank = 10;
 /// What the hero did in the bouts of a trial.
 struct Tally {
     float dealt = 0;
-    float lost = 0;  ///< Health, before any heal of the same second.
+    float lostShares = 0;  ///< Of the most health, summed over the seconds; heals of the same second count against it.
+    float seconds = 0;
+
+    float lostPerMinute() const { return 100 * 60 * lostShares / std::max(seconds, 1.0f); }
 };
 
-/// A hero alone with monsters that move as any do, but never fall. Unless they are `harmless`, they strike as well.
+/// A hero alone with monsters that move as any do, but never fall. Unless they are `harmless`, they are bosses, which
+/// strike hard enough for a defence to show.
 class PracticeGround {
 public:
     explicit PracticeGround(const Kit& kit) : scene_(kit.enter(driver_, mapid::kEscort)), world_(scene_.world()) {
@@ -54,13 +58,14 @@ private:
     }
 
     Tally fightBouts(const Skills& ring, bool harmless) {
-        constexpr int kBouts = 8;
+        // Blows taken vary more than blows dealt.
+        const int bouts = harmless ? 8 : 16;
         world_.player.skillHotros.clear();
         scene_.updateHeroUpc(true);
         for (const SkillObjectOpen* skill : ring) findLearnedSkill(world_.player, skill->id)->bonusLevel = 0;
         layOutRing(scene_, ring);
         Tally tally;
-        for (int bout = 0; bout < kBouts; ++bout) {
+        for (int bout = 0; bout < bouts; ++bout) {
             for (const int monsters : {1, 3}) fightBout(monsters, harmless, tally);
         }
         return tally;
@@ -77,7 +82,8 @@ private:
         world_.goTo(mapid::kEscort);
         for (int i = 0; i < monsters; ++i) {
             const Vec2 place = map.heroActor->position() + kAhead + kAbreast * static_cast<float>(i - monsters / 2);
-            MonterObject* monster = map.addMonter({monsterid::kSkeleton, world_.hero().level, place});
+            const Variant variant = harmless ? Variant::Plain : Variant::Boss;
+            MonterObject* monster = map.addMonter({monsterid::kSkeleton, world_.hero().level, place, variant});
             if (!monster) continue;
             monster->hp = monster->maxHp = kEndlessHp;
             monster->defencePct = kArmourPercent;
@@ -88,7 +94,8 @@ private:
             const Gauge health = world_.host.bars().hp();
             changeVital(world_, Vital::Hp, health.max - health.value);
             runSoundly(driver_, 1);
-            tally.lost += static_cast<float>(health.max - world_.host.bars().hp().value);
+            tally.lostShares += static_cast<float>(health.max - world_.host.bars().hp().value) / health.max;
+            ++tally.seconds;
         }
         for (const MonterObject* monster : map.enemies) tally.dealt += static_cast<float>(kEndlessHp - monster->hp);
     }
@@ -129,12 +136,13 @@ void trySupports(const Kits& kits, Findings& findings) {
         Skills attacks = attacksOfClass(ground.player());
         std::erase_if(attacks, [&](const SkillObjectOpen* attack) { return attack->requiredLevel > kit.hero().level; });
         const Tally alone = ground.supportedBy(*attacks.back(), support, 0);
+        findings.push_back({kit.hero().heroClass, Measure::LossAlone, id, alone.lostPerMinute()});
         for (const auto& [rank, damage, loss] :
              {std::tuple{1, Measure::DamageForFirstPoint, Measure::LossForFirstPoint},
               std::tuple{kComparedRank, Measure::DamageForTenPoints, Measure::LossForTenPoints}}) {
             const Tally supported = ground.supportedBy(*attacks.back(), support, rank);
             findings.push_back({kit.hero().heroClass, damage, id, percentOver(supported.dealt, alone.dealt)});
-            findings.push_back({kit.hero().heroClass, loss, id, percentOver(supported.lost, alone.lost)});
+            findings.push_back({kit.hero().heroClass, loss, id, supported.lostPerMinute()});
         }
     }
 }
