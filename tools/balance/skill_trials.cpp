@@ -27,7 +27,7 @@ struct Tally {
 };
 
 /// A hero alone with monsters that move as any do, but never fall. Unless they are `harmless`, they are bosses, which
-/// strike hard enough for a defence to show.
+/// strike hard enough for a defence to show, and whose blows make the damage dealt beside them too uneven to compare.
 class PracticeGround {
 public:
     explicit PracticeGround(const Kit& kit) : scene_(kit.enter(driver_, mapid::kEscort)), world_(scene_.world()) {
@@ -40,12 +40,16 @@ public:
         return fightBouts(skill ? Skills{skill} : Skills{}, true).dealt;
     }
 
-    /// Of the attack at its compared rank beside the support at that rank, against monsters that strike.
+    /// Of the attack at its compared rank beside the support at that rank: the damage against harmless monsters, and
+    /// the health lost to monsters that strike.
     Tally supportedBy(const SkillObjectOpen& attack, const SkillObjectOpen& support, int rank) {
         setRank(attack, kComparedRank);
         setRank(support, std::min(rank, support.maxLevel));
         const bool isOnRing = !(support.skillType == SkillType::Passive || isAutomatic(support.skillType));
-        return fightBouts(isOnRing && rank > 0 ? Skills{&attack, &support} : Skills{&attack}, false);
+        const Skills ring = isOnRing && rank > 0 ? Skills{&attack, &support} : Skills{&attack};
+        Tally tally = fightBouts(ring, false);
+        tally.dealt = fightBouts(ring, true).dealt;
+        return tally;
     }
 
     const PlayerClass& player() const { return world_.player; }
@@ -59,7 +63,7 @@ private:
 
     Tally fightBouts(const Skills& ring, bool harmless) {
         // Blows taken vary more than blows dealt.
-        const int bouts = harmless ? 8 : 16;
+        const int bouts = harmless ? 8 : 32;
         world_.player.skillHotros.clear();
         scene_.updateHeroUpc(true);
         for (const SkillObjectOpen* skill : ring) findLearnedSkill(world_.player, skill->id)->bonusLevel = 0;
