@@ -249,10 +249,19 @@ void FirstSteps::wearTheWeapon() {
     ASSERT_TRUE(novice.closeWindow(text(Text::Bag)));
 }
 
-/// Walks there through the portals of the fields in between, which follow one another from the town.
+/// Walks there through the portals of the fields in between, which follow one another from the town. A push astray may
+/// lead back through the portal just come by, and a tap may catch a wanderer by a portal, whose words are closed.
 void FirstSteps::goTo(int mapId) {
-    for (int next = character().mapId < kFirstField ? kFirstField : character().mapId + 1; next <= mapId; ++next) {
-        ASSERT_TRUE(novice.visit(nameIn(player().worldObjects, next), [&] { return character().mapId == next; }));
+    constexpr int kMostPortals = 20;
+    for (int portal = 0; character().mapId != mapId; ++portal) {
+        ASSERT_LT(portal, kMostPortals) << "on the way to map " << mapId;
+        const int from = character().mapId;
+        const int next = from < kFirstField ? kFirstField : from + 1;
+        const auto hasLeft = [&] {
+            if (driver.sees(text(Text::Close))) driver.tap(driver.find(text(Text::Close)).value());
+            return character().mapId != from;
+        };
+        ASSERT_TRUE(novice.visit(nameIn(player().worldObjects, next), hasLeft));
     }
 }
 
