@@ -250,7 +250,7 @@ void FirstSteps::wearTheWeapon() {
 }
 
 /// Walks there through the portals of the fields in between, which follow one another from the town. A push astray may
-/// lead back through the portal just come by, and a tap may catch a wanderer by a portal, whose words are closed.
+/// lead back through the portal just come by, and any words that a tap on the way opens are closed.
 void FirstSteps::goTo(int mapId) {
     constexpr int kMostPortals = 20;
     for (int portal = 0; character().mapId != mapId; ++portal) {
