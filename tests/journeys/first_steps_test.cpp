@@ -3,6 +3,7 @@
 
 #include "app/game_control.h"
 #include "core/ids/items.h"
+#include "core/ids/maps.h"
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
 #include "core/ids/skills.h"
@@ -25,6 +26,13 @@ constexpr std::string_view kBagButton = "@btoption2.png";
 constexpr std::string_view kSkillsButton = "@btoption3.png";
 constexpr std::string_view kAttackButton = "@btskillcontrol02.png";
 constexpr std::string_view kPlusButton = "@btadd.png";
+constexpr std::string_view kAutoPlayOff = "@btautoquick_dis.png";
+constexpr std::string_view kAutoPlayOn = "@btautoquick.png";
+constexpr int kFirstField = 7;
+constexpr int kSecondQuest = 2;
+constexpr int kSecondQuestLevel = 5;
+constexpr float kHalfAnHour = 30 * 60;
+constexpr float kMostMinutesToLevelTen = 20;
 
 struct Newcomer {
     HeroClass heroClass;
@@ -42,6 +50,18 @@ protected:
     void handTheQuestIn();
     void buyAPotion();
     void upgradeTheWeapon();
+    void playTheFirstSteps();
+
+    void wearTheWeapon();
+    void goTo(int mapId);
+    void autoPlayUntil(const std::function<bool()>& goal, float seconds);
+    void goHome();
+    void takeTheSecondQuest();
+    void keepTheBagClear();
+    /// Hunts on auto-play and reports to the quest giver in turn, until the quest is done.
+    void playOut(const QuestObjectOpen& quest);
+
+    float minutesPlayed() const { return static_cast<float>(driver.clock().now() - start_) / 60; }
 
     const PlayerClass& player() const { return driver.control().player(); }
     const CharObject& character() const { return *player().currentChar; }
@@ -73,6 +93,7 @@ protected:
 
     Driver driver{{.language = GetParam().language}};
     Novice novice{driver};
+    UnixTime start_ = driver.clock().now();
 };
 
 void FirstSteps::createHero() {
@@ -203,7 +224,7 @@ void FirstSteps::upgradeTheWeapon() {
     ASSERT_TRUE(driver.waitUntil(isUpgraded, 10)) << novice.lost("an upgrade").message();
 }
 
-TEST_P(FirstSteps, LeadFromTheTitleToAnUpgradedWeapon) {
+void FirstSteps::playTheFirstSteps() {
     ASSERT_NO_FATAL_FAILURE(createHero());
     ASSERT_NO_FATAL_FAILURE(learnAnAttack());
     ASSERT_NO_FATAL_FAILURE(takeTheQuest());
@@ -213,6 +234,132 @@ TEST_P(FirstSteps, LeadFromTheTitleToAnUpgradedWeapon) {
     ASSERT_NO_FATAL_FAILURE(handTheQuestIn());
     ASSERT_NO_FATAL_FAILURE(buyAPotion());
     ASSERT_NO_FATAL_FAILURE(upgradeTheWeapon());
+}
+
+/// The smith hands work back into the bag.
+void FirstSteps::wearTheWeapon() {
+    const ItemPtr weapon = *std::ranges::find_if(player().bagItems, [&](const ItemPtr& item) {
+        return player().itemOpens.find(item->itemId)->kind == ItemKind::Weapon;
+    });
+    ASSERT_TRUE(novice.tap({kBagButton}));
+    const auto slot = driver.find(formatText("@itemtype%d.png", raw(ItemKind::Weapon)));
+    ASSERT_TRUE(slot);
+    ASSERT_TRUE(novice.drag(iconOf(weapon->itemId), *slot));
+    EXPECT_EQ(weapon->itemLocation, Location::WornByHero);
+    ASSERT_TRUE(novice.closeWindow(text(Text::Bag)));
+}
+
+/// Walks there through the portals of the fields in between, which follow one another from the town. A push astray may
+/// lead back through the portal just come by, and any words that a tap on the way opens are closed.
+void FirstSteps::goTo(int mapId) {
+    constexpr int kMostPortals = 20;
+    for (int portal = 0; character().mapId != mapId; ++portal) {
+        ASSERT_LT(portal, kMostPortals) << "on the way to map " << mapId;
+        const int from = character().mapId;
+        const int next = from < kFirstField ? kFirstField : from + 1;
+        const auto hasLeft = [&] {
+            if (driver.sees(text(Text::Close))) driver.tap(driver.find(text(Text::Close)).value());
+            return character().mapId != from;
+        };
+        ASSERT_TRUE(novice.visit(nameIn(player().worldObjects, next), hasLeft));
+    }
+}
+
+/// Fails if the hero is still in town when the time is up: it died, or never went.
+void FirstSteps::autoPlayUntil(const std::function<bool()>& goal, float seconds) {
+    ASSERT_TRUE(novice.tap({kAutoPlayOff}));
+    const bool reached = driver.waitUntil(goal, seconds);
+    if (driver.sees(kAutoPlayOn)) {
+        ASSERT_TRUE(novice.tap({kAutoPlayOn}));
+    }
+    ASSERT_TRUE(reached || player().worldObjects.find(character().mapId)->nodeType == maptype::kField)
+        << "auto-play left the hero in town at minute " << minutesPlayed();
+}
+
+/// By a scroll if there is one left, else on foot.
+void FirstSteps::goHome() {
+    const auto isOnField = [&] { return player().worldObjects.find(character().mapId)->nodeType == maptype::kField; };
+    if (isOnField() && countInBag(player(), item::kReturnScroll) > 0) {
+        ASSERT_TRUE(novice.tap({iconOf(item::kReturnScroll)}));
+        ASSERT_TRUE(driver.waitUntil([&] { return !isOnField(); }, 15));
+    }
+    while (isOnField()) {
+        const int next = character().mapId == kFirstField ? mapid::kMainTown : character().mapId - 1;
+        ASSERT_TRUE(novice.visit(nameIn(player().worldObjects, next), [&] { return character().mapId == next; }));
+    }
+}
+
+/// Gear with options would fill the bag and leave no room for a quest's rewards; ordinary gear is sold in town. The
+/// settings open under the cross at the top.
+void FirstSteps::keepTheBagClear() {
+    constexpr Vec2 kSettingsButton{773, 435};
+    constexpr float kSettle = 0.6f;
+    driver.tap(kSettingsButton);
+    driver.wait(kSettle);
+    ASSERT_TRUE(novice.tap({"Auto"}));
+    for (const Text choice : {Text::AutoGoToTown, Text::AutoSell}) {
+        ASSERT_TRUE(novice.tapBeside(text(choice), "@checkbox_off.png"));
+    }
+    ASSERT_TRUE(novice.tapBeside(text(Text::AutoPickEquipment), "@checkbox_on.png"));
+    EXPECT_TRUE(player().autoOption2 && player().autoOption6 && !player().autoOption1);
+    ASSERT_TRUE(novice.closeWindow("Auto"));
+    if (driver.sees(text(Text::Settings))) {
+        ASSERT_TRUE(novice.closeWindow(text(Text::Settings)));
+    }
+}
+
+void FirstSteps::takeTheSecondQuest() {
+    const QuestObjectOpen& second = *player().questOpens.find(kSecondQuest);
+    ASSERT_TRUE(novice.visit(npc(second.npcId), [&] { return second.step != quest_step::kOffered; }));
+    ASSERT_TRUE(novice.closeWindow(text(Text::Quest)));
+}
+
+void FirstSteps::playOut(const QuestObjectOpen& quest) {
+    constexpr float kMostSecondsForAStep = 10 * 60;
+    while (quest.step != quest_step::kCompleted) {
+        const int step = quest.step;
+        const auto hasMovedOn = [&] { return quest.step != step; };
+        if (isOneOf(step, quest_step::kHunting, quest_step::kHuntingBoss, quest_step::kFetching)) {
+            ASSERT_NO_FATAL_FAILURE(goTo(quest.mapId));
+            ASSERT_NO_FATAL_FAILURE(autoPlayUntil(hasMovedOn, kMostSecondsForAStep));
+            ASSERT_TRUE(hasMovedOn()) << "step " << step << " still at minute " << minutesPlayed();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(goHome());
+            ASSERT_TRUE(novice.visit(npc(quest.npcId), hasMovedOn)) << "at step " << step;
+            ASSERT_TRUE(novice.closeWindow(text(Text::Quest)));
+        }
+    }
+}
+
+TEST_P(FirstSteps, LeadFromTheTitleToAnUpgradedWeapon) {
+    ASSERT_NO_FATAL_FAILURE(playTheFirstSteps());
+    EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+/// On from the first steps, as a player who lets auto-play fight: the second quest, and the hunt after it.
+TEST_P(FirstSteps, PlayOnThroughTheFirstHalfHour) {
+    ASSERT_NO_FATAL_FAILURE(playTheFirstSteps());
+    ASSERT_NO_FATAL_FAILURE(wearTheWeapon());
+    ASSERT_NO_FATAL_FAILURE(keepTheBagClear());
+    ASSERT_NO_FATAL_FAILURE(goTo(kFirstField));
+    ASSERT_NO_FATAL_FAILURE(autoPlayUntil([&] { return player().hero().level >= kSecondQuestLevel; }, 10 * 60));
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(takeTheSecondQuest());
+
+    const QuestObjectOpen& second = *player().questOpens.find(kSecondQuest);
+    ASSERT_NO_FATAL_FAILURE(playOut(second));
+    ASSERT_NO_FATAL_FAILURE(spendAPoint());
+    ASSERT_NO_FATAL_FAILURE(buyAPotion());
+
+    ASSERT_NO_FATAL_FAILURE(goTo(second.mapId));
+    float minuteOfLevelTen = 0;
+    const auto isHalfAnHour = [&] {
+        if (minuteOfLevelTen == 0 && player().hero().level >= 10) minuteOfLevelTen = minutesPlayed();
+        return minutesPlayed() * 60 >= kHalfAnHour;
+    };
+    ASSERT_NO_FATAL_FAILURE(autoPlayUntil(isHalfAnHour, kHalfAnHour));
+    EXPECT_GT(minuteOfLevelTen, 0) << "level " << player().hero().level << " after half an hour";
+    EXPECT_LE(minuteOfLevelTen, kMostMinutesToLevelTen);
     EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 

@@ -26,6 +26,7 @@ struct Stint {
     float experience = 0;
     float settledExperience = 0;
     float goldSpent = 0;
+    float lowestHealth = 1;  ///< A share of the most.
 
     /// How many times longer it would have been with every kill fought.
     float stretch() const { return 1 + settledExperience / std::max(experience, 1.0f); }
@@ -82,6 +83,10 @@ private:
 
         runSoundly(driver_, 1);
 
+        if (wasHunting && world_.map.id() == field_) {
+            const Gauge health = world_.host.bars().hp();
+            stint_.lowestHealth = std::min(stint_.lowestHealth, static_cast<float>(health.value) / health.max);
+        }
         ++stint_.seconds;
         bossSeconds_ = isHuntingBoss() ? bossSeconds_ + 1 : 0;
         longestBossSeconds_ = std::max(longestBossSeconds_, bossSeconds_);
@@ -148,6 +153,8 @@ private:
         note(Measure::SpareBooks, level, spareBooks(world_.player));
         note(Measure::WeaponLevel, level, meanLevelWorn(slot::kWeapon, slot::kWeapon));
         note(Measure::ArmourLevel, level, meanLevelWorn(slot::kHelmet, slot::kTrousers));
+        note(Measure::GoldHeld, level, world_.character().gold);
+        note(Measure::LowestHealth, level, 100 * stint_.lowestHealth);
         stint_ = {};
     }
 

@@ -15,6 +15,8 @@ enum class Measure {
     WeaponLevel,
     ArmourLevel,  ///< The mean of the five pieces; an empty slot counts as 0.
     SpareBooks,   ///< Negative: so many of the skills that the bot wants are still locked.
+    GoldHeld,
+    LowestHealth,  ///< In percent of the most, on the field.
     // Of the whole climb
     MinutesToSecondLevel,
     HoursPlayed,
@@ -28,9 +30,16 @@ enum class Measure {
     FirstPointOverPlain,
     OverPlain,
     OverPrevious,
+    // By skill that does not attack, beside the hero's newest attack
+    DamageForFirstPoint,  ///< In percent over the attack alone.
+    DamageForTenPoints,
+    LossAlone,  ///< Health lost to monsters that strike, in percent of the most a minute.
+    LossForFirstPoint,
+    LossForTenPoints,
     // By instance; 0 when it was never won
     WinningLevel,
     WinningMinutes,
+    SmithedMinutes,  ///< At the entry level, with the gear at +6; 0 when it was lost.
 };
 
 /// Plain bytes, so that it can pass from one process to another.

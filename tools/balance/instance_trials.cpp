@@ -18,6 +18,9 @@ namespace {
 
 using namespace mapid;
 
+/// What sure stones reach, without risk.
+constexpr int kSmithedUpgrade = 6;
+
 constexpr std::array kInstances{kTower,    kBossChain,     kArena,       kAntechamber,  kMirror,          kFighterWaves,
                                 kWarlords, kBetrayal,      kDragonTrial, kDuels,        kCampaignAssault, kFortress,
                                 kSiege,    kStatueDefence, kEscort,      kGuardianSiege};
@@ -41,12 +44,12 @@ void pressOn(World& world) {
     if (hasPortal(world.map, true)) world.goTo(world.map.id(), Arrival::Portal);
 }
 
-/// Nothing if the hero fell or the time ran out.
-std::optional<float> minutesToWin(const Kit& kit, int mapId) {
+/// Nothing if the hero fell, left, or the time ran out.
+std::optional<float> minutesToWin(const Kit& kit, int mapId, int leastUpgrade = 0) {
     constexpr int kFirstField = 7;
     constexpr int kDrinkBelowPercent = 80;
     Driver driver({.seed = static_cast<std::uint64_t>(kit.hero().level)});
-    World& world = kit.enter(driver, kMainTown).world();
+    World& world = kit.enter(driver, kMainTown, leastUpgrade).world();
     world.player.autoB1 = kDrinkBelowPercent;
     world.player.campaignNodeId = kFirstField;
     enterInstance(world, mapId);
@@ -72,6 +75,10 @@ void tryInstances(const Kits& kits, Findings& findings) {
     for (std::size_t index = 0; index < kInstances.size(); ++index) {
         const int mapId = kInstances[index];
         Finding won{heroClass, Measure::WinningLevel, mapId, 0};
+        if (entryLevels[index] > std::ssize(kits)) continue;
+        const Kit& entering = kits[static_cast<std::size_t>(entryLevels[index] - 1)];
+        const std::optional<float> smithed = minutesToWin(entering, mapId, kSmithedUpgrade);
+        findings.push_back({heroClass, Measure::SmithedMinutes, mapId, smithed.value_or(0)});
         for (int level = entryLevels[index]; level <= std::ssize(kits); level += level < 100 ? 10 : 20) {
             const std::optional<float> minutes = minutesToWin(kits[static_cast<std::size_t>(level - 1)], mapId);
             if (!minutes) continue;

@@ -1,10 +1,12 @@
 #include "balance/kit.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/game_control.h"
 #include "balance/errands.h"
 #include "balance/training.h"
+#include "core/ids/items.h"
 #include "drive/driver.h"
 #include "drive/setup.h"
 #include "rules/bag_grid.h"
@@ -18,7 +20,7 @@ Kit::Kit(const PlayerClass& player) : hero_(player.hero()) {
     for (const SkillPtr& skill : player.learnedSkills) skills_.push_back(*skill);
 }
 
-city& Kit::enter(Driver& driver, int mapId) const {
+city& Kit::enter(Driver& driver, int mapId, int leastUpgrade) const {
     constexpr int kPurse = 100'000;
     city& scene = startHero(driver, hero_.heroClass, hero_.level, mapId);
     GameplayDelegate& game = scene.game();
@@ -26,8 +28,12 @@ city& Kit::enter(Driver& driver, int mapId) const {
     player.hero().masterTier = hero_.masterTier;
     game.resealCharacter();
     player.wornItems.clear();
-    for (const ItemObject& item : worn_)
-        game.reseal(*player.wornItems.emplace_back(std::make_shared<ItemObject>(item)));
+    for (const ItemObject& item : worn_) {
+        ItemObject& worn = *player.wornItems.emplace_back(std::make_shared<ItemObject>(item));
+        if (isGear(player.itemOpens.find(worn.itemId)->kind))
+            worn.upgradeLevel = std::max(worn.upgradeLevel, leastUpgrade);
+        game.reseal(worn);
+    }
     for (const SkillObject& skill : skills_) {
         SkillObject* learned = findLearnedSkill(player, skill.skillId);
         if (!learned) continue;

@@ -19,8 +19,9 @@ public:
     explicit Kit(const PlayerClass& player);
 
     const HeroObject& hero() const { return hero_; }
-    /// Plays this hero on that map, on auto-play, in a game that has just been launched.
-    city& enter(Driver& driver, int mapId) const;
+    /// Plays this hero on that map, on auto-play, in a game that has just been launched. Worn gear below
+    /// `leastUpgrade` is raised to it, as the smith would.
+    city& enter(Driver& driver, int mapId, int leastUpgrade = 0) const;
 
 private:
     HeroObject hero_;

@@ -22,6 +22,7 @@ struct Options {
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     bool skills = true;
     bool instances = true;
+    std::optional<int> onlyClass;  ///< An index into the classes, to study that one alone.
 };
 
 bool readOption(std::string_view name, std::optional<int> value, Options& options) {
@@ -40,6 +41,8 @@ bool readOption(std::string_view name, std::optional<int> value, Options& option
         options.skills = *value != 0;
     else if (name == "--instances")
         options.instances = *value != 0;
+    else if (name == "--class" && *value < std::ssize(kHeroClasses))
+        options.onlyClass = *value;
     else
         return false;
     return true;
@@ -72,7 +75,9 @@ std::optional<Findings> studyAll(const Options& options) {
         sound = wait(&status) > 0 && status == 0 && sound;
         --running;
     };
-    for (const HeroClass heroClass : kHeroClasses) {
+    for (std::size_t index = 0; index < kHeroClasses.size(); ++index) {
+        if (options.onlyClass && *options.onlyClass != static_cast<int>(index)) continue;
+        const HeroClass heroClass = kHeroClasses[index];
         if (running >= std::max(options.jobs, 1)) awaitOne();
         std::FILE* file = files.emplace_back(std::tmpfile(), std::fclose).get();
         sound = sound && file && startStudy(heroClass, options, file);
@@ -95,7 +100,7 @@ int balance(const std::vector<std::string>& words) {
     for (std::size_t next = 0; next < words.size(); next += 2) {
         if (next + 1 < words.size() && readOption(words[next], parseInt(words[next + 1]), options)) continue;
         std::cerr << "usage: balance [--seed N] [--top LEVEL] [--whole LEVEL] [--seconds N] [--jobs N]\n"
-                     "               [--skills 0|1] [--instances 0|1]\n";
+                     "               [--skills 0|1] [--instances 0|1] [--class 0-6]\n";
         return kExitUsage;
     }
     const std::optional<Findings> findings = studyAll(options);

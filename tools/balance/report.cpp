@@ -31,11 +31,11 @@ public:
         }
     }
 
-    void writeByLevel(std::string_view title, Measure measure, std::string_view format) {
+    void writeByLevel(std::string_view title, Measure measure, std::string_view format, float scale = 1) {
         begin(title, withClasses({"level"}));
         for (const int level : keysOf(measure)) {
-            if (isOneOf(level, 10, 20, 30, 50, 70, 100, 150, 200, 250, 300)) {
-                classRow(std::to_string(level), measure, level, format);
+            if (isOneOf(level, 5, 10, 20, 30, 50, 70, 100, 150, 200, 250, 300)) {
+                classRow(std::to_string(level), measure, level, format, scale);
             }
         }
     }
@@ -65,6 +65,23 @@ public:
         }
     }
 
+    void writeSupports() {
+        begin("Other skills, beside the newest attack at 10 points: damage over the attack alone, and health lost",
+              {"class", "skill", "level", "damage, 1 point, %", "damage, 10 points, %", "health lost a minute, %",
+               "with 1 point", "with 10 points"});
+        for (const Finding& finding : findings_) {
+            if (finding.measure != Measure::DamageForFirstPoint) continue;
+            const SkillObjectOpen& skill = *data_.skillOpens.find(finding.key);
+            const auto cell = [&](Measure measure, std::string_view format) {
+                return formatText(format, find(finding.heroClass, measure, skill.id));
+            };
+            row({nameOf(finding.heroClass), skill.name, std::to_string(skill.requiredLevel),
+                 cell(Measure::DamageForFirstPoint, "%+.0f"), cell(Measure::DamageForTenPoints, "%+.0f"),
+                 cell(Measure::LossAlone, "%.0f"), cell(Measure::LossForFirstPoint, "%.0f"),
+                 cell(Measure::LossForTenPoints, "%.0f")});
+        }
+    }
+
     void writeInstances() {
         begin("Instances: the level of the first win, and its minutes", withClasses({"instance", "entry"}));
         for (const int mapId : keysOf(Measure::WinningLevel)) {
@@ -74,6 +91,20 @@ public:
                 const float level = find(heroClass, Measure::WinningLevel, mapId);
                 const float minutes = find(heroClass, Measure::WinningMinutes, mapId);
                 cells.push_back(level > 0 ? formatText("%.0f (%.0f)", level, minutes) : "never");
+            }
+            row(cells);
+        }
+    }
+
+    void writeSmithedInstances() {
+        begin("Instances at their entry level, with the gear raised to +6 at the smith: the minutes of a win",
+              withClasses({"instance", "entry"}));
+        for (const int mapId : keysOf(Measure::SmithedMinutes)) {
+            const WorldObject& node = *data_.worldObjects.find(mapId);
+            Cells cells{node.name, std::to_string(node.requiredLevel)};
+            for (const HeroClass heroClass : kHeroClasses) {
+                const float minutes = find(heroClass, Measure::SmithedMinutes, mapId);
+                cells.push_back(minutes > 0 ? formatText("%.0f", minutes) : "lost");
             }
             row(cells);
         }
@@ -107,10 +138,10 @@ private:
         row(Cells(heads.size(), "--:"));
     }
 
-    void classRow(const std::string& head, Measure measure, int key, std::string_view format) {
+    void classRow(const std::string& head, Measure measure, int key, std::string_view format, float scale = 1) {
         Cells cells{head};
         for (const HeroClass heroClass : kHeroClasses)
-            cells.push_back(formatText(format, find(heroClass, measure, key)));
+            cells.push_back(formatText(format, scale * find(heroClass, measure, key)));
         row(cells);
     }
 
@@ -134,8 +165,12 @@ void writeReport(std::ostream& out, const Findings& findings, const PlayerClass&
     report.writeByLevel("Level of the weapon in hand", Measure::WeaponLevel, "%.0f");
     report.writeByLevel("Mean level of the armour worn", Measure::ArmourLevel, "%.0f");
     report.writeByLevel("Skill books to spare", Measure::SpareBooks, "%.0f");
+    report.writeByLevel("Gold in hand on reaching a level, thousands", Measure::GoldHeld, "%.0f", 1e-3f);
+    report.writeByLevel("Lowest health on the field before a level, %", Measure::LowestHealth, "%.0f");
     report.writeSkills();
+    report.writeSupports();
     report.writeInstances();
+    report.writeSmithedInstances();
 }
 
 }  // namespace velor
