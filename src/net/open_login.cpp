@@ -30,8 +30,10 @@ OpenLogin::OpenLogin(GameplayDelegate& game, PlayerClass& player, NaptheDelegate
     status_->setAlign(TextAlign::Centre);
 
     createCheckbox_ = &addCheckBox({.at = {35, 175}}, false, [this](bool creates) { menuIsCreateCallback(creates); });
-    velor::addLabel(*createCheckbox_, {.at = {33, 15}, .anchor = anchor::kLeft}, text(Text::CreateAccount))
-        .shrinkToWidth(190);
+    Label& caption =
+        velor::addLabel(*createCheckbox_, {.at = {33, 15}, .anchor = anchor::kLeft}, text(Text::CreateAccount));
+    caption.shrinkToWidth(190);
+    createCheckbox_->reachOver(caption);
     createButton_ = &addButton({.at = {kMiddle, 135}}, Text::LogIn, [this] { menuCreateCallback(); });
     deleteButton_ = &addButton({.at = {kMiddle, 270}}, player.inLanguage("Xóa tài khoản", "Delete account"),
                                [this] { report(account_report::kDelete, account_report::kAskToDelete); });

@@ -1,8 +1,10 @@
 // The windows behind the HUD's own buttons, used by touch.
 #include <gmock/gmock.h>
 
+#include "app/game_control.h"
 #include "core/ids/items.h"
 #include "core/ids/skills.h"
+#include "core/ids/texts.h"
 #include "engine/audio.h"
 #include "engine/numbers.h"
 #include "engine/strings.h"
@@ -24,6 +26,7 @@ protected:
     testing::AssertionResult rename(const std::string& name) {
         return inSettings("tap \"Character name\"\nwait 0.5\ntap 400 250\ntype " + name + "\ntap 340 180");
     }
+    std::string text(Text id) { return driver.control().getText(id); }
     /// By a point of the wide dialog's own.
     void tapInPane(Vec2 point, int times = 1) {
         for (int i = 0; i < times; ++i) driver.tap(point + Vec2{100, 65});
@@ -42,6 +45,20 @@ TEST_F(EverydayWindows, SoundSwitchesActAtOnceAndOutlastACrash) {
     EXPECT_FALSE(player().effectsOn);
     ASSERT_TRUE(inSettings("tap \"Exit\""));
     EXPECT_FALSE(inWorld());
+}
+
+TEST_F(EverydayWindows, ATouchOnASwitchsWordsTicksIt) {
+    ASSERT_TRUE(start());
+    player().autoOption1 = false;
+    ASSERT_TRUE(inSettings("tap \"" + text(Text::Music) + "\"\nwait 0.2"));
+    EXPECT_FALSE(player().musicOn);
+    ASSERT_TRUE(play("tap \"Auto\"\nwait 0.5\ntap \"" + text(Text::AutoPickEquipment) + "\"\ntap \"" +
+                     text(Text::AutoPlay) + "\"\nwait 0.2"));
+    EXPECT_TRUE(player().autoOption1);
+    EXPECT_TRUE(player().autoPlay);
+    // The boxes themselves still answer where they are drawn.
+    tapInPane({205, 20});
+    EXPECT_FALSE(player().autoPlay);
 }
 
 TEST(Rename, TakesFiveToFifteenPlainCharacters) {

@@ -1,5 +1,6 @@
 #include "core/widgets/controls.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velor {
@@ -70,6 +71,21 @@ CheckBox::CheckBox(bool checked, std::function<void(bool)> onToggled) {
 void CheckBox::setChecked(bool checked) {
     checked_ = checked;
     setNormalFrame(checked ? "checkbox_on.png" : "checkbox_off.png");
+    stretch();
+}
+
+void CheckBox::reachOver(const Node& caption) {
+    const Rect words = caption.localBox();
+    reach_ = std::max(reach_, toLocal(caption.toWindow({words.right(), words.bottom()})).x);
+    stretch();
+}
+
+void CheckBox::stretch() {
+    const Vec2 picture = size();
+    if (reach_ <= picture.x) return;
+    setSize({reach_, picture.y});
+    // The anchor stays at the picture's centre, so that the picture does not move.
+    setAnchor({picture.x / 2 / reach_, anchor().y});
 }
 
 void ChoiceGroup::choose(int index) const {

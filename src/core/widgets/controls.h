@@ -66,9 +66,16 @@ public:
     bool checked() const { return checked_; }
     /// Reports nothing.
     void setChecked(bool checked);
+    /// Stretches the touch box to the right over the caption, so that a touch on its words ticks the box too. The
+    /// picture stays where it is. Both must be on the stage.
+    void reachOver(const Node& caption);
 
 private:
+    void stretch();
+
     bool checked_ = false;
+    /// The right edge of the touch box in the box's own points, or 0 for the picture's own.
+    float reach_ = 0;
 };
 
 /// Items of which one is chosen, such as tabs. The chosen one is disabled, and so shows its disabled picture.

@@ -79,18 +79,21 @@ void AutoView::addMainSwitch() {
         caption.setColor(color::ofRequirement(on));
         if (on) save();
         report(AutoPlayChoice::Switched);
-    });
+    }).reachOver(caption);
 }
 
 void AutoView::addOptions() {
     float y = 290;
     for (const Option& option : kOptions) {
-        addCheckBox({.at = {325, y}, .scale = 0.7f}, player().*option.setting, [this, &option](bool on) {
-            player().*option.setting = on;
-            if (on && option.setting == &PlayerClass::autoOption7) report(AutoPlayChoice::UseExperienceCharm);
-            save();
-        });
-        addLabel({.at = {350, y}, .anchor = anchor::kLeft}, option.caption).shrinkToWidth(242);
+        CheckBox& box =
+            addCheckBox({.at = {325, y}, .scale = 0.7f}, player().*option.setting, [this, &option](bool on) {
+                player().*option.setting = on;
+                if (on && option.setting == &PlayerClass::autoOption7) report(AutoPlayChoice::UseExperienceCharm);
+                save();
+            });
+        Label& caption = addLabel({.at = {350, y}, .anchor = anchor::kLeft}, option.caption);
+        caption.shrinkToWidth(242);
+        box.reachOver(caption);
         y -= 30;
     }
 }

@@ -14,14 +14,14 @@ OpenLanguge::OpenLanguge(GameplayDelegate& game, PlayerClass& player, NaptheDele
     popIn(player.uiScale);
 
     const auto addSwitch = [&](float y, bool on, void (*change)(PlayerClass&, Audio&, bool)) {
-        addCheckBox({.at = {23, y}}, on, [&game, &player, &owner, change](bool checked) {
+        CheckBox& box = addCheckBox({.at = {23, y}}, on, [&game, &player, &owner, change](bool checked) {
             change(player, game.audio(), checked);
             owner.OkNap(kSoundSwitched, 0);
         });
-        return &addLabel({.at = {45, y}, .anchor = anchor::kLeft}, "");
+        return Switch{&box, &addLabel({.at = {45, y}, .anchor = anchor::kLeft}, "")};
     };
-    musicCaption_ = addSwitch(75, player.musicOn, switchMusic);
-    effectsCaption_ = addSwitch(50, player.effectsOn, switchEffects);
+    music_ = addSwitch(75, player.musicOn, switchMusic);
+    effects_ = addSwitch(50, player.effectsOn, switchEffects);
     title_ = &addTitle("");
     updateLang();
 
@@ -42,8 +42,8 @@ void OpenLanguge::addLanguageButton(int language, float x) {
 
 void OpenLanguge::updateLang() {
     title_->setText(text(Text::Settings));
-    musicCaption_->setText(text(Text::Music));
-    effectsCaption_->setText(text(Text::SoundEffects));
+    music_.show(text(Text::Music));
+    effects_.show(text(Text::SoundEffects));
 }
 
 }  // namespace velor

@@ -20,13 +20,24 @@ public:
     void updateLang();
 
 private:
+    /// A sound switch and its caption, which a touch on it ticks too.
+    struct Switch {
+        CheckBox* box = nullptr;
+        Label* caption = nullptr;
+
+        void show(const std::string& words) const {
+            caption->setText(words);
+            box->reachOver(*caption);
+        }
+    };
+
     void addLanguageButton(int language, float x);
 
     NaptheDelegate& owner_;
     ChoiceGroup languages_;
     Label* title_ = nullptr;
-    Label* musicCaption_ = nullptr;
-    Label* effectsCaption_ = nullptr;
+    Switch music_;
+    Switch effects_;
 };
 
 }  // namespace velor

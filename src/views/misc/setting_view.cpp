@@ -26,11 +26,11 @@ SettingView::SettingView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
 }
 
 void SettingView::addSoundSwitch(float y, Text caption, bool on, void (*change)(PlayerClass&, Audio&, bool)) {
-    addCheckBox({.at = {23, y}}, on, [this, change](bool checked) {
+    CheckBox& box = addCheckBox({.at = {23, y}}, on, [this, change](bool checked) {
         change(player(), game().audio(), checked);
         owner().actionDelegate(Action::SaveSettings);
     });
-    addLabel({.at = {45, y}, .anchor = anchor::kLeft}, caption);
+    box.reachOver(addLabel({.at = {45, y}, .anchor = anchor::kLeft}, caption));
 }
 
 }  // namespace velor
