@@ -30,20 +30,20 @@ int drawHonourLimit(Random& random) {
     return Dice(random).happens(0.75f) ? 3 : 5;
 }
 
-ItemList drawPrizes(PlayerClass& player, Random& random) {
+std::vector<NewItem> drawPrizes(PlayerClass& player, Random& random) {
     const Dice dice(random);
     CharObject& character = *player.currentChar;
-    ItemList won;
+    std::vector<NewItem> won;
     for (const Prize& prize : kPrizes) {
         if (won.size() == kMostPrizes || (prize.isPaced && character.itp1 < character.adsWatched)) break;
         if (dice.percentile() >= prize.chance) continue;
         if (prize.isPaced) character.itp1 = wrappingAdd(character.adsWatched, dice.between(kLeastPace, kMostPace));
 
-        const ItemPtr made = newItem(player, random, prize.itemId, {});
-        if (!made) continue;
+        const NewItem made = newItemForBagOrGround(player, random, prize.itemId);
+        if (!made.item) continue;
         if (prize.itemId == item::kChestKey) {
-            made->lineValue(1) = dice.choose(kKeyMaps);
-            reseal(*made, character);
+            made.item->lineValue(1) = dice.choose(kKeyMaps);
+            reseal(*made.item, character);
         }
         won.push_back(made);
     }

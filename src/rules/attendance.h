@@ -3,9 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/ids/items.h"
-#include "core/records/item_object.h"
+#include "rules/items/item_generator.h"
 
 namespace velor {
 
@@ -46,9 +47,10 @@ inline constexpr std::array<Prize, 12> kPrizes{{
 /// The most honour that one attendance may bring, drawn anew for each.
 int drawHonourLimit(Random& random);
 
-/// Tries each prize in turn, until three have been put into the bag, and gives those. The caller re-seals the
-/// character.
-ItemList drawPrizes(PlayerClass& player, Random& random);
+/// Tries each prize in turn, until three have been won, and gives those. The bag's room was asked for before the
+/// server answered, and may be gone: a prize that finds none is made for the ground, where the caller lays it. The
+/// caller re-seals the character.
+std::vector<NewItem> drawPrizes(PlayerClass& player, Random& random);
 
 /// The device time of the next attendance. The server hides the wait by adding a multiple of the merchant's countdown.
 std::uint32_t nextTime(std::int64_t now, int disguisedWait, int merchantTime);

@@ -13,6 +13,7 @@
 #include "scene/windows/net_windows.h"
 #include "support/inventory_journey.h"
 #include "support/scripted_server.h"
+#include "world/world.h"
 
 namespace velor {
 namespace {
@@ -137,6 +138,34 @@ TEST_F(Attendance, DrawsPrizesOnEveryFifthOfTheDayOnly) {
     EXPECT_EQ(player().bagItems.size(), won);
 }
 
+TEST_F(Attendance, PrizesThatFindNoRoomByTheTimeOfTheAnswerFallAtTheHerosFeet) {
+    std::vector<int> fallen;
+    for (int today = 5; today <= 50 && fallen.empty(); today += 5) {
+        emptyBag();
+        scene().actionDelegate(Action::Attendance, 1);
+        // The bag fills while the server thinks.
+        fillBagFreeing([](int, int) { return false; });
+        const std::size_t items = player().bagItems.size();
+        answerLast(reply(300, formatText(R"([{"ok":1,"ca":%d,"c":%d}])", today + 1, today)));
+        EXPECT_EQ(player().bagItems.size(), items);
+        for (const Drops::Drop& drop : scene().world().drops.all()) fallen.push_back(drop.item->itemId);
+    }
+    ASSERT_THAT(fallen, testing::Not(testing::IsEmpty()));
+    EXPECT_LE(fallen.size(), 3u);
+    EXPECT_TRUE(game().isCharacterSealed());
+
+    emptyBag();
+    const std::vector<Drops::Drop> drops = scene().world().drops.all();
+    for (const Drops::Drop& drop : drops) {
+        EXPECT_TRUE(game().isSealed(*drop.item));
+        EXPECT_LT(glm::distance(drop.spot, scene().world().map.heroActor->position()), 100.0f);
+        EXPECT_TRUE(scene().world().drops.checkGetItem(drop.spot));
+    }
+    std::vector<int> picked;
+    for (const ItemPtr& item : player().bagItems) picked.push_back(item->itemId);
+    EXPECT_THAT(picked, testing::UnorderedElementsAreArray(fallen));
+}
+
 TEST_F(Attendance, PrizesComeAtMostThreeAtATimeAndTheRareOnesOnlyInPace) {
     SeededRandom random(3);
     character().adsWatched = 5;
@@ -145,9 +174,10 @@ TEST_F(Attendance, PrizesComeAtMostThreeAtATimeAndTheRareOnesOnlyInPace) {
     std::size_t most = 0;
     for (int round = 0; round < 1000; ++round) {
         emptyBag();
-        const ItemList prizes = attendance::drawPrizes(player(), random);
+        const std::vector<NewItem> prizes = attendance::drawPrizes(player(), random);
         most = std::max(most, prizes.size());
-        for (const ItemPtr& prize : prizes) {
+        for (const auto& [prize, inBag] : prizes) {
+            ASSERT_TRUE(inBag);
             ASSERT_TRUE(game().isSealed(*prize));
             ++wins[prize->itemId];
             if (prize->itemId == item::kChestKey) keyMaps.insert(prize->lineValue(1));

@@ -115,6 +115,13 @@ ItemPtr newItem(PlayerClass& player, Random& random, int itemId, ItemRequest req
     return item;
 }
 
+NewItem newItemForBagOrGround(PlayerClass& player, Random& random, int itemId, ItemRequest request) {
+    const ItemObjectOpen* definition = player.itemOpens.find(itemId);
+    if (!definition) return {};
+    request.noBag = getBox(player, *definition) == bag::kNoRoom;
+    return {newItem(player, random, itemId, request), !request.noBag};
+}
+
 void updateIdrd(const PlayerClass& player, Random& random, int tries, ItemObject& item, const ItemList& others) {
     for (int attempt = 0; attempt < std::max(tries, 1) && sharesIdrd(item, others); ++attempt) {
         const float byItem = random.unit() * static_cast<float>(wrappingMultiply(item.itemId, 99999));

@@ -15,17 +15,18 @@
 #include "scene/input/input_locks.h"
 #include "scene/services/economy.h"
 #include "scene/services/world_replies.h"
+#include "world/loot/pick_up.h"
+#include "world/world.h"
 
 namespace velor {
 namespace {
 
+/// The answer comes too late to keep the bag as it was asked, so a prize that finds no room falls at the hero's feet.
 void awardPrizes(city& scene) {
-    const ItemList prizes = attendance::drawPrizes(scene.player(), scene.game().random());
+    const std::vector<NewItem> prizes = attendance::drawPrizes(scene.player(), scene.game().random());
     scene.game().resealCharacter();
-    for (const ItemPtr& prize : prizes) {
-        scene.openChat(*prize);
-        scene.actionDelegate(Action::BagItemAdded, prize->idrd);
-    }
+    World& world = scene.world();
+    for (const NewItem& prize : prizes) placeNewItem(world, prize, world.map.heroActor->position());
 }
 
 /// Stops where a failed check leaves the world.

@@ -84,14 +84,13 @@ void announceItem(city& scene, const ItemObject& item) {
 void giveRewardItem(city& scene, int itemId) {
     GameplayDelegate& game = scene.game();
     World& world = scene.world();
-    const auto [item, inBag] = newItemForBagOrGround(world, itemId);
-    if (!item) return;
+    const NewItem made = newItemForBagOrGround(world, itemId);
+    if (!made.item) return;
     if (itemId == item::kTreasureMap) {
-        item->line(1) = {prop::kReference, scene.player().worldObjects.pick(game.random())->id};
-        game.reseal(*item);
+        made.item->line(1) = {prop::kReference, scene.player().worldObjects.pick(game.random())->id};
+        game.reseal(*made.item);
     }
-    if (!inBag) return world.drops.addItemToMap(item, world.map.heroActor->position());
-    announceItem(scene, *item);
+    placeNewItem(world, made, world.map.heroActor->position());
 }
 
 }  // namespace

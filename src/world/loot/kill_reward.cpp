@@ -57,11 +57,8 @@ void feedPet(World& world, const MonterObject& victim) {
 /// One that finds no room in the bag falls where the victim did, as any drop does.
 void giveFixedReward(World& world, int itemId, Vec2 where) {
     countPrize(world);
-    const auto [item, inBag] = newItemForBagOrGround(world, itemId);
-    if (!item) return;
-    if (!inBag) return world.drops.addItemToMap(item, where + kDropOffset);
-    world.hub.actionDelegate(Action::BagItemAdded, item->idrd);
-    world.host.chat().addItem(*item);
+    const NewItem made = newItemForBagOrGround(world, itemId);
+    if (made.item) placeNewItem(world, made, where + kDropOffset);
 }
 
 void giveGold(World& world, int amount, Vec2 where) {

@@ -61,10 +61,14 @@ bool stowItem(World& world, const ItemPtr& item, const ItemObjectOpen& definitio
 }
 
 NewItem newItemForBagOrGround(World& world, int itemId, ItemRequest request) {
-    const ItemObjectOpen* definition = world.player.itemOpens.find(itemId);
-    if (!definition) return {};
-    request.noBag = world.game.getBox(*definition) == bag::kNoRoom;
-    return {world.game.newItem(itemId, request), !request.noBag};
+    return newItemForBagOrGround(world.player, world.random, itemId, request);
+}
+
+void placeNewItem(World& world, const NewItem& made, Vec2 where) {
+    if (!made.inBag) return world.drops.addItemToMap(made.item, where);
+    if (const ItemObjectOpen* definition = world.player.itemOpens.find(made.item->itemId)) {
+        reportGain(world, *made.item, *definition, Action::BagItemAdded);
+    }
 }
 
 AutoPick autoItem(World& world, const ItemPtr& item, const ItemObjectOpen& definition) {

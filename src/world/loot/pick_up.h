@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/records/item_object.h"
+#include "engine/geometry.h"
+#include "rules/items/item_generator.h"
 
 namespace velor {
 
@@ -17,12 +19,10 @@ enum class AutoPick {
     BagFull,  ///< Auto-play has used the third button, to go and sell; the item is lost.
 };
 
-/// A new item, in the bag if it has room for one, else in no list, for the caller to finish and lay on the map.
-struct NewItem {
-    ItemPtr item;  ///< Null when the definition is missing or edited.
-    bool inBag = false;
-};
+/// The item generator's `newItemForBagOrGround`, for the character in play.
 NewItem newItemForBagOrGround(World& world, int itemId, ItemRequest request = {});
+/// Tells the bag window and the chat of a new item that is in the bag, or else lays it on the map at `where`.
+void placeNewItem(World& world, const NewItem& made, Vec2 where);
 
 /// Offers a new drop to auto-play.
 AutoPick autoItem(World& world, const ItemPtr& item, const ItemObjectOpen& definition);

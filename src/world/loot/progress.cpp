@@ -107,16 +107,11 @@ bool addScoreTo666(World& world, int eventCode, int amount, Vec2 where) {
         return true;
     }
 
-    const auto [token, inBag] = newItemForBagOrGround(world, item::kScoreToken);
-    if (!token) return false;
-    token->line(1) = {eventCode, amount};
-    world.game.reseal(*token);
-    if (!inBag) {
-        world.drops.addItemToMap(token, where + kDropOffset);
-        return true;
-    }
-    world.hub.actionDelegate(Action::BagItemAdded, token->idrd);
-    world.host.chat().addItem(*token);
+    const NewItem made = newItemForBagOrGround(world, item::kScoreToken);
+    if (!made.item) return false;
+    made.item->line(1) = {eventCode, amount};
+    world.game.reseal(*made.item);
+    placeNewItem(world, made, where + kDropOffset);
     return true;
 }
 
