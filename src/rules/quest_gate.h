@@ -21,7 +21,8 @@ constexpr int kRewardDue = 99;
 constexpr int kCompleted = 100;
 }  // namespace quest_step
 
-/// The quests in their order, up to the first that the hero's level or master tier does not allow yet.
+/// The quests in their order, up to the first that the hero's level or master tier does not allow yet. The bake keeps
+/// the quest table in the order of its ids, which is the order that the gate and a map's first quest go by.
 std::span<QuestObjectOpen> questsInReach(PlayerClass& player);
 
 /// The first of those whose next step is a talk with that NPC; null when there is none.

@@ -1,5 +1,8 @@
 #include "bake/data/data_stage.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -55,6 +58,25 @@ protected:
         }
         storeOnDisk(root_ / file, text);
         return place;
+    }
+
+    /// Swaps the lines of two rows, and gives the place of the one that comes first now, as a message begins.
+    std::string swapRows(const std::string& tableName, int firstId, int secondId) {
+        const std::string file = "tables/" + tableName + ".tsv";
+        std::vector<std::string> lines;
+        std::istringstream text(*loadFromDisk(root_ / file));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        const auto lineOf = [&](int id) {
+            return std::ranges::find_if(
+                lines, [&](const std::string& line) { return line.starts_with(std::to_string(id) + '\t'); });
+        };
+        const auto first = lineOf(firstId);
+        const auto second = lineOf(secondId);
+        std::iter_swap(first, second);
+        std::string swapped;
+        for (const std::string& line : lines) swapped += line + '\n';
+        storeOnDisk(root_ / file, swapped);
+        return file + ':' + std::to_string(std::min(first, second) - lines.begin() + 1) + ':';
     }
 
     /// The mistakes found.
@@ -132,6 +154,12 @@ TEST_F(DataStage, NamesTheFileLineAndReasonOfAMistake) {
         const std::string place = setCell(mistake.table, mistake.id, mistake.column, mistake.value);
         EXPECT_THAT(bake(), Contains(AllOf(StartsWith(place), HasSubstr(mistake.reason))));
     }
+}
+
+TEST_F(DataStage, RefusesQuestsOutOfTheOrderOfTheirIds) {
+    // The game walks the quests in the table's order, and takes the first of a map or out of reach to be the lowest.
+    const std::string place = swapRows("quests", 2, 3);
+    EXPECT_THAT(bake(), Contains(AllOf(StartsWith(place), HasSubstr("numbered from 1, in order"))));
 }
 
 TEST_F(DataStage, FindsWhatTheTablesLack) {
