@@ -10,6 +10,7 @@ namespace velor {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr std::string_view kSpace = " \t\r\n";
 
 bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -107,7 +108,6 @@ char32_t takeCodePoint(std::string_view& text) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
@@ -128,6 +128,16 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::size_t start = text.find_first_not_of(kSpace); start < text.size();) {
+        const std::size_t end = text.find_first_of(kSpace, start);
+        words.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(kSpace, end);
+    }
+    return words;
 }
 
 }  // namespace velor

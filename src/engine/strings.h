@@ -44,6 +44,8 @@ std::string_view trimmed(std::string_view text);
 
 /// The pieces between separators, empty ones too.
 std::vector<std::string_view> split(std::string_view text, char separator);
+/// The pieces between runs of white space.
+std::vector<std::string> splitWords(std::string_view text);
 
 /// The number that is the whole of `text`.
 std::optional<int> parseInt(std::string_view text);

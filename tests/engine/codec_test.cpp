@@ -59,6 +59,11 @@ TEST(FormatText, TakesAnyFormatAndAnyArguments) {
     EXPECT_EQ(formatText("%999999999d", 1), "%999999999d");
 }
 
+TEST(SplitWords, TakesAnyRunOfWhiteSpaceAsOneGap) {
+    EXPECT_THAT(splitWords("  walk\t\trun \r\nfall "), testing::ElementsAre("walk", "run", "fall"));
+    EXPECT_THAT(splitWords(" \t "), testing::IsEmpty());
+}
+
 TEST(Utf8, ACutNeverSplitsACharacter) {
     EXPECT_EQ(cutUtf8("aệb", 3), "a");
     EXPECT_EQ(cutUtf8("aệb", 4), "aệ");

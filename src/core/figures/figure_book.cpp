@@ -13,17 +13,9 @@ constexpr int kFirstHeroId = 100;
 constexpr int kFirstNpcId = 200;
 constexpr std::size_t kFields = 9;
 
-std::vector<std::string> wordsOf(std::string_view field) {
-    std::vector<std::string> words;
-    for (const std::string_view word : split(field, ' ')) {
-        if (!word.empty()) words.emplace_back(word);
-    }
-    return words;
-}
-
 std::vector<int> idsOf(std::string_view field) {
     std::vector<int> ids;
-    for (const std::string& word : wordsOf(field)) {
+    for (const std::string& word : splitWords(field)) {
         if (const std::optional<int> id = parseInt(word)) ids.push_back(*id);
     }
     return ids;
@@ -64,7 +56,7 @@ FigureBook::FigureBook(std::string_view list) {
         entries_.push_back({.folder = std::string(fields[0]),
                             .sheet = std::string(fields[1]),
                             .description = std::string(fields[2]),
-                            .spareSheets = wordsOf(fields[3]),
+                            .spareSheets = splitWords(fields[3]),
                             .rig = std::string(fields[4]),
                             .lowAnchor = fields[5] == "low",
                             .heroClasses = idsOf(fields[6]),

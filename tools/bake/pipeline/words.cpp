@@ -1,26 +1,11 @@
 #include "bake/pipeline/words.h"
 
 namespace velor {
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
-
-}  // namespace
 
 std::vector<std::string> splitFields(std::string_view text, char separator) {
     std::vector<std::string> fields;
     for (const std::string_view field : split(text, separator)) fields.emplace_back(trimmed(field));
     return fields;
-}
-
-std::vector<std::string> splitWords(std::string_view text) {
-    std::vector<std::string> words;
-    for (size_t start = text.find_first_not_of(kBlanks); start < text.size();) {
-        const size_t end = text.find_first_of(kBlanks, start);
-        words.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(kBlanks, end);
-    }
-    return words;
 }
 
 std::vector<std::string> splitWithRanges(std::string_view text) {

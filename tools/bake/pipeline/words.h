@@ -11,9 +11,6 @@ namespace velor {
 /// The pieces between the separators, stripped, empty ones included.
 std::vector<std::string> splitFields(std::string_view text, char separator);
 
-/// The pieces between runs of blanks.
-std::vector<std::string> splitWords(std::string_view text);
-
 /// Words, in which "3..6" stands for "3 4 5 6".
 std::vector<std::string> splitWithRanges(std::string_view text);
 
