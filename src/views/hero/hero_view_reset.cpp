@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/gameplay_delegate.h"
 #include "core/ids/maps.h"
@@ -11,6 +12,7 @@
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "rules/rebirth.h"
+#include "rules/skill_points.h"
 #include "rules/stats/potential.h"
 #include "views/common/design_point.h"
 #include "views/hero/stat_list.h"
@@ -19,9 +21,14 @@ namespace velor {
 namespace {
 
 constexpr std::array kTownsOfRebirth{mapid::kMainTown, mapid::kForestTown, mapid::kSoulTown, mapid::kRevivalTown};
-/// Of master tier 1 to 3.
-constexpr std::array kPromotionNames{"150", "220", "Master"};
 constexpr std::size_t kMaterialSlots = 5;
+
+/// A master tier as the terms of a rebirth name it: the first two by the skill level that they unlock.
+std::string promotionName(int masterTier) {
+    constexpr std::array kUnlockedSkillLevels{kFirstTierSkillLevel, kSecondTierSkillLevel};
+    if (masterTier >= kTierOfMasterSkills) return "Master";
+    return std::to_string(kUnlockedSkillLevels[static_cast<std::size_t>(masterTier - 1)]);
+}
 
 }  // namespace
 
@@ -54,8 +61,7 @@ void HeroViewReset::showTerms(const RebirthTerms& terms) {
     addLine(280, captioned(text(Text::Level), terms.level), color::ofRequirement(hero.level >= terms.level));
     addLine(250, captioned(text(Text::Gold), terms.gold), color::ofRequirement(gold >= terms.gold));
     if (terms.masterTier > 0) {
-        const char* promotion = kPromotionNames[static_cast<std::size_t>(terms.masterTier - 1)];
-        addLine(220, formatText("%s %s", text(Text::Promotion), promotion),
+        addLine(220, formatText("%s %s", text(Text::Promotion), promotionName(terms.masterTier)),
                 color::ofRequirement(hero.masterTier >= terms.masterTier));
     }
     showMaterials(terms.materials);

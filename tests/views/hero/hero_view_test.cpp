@@ -125,6 +125,20 @@ TEST_F(HeroWindow, ARebirthThatLacksAnythingCostsNothing) {
     }
 }
 
+TEST_F(HeroWindow, TheRebirthNamesThePromotionItAsksFor) {
+    const std::pair<int, std::string> promotions[]{
+        {10, "Promotion 150"}, {50, "Promotion 220"}, {80, "Promotion Master"}};
+    for (const auto& [resets, line] : promotions) {
+        SCOPED_TRACE(resets);
+        driver.launch();
+        ASSERT_TRUE(startEmpty(HeroClass::Mage, 300));
+        promote(resets, 0);
+        ASSERT_TRUE(openHero());
+        driver.tap(kRebirthPlus);
+        EXPECT_TRUE(driver.sees(line));
+    }
+}
+
 TEST_F(HeroWindow, ThereIsNoRebirthOutsideTheTowns) {
     prepareRebirth(kField);
     pressRebirth();
