@@ -24,15 +24,16 @@ constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
 
-loading::loading(GameplayDelegate& game, PlayerClass& player) : GameLayer(game, player) {
-    preload::firstPictures(Stage::current().assets());
+loading::loading(GameplayDelegate& game, PlayerClass& player)
+    : GameLayer(game, player), sheets_(Stage::current().assets()) {
+    preload::firstPictures(Stage::current().assets(), sheets_);
     addBackdrop(*this);
     logo_ = &addLogo(*this, player, 100);
     bar_ = &add<RuneClass>({.at = {400, 10}, .z = 1500}, BarFrames{"logoload1.png", "logoload2.png", "logoload3.png"},
                            Vec2{800, 40});
     bar_->setScaleY(player.uiScale);
     bar_->setEmpty();
-    stepLoading(Step::Auras);
+    stepLoading(Step::EffectSheets);
 }
 
 bool loading::setLanguge(int language) {
@@ -53,7 +54,7 @@ void loading::stepLoading(Step step) {
 bool loading::work(Step step) {
     Assets& assets = Stage::current().assets();
     switch (step) {
-        case Step::Auras: preload::auraSheets(assets); break;
+        case Step::EffectSheets: preload::effectSheets(assets, sheets_); break;
         case Step::Language:
             awaitsLanguage_ = true;
             game_.bridge().getLanguge();
@@ -64,15 +65,15 @@ bool loading::work(Step step) {
                 return false;
             }
             break;
-        case Step::Icons: preload::iconSheets(assets); break;
-        case Step::Interface: preload::interfaceSheets(assets); break;
+        case Step::Icons: preload::iconSheets(assets, sheets_); break;
+        case Step::Interface: preload::interfaceSheets(assets, sheets_); break;
         case Step::Sounds: preload::sounds(game_.audio()); break;
         case Step::Heroes: preload::heroes(assets, player_); break;
         case Step::Monsters: preload::monsters(assets, player_); break;
         case Step::Npcs: preload::npcs(assets, player_); break;
         case Step::Gear:
             preload::mounts(assets, player_);
-            preload::skeletons(assets, player_);
+            preload::skeletons(assets, player_, sheets_);
             break;
         case Step::Effects: preload::effects(assets); break;
         case Step::Done:

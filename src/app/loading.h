@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/preloading.h"
 #include "core/game_layer.h"
 
 namespace velor {
@@ -17,7 +18,7 @@ public:
 
 private:
     enum class Step {
-        Auras,
+        EffectSheets,
         Language,
         SavedGame,
         Icons,
@@ -37,6 +38,7 @@ private:
     void openTip();
     void updatefinish();
 
+    preload::SheetList sheets_;
     Sprite* logo_;
     RuneClass* bar_;
     Watch<> tip_;

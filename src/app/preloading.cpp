@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 
 #include "core/ids/figure_list.h"
+#include "core/ids/sheet_list.h"
 #include "core/ids/sounds.h"
 #include "core/player_class.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/strings.h"
 
 namespace velor::preload {
 namespace {
@@ -39,6 +41,20 @@ void loadArmatures(Assets& assets, std::string_view folder, Names names, Endings
     }
 }
 
+/// The skeleton whose sheet that is.
+std::string skeletonOf(const std::string& sheet) {
+    return sheet.substr(0, sheet.size() - kSkeletonSheet.size());
+}
+
+/// The sheets of the list's `portions`, but for skeletons.
+void loadListed(Assets& assets, const SheetList& sheets, Names portions) {
+    for (const std::string_view portion : portions) {
+        for (const std::string& sheet : sheets.of(portion)) {
+            if (!sheet.ends_with(kSkeletonSheet)) assets.loadSheet(sheet);
+        }
+    }
+}
+
 /// The figures that lie in `folders`. Spare sheets come before the armature that shows their frames.
 void loadFigures(Assets& assets, const PlayerClass& player, Names folders) {
     for (const FigureEntry& figure : player.figures.entries()) {
@@ -50,32 +66,40 @@ void loadFigures(Assets& assets, const PlayerClass& player, Names folders) {
 
 }  // namespace
 
-void firstPictures(Assets& assets) {
+SheetList::SheetList(Assets& assets) {
+    const std::optional<std::string> list = assets.files().readAsset(kSheetList);
+    if (!list) assets.reportMissing("sheet list", kSheetList);
+    const std::string text = list.value_or("");
+    for (const std::string_view line : split(text, '\n')) {
+        const std::vector<std::string_view> fields = split(line, '\t');
+        if (fields.size() == 2) lines_.push_back({std::string(fields[0]), std::string(fields[1])});
+    }
+}
+
+std::vector<std::string> SheetList::of(std::string_view portion) const {
+    std::vector<std::string> files;
+    for (const Line& line : lines_) {
+        if (line.portion == portion) files.push_back(line.file);
+    }
+    return files;
+}
+
+void firstPictures(Assets& assets, const SheetList& sheets) {
     loadSheets(assets, "spine/ui/beijingdonghua", {"beijingdonghua_beijingdonghua1", "beijingdonghua_beijingdonghua2"});
     loadArmatures(assets, "ui", {"beijingdonghua"}, {"_beijingdonghua0.plist", ".ExportJson"});
-    assets.loadSheet("component/main.plist");
-    assets.loadSheet("logo/logo.plist");
+    loadListed(assets, sheets, {sheet_portion::kFirst});
 }
 
-void auraSheets(Assets& assets) {
-    loadSheets(assets, "player",
-               {"daneff21", "daneff123", "daneff125", "daneff65", "daneff495", "fireno155", "fireno15", "fireno85",
-                "fireno121", "fireno131", "fireno51", "fireno526", "fireicon521"});
+void effectSheets(Assets& assets, const SheetList& sheets) {
+    loadListed(assets, sheets, {sheet_portion::kEffects});
 }
 
-void iconSheets(Assets& assets) {
-    loadSheets(assets, "player", {"typeass",          "infoass",           "vipass",        "heroass",
-                                  "itemass",          "itemass2",          "questnpc",      "skillass_dis",
-                                  "skillass",         "skillbkass",        "skillbkass2",   "skillbkthieulam",
-                                  "skillbkngudoc",    "skillbkngamy",      "skillbkconlon", "skillbkduongmon",
-                                  "skillbkthiennhan", "skillbkthienvuong", "skillfireass",  "skillfirehieuungass",
-                                  "skill120"});
+void iconSheets(Assets& assets, const SheetList& sheets) {
+    loadListed(assets, sheets, {sheet_portion::kIcons, sheet_portion::kFigures});
 }
 
-void interfaceSheets(Assets& assets) {
-    loadSheets(assets, "player", {"rankass", "hpass", "questass", "itemcomponent"});
-    loadSheets(assets, "component", {"form2", "form", "component"});
-    loadSheets(assets, "map", {"port_1071", "mapobject", "mapplayobject"});
+void interfaceSheets(Assets& assets, const SheetList& sheets) {
+    loadListed(assets, sheets, {sheet_portion::kInterface, sheet_portion::kMaps});
 }
 
 void sounds(Audio& audio) {
@@ -102,14 +126,17 @@ void mounts(Assets& assets, const PlayerClass& player) {
     loadFigures(assets, player, {"mount"});
 }
 
-void skeletons(Assets& assets, PlayerClass& player) {
-    player.effectSkeletons = {"spine/ui/cocay/buff"};
+void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets) {
+    player.effectSkeletons.clear();
+    for (const std::string& sheet : sheets.of(sheet_portion::kEffects)) {
+        if (sheet.ends_with(kSkeletonSheet)) player.effectSkeletons.push_back(skeletonOf(sheet));
+    }
     // The wings of the figure list, which has them in item order.
-    constexpr std::string_view kSkeletonSheet = ".atlas";
     player.wingSkeletons.clear();
     for (const FigureEntry& figure : player.figures.entries()) {
-        if (figure.folder != "wing" || !figure.sheet.ends_with(kSkeletonSheet)) continue;
-        player.wingSkeletons.push_back(figure.sheet.substr(0, figure.sheet.size() - kSkeletonSheet.size()));
+        if (figure.folder == "wing" && figure.sheet.ends_with(kSkeletonSheet)) {
+            player.wingSkeletons.push_back(skeletonOf(figure.sheet));
+        }
     }
     for (const std::string& path : player.effectSkeletons) assets.loadSkeleton(path);
     for (const std::string& path : player.wingSkeletons) assets.loadSkeleton(path);

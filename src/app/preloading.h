@@ -2,6 +2,10 @@
 // the loading screen. What is missing is logged and skipped.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace velor {
 
 class Assets;
@@ -10,19 +14,38 @@ struct PlayerClass;
 
 namespace preload {
 
+/// The sheets that the bake lists for loading at launch, by portion.
+class SheetList {
+public:
+    explicit SheetList(Assets& assets);
+
+    /// In the order of the list.
+    std::vector<std::string> of(std::string_view portion) const;
+
+private:
+    struct Line {
+        std::string portion;
+        std::string file;
+    };
+    std::vector<Line> lines_;
+};
+
 /// What the loading screen itself shows.
-void firstPictures(Assets& assets);
-void auraSheets(Assets& assets);
-void iconSheets(Assets& assets);
-void interfaceSheets(Assets& assets);
+void firstPictures(Assets& assets, const SheetList& sheets);
+/// Auras, blasts, shots and markers.
+void effectSheets(Assets& assets, const SheetList& sheets);
+/// Also the portraits and the weapons.
+void iconSheets(Assets& assets, const SheetList& sheets);
+/// Also what stands on the maps.
+void interfaceSheets(Assets& assets, const SheetList& sheets);
 void sounds(Audio& audio);
 /// Also reads the figure list into the player state, for the three below.
 void heroes(Assets& assets, PlayerClass& player);
 void monsters(Assets& assets, const PlayerClass& player);
 void npcs(Assets& assets, const PlayerClass& player);
 void mounts(Assets& assets, const PlayerClass& player);
-/// Also lists them in the player state: the wings as the figure list has them.
-void skeletons(Assets& assets, PlayerClass& player);
+/// Also lists them in the player state: the effects' as the sheet list has them, and the wings as the figure list.
+void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets);
 void effects(Assets& assets);
 
 }  // namespace preload

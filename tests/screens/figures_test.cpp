@@ -8,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/stage.h"
 #include "support/journey.h"
+#include "world/map_class.h"
 
 namespace velor {
 namespace {
@@ -55,6 +56,15 @@ TEST(Figures, TheListShowsEachKindAsItsTableSaysAndStandsInForWhatItLacks) {
     ASSERT_EQ(wings.size(), 6u);
     EXPECT_EQ(wings.front(), "spine/wing/chibang05/chibang05");
     for (const std::string& wing : wings) EXPECT_NE(driver.stage().assets().rig(wing), nullptr) << wing;
+}
+
+TEST(Figures, TheEffectSkeletonsAreThoseOfTheSheetListWithTheArrivalFirst) {
+    Driver driver;
+    ASSERT_TRUE(reachTitle(driver));
+    const std::vector<std::string>& effects = driver.control().player().effectSkeletons;
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[MapClass::kArrivalEffect], "spine/ui/cocay/buff");
+    EXPECT_NE(driver.stage().assets().rig(effects.front()), nullptr);
 }
 
 TEST(Figures, AMonsterStandsLowByItsKeyWhicheverTableGivesItsRig) {

@@ -1,11 +1,14 @@
 #include "bake/stages.h"
 
+#include <fmt/format.h>
+
 #include "bake/data/data_stage.h"
 #include "bake/effects/effects_stage.h"
 #include "bake/figures/figure_stage.h"
 #include "bake/interface/interface_stages.h"
 #include "bake/maps/map_stage.h"
 #include "bake/sound/sound_stage.h"
+#include "core/ids/sheet_list.h"
 
 namespace velor {
 namespace {
@@ -18,6 +21,27 @@ std::vector<Job> planSettings(ContentReader& content) {
     const std::string file = "settings.conf";
     if (!content.exists(file)) return {};
     return {{.name = file, .inputs = {file}, .run = [file](JobContext& job) { job.write(file, job.read(file)); }}};
+}
+
+/// The sheets that the game loads at launch, in the order in which they load.
+std::vector<Job> planSheetList(ContentReader& content) {
+    namespace portion = sheet_portion;
+    const std::pair<std::string_view, std::vector<std::string>> portions[]{
+        {portion::kFirst, interfaceSheets(content, true)},
+        {portion::kEffects, effectSheets(content)},
+        {portion::kIcons, iconSheets(content)},
+        {portion::kFigures, figureSheets()},
+        {portion::kInterface, interfaceSheets(content, false)},
+        {portion::kMaps, mapSheets()},
+    };
+    std::string list;
+    for (const auto& [name, sheets] : portions) {
+        for (const std::string& sheet : sheets) list += fmt::format("{}\t{}\n", name, sheet);
+    }
+    // The tables are no inputs: only the names of their sheets count.
+    return {{.name = "sheet list", .recipe = list, .run = [list](JobContext& job) {
+                 job.write(std::string(kSheetList), list);
+             }}};
 }
 
 }  // namespace
@@ -35,6 +59,7 @@ std::vector<BakeStage> allStages() {
         mapStage(),
         dataStage(),
         {"settings", {}, planSettings},
+        {"launch", {"tools/bake/stages.cpp", "src/core/ids/sheet_list.h"}, planSheetList},
     };
 }
 

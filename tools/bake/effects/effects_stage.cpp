@@ -9,6 +9,7 @@
 #include "bake/draw/sheet.h"
 #include "bake/effects/effect.h"
 #include "bake/pipeline/words.h"
+#include "core/ids/sheet_list.h"
 #include "core/ids/skills.h"
 #include "engine/formats/rig_data.h"
 
@@ -77,7 +78,7 @@ void bakeSheet(JobContext& job, const std::string& sheet, const std::vector<std:
 
     std::filesystem::path path(sheet);
     if (job.previewing()) job.preview(path.stem().string() + ".png", trimmedContactSheet(frames));
-    if (path.extension() == ".atlas") {
+    if (path.extension() == kSkeletonSheet) {
         const RigData rig = flipbookRig(path.stem().string(), drawings);
         job.write(path.replace_extension(".json").generic_string(), encodeRig(rig));
     }
@@ -93,17 +94,26 @@ void checkSkillsAreDrawn(const Table& skills, const std::set<std::string>& names
     }
 }
 
-}  // namespace
+/// The tables that draw into each sheet.
+using TablesOfSheet = std::map<std::string, std::set<std::string>>;
 
-std::vector<Job> planEffects(ContentReader& content) {
-    std::map<std::string, std::set<std::string>> tablesOfSheet;
-    std::set<std::string> names;
+/// Also gathers the names that the tables draw.
+TablesOfSheet tablesOfSheets(ContentReader& content, std::set<std::string>& names) {
+    TablesOfSheet tablesOfSheet;
     for (const std::string& file : content.list(kFolder, ".tsv")) {
         for (const TableRow& row : content.table(file)) {
             tablesOfSheet[row.text("sheet")].insert(file);
             for (const std::string& name : splitWords(row.text("name"))) names.insert(name);
         }
     }
+    return tablesOfSheet;
+}
+
+}  // namespace
+
+std::vector<Job> planEffects(ContentReader& content) {
+    std::set<std::string> names;
+    const TablesOfSheet tablesOfSheet = tablesOfSheets(content, names);
     checkSkillsAreDrawn(content.table(kSkills), names);
 
     std::vector<Job> jobs;
@@ -116,6 +126,13 @@ std::vector<Job> planEffects(ContentReader& content) {
                         }});
     }
     return jobs;
+}
+
+std::vector<std::string> effectSheets(ContentReader& content) {
+    std::set<std::string> names;
+    std::vector<std::string> sheets;
+    for (const auto& entry : tablesOfSheets(content, names)) sheets.push_back(entry.first);
+    return sheets;
 }
 
 }  // namespace velor

@@ -18,6 +18,9 @@ const std::string kFigureTable = "art/figures/figures.tsv";
 const std::string kKit = "art/figures/kit";
 const std::string kPortraitArt = "art/figures/portraits.svg";
 const std::string kWeaponArt = "art/figures/weapons.svg";
+const std::string kNpcPortraits = "player/infoass.plist";
+const std::string kHeroPortraits = "player/heroass.plist";
+const std::string kWeaponSheet = "player/itemass2.plist";
 
 std::string artFileOf(const TableRow& row) {
     return fmt::format("art/figures/{}.svg", row.text("art"));
@@ -160,15 +163,15 @@ std::string listed(const TableRow& row, const FigureFiles& files) {
 
 void bakeWeapons(JobContext& job) {
     ArtReader art(job);
-    writeSheet(job, "player/itemass2.plist", renderFrames(withKit(art, job).read(kWeaponArt), job.diagnostics()));
+    writeSheet(job, kWeaponSheet, renderFrames(withKit(art, job).read(kWeaponArt), job.diagnostics()));
 }
 
 }  // namespace
 
 std::vector<Job> planFigures(ContentReader& content) {
     const Table figures = content.table(kFigureTable);
-    std::vector<Job> jobs{portraitJob(figures, content.table("tables/npcs.tsv"), "npc", "player/infoass.plist"),
-                          portraitJob(figures, content.table("tables/heroes.tsv"), "hero", "player/heroass.plist"),
+    std::vector<Job> jobs{portraitJob(figures, content.table("tables/npcs.tsv"), "npc", kNpcPortraits),
+                          portraitJob(figures, content.table("tables/heroes.tsv"), "hero", kHeroPortraits),
                           {.name = "weapons", .inputs = withSharedArt({kKit, kWeaponArt}), .run = bakeWeapons}};
     std::string list;
     for (const TableRow& row : figures) {
@@ -186,6 +189,10 @@ std::vector<Job> planFigures(ContentReader& content) {
                         job.write(std::string(kFigureList), list);
                     }});
     return jobs;
+}
+
+std::vector<std::string> figureSheets() {
+    return {kNpcPortraits, kHeroPortraits, kWeaponSheet};
 }
 
 }  // namespace velor

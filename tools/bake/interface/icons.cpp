@@ -13,6 +13,7 @@ namespace {
 
 const std::string kKit = "art/interface/kit.svg";
 const std::string kIconArt = "art/icons/icons.svg";
+const std::string kTable = "art/icons/sheets.tsv";
 
 /// One row of a table, as the arguments of the macro that draws it.
 struct Icon {
@@ -66,7 +67,7 @@ void bakeIcons(JobContext& job, const std::string& sheet, const std::string& mac
 
 std::vector<Job> planIcons(ContentReader& content) {
     std::vector<Job> jobs;
-    for (const TableRow& row : content.table("art/icons/sheets.tsv")) {
+    for (const TableRow& row : content.table(kTable)) {
         const std::string& sheet = row.text("sheet");
         const std::string& macro = row.text("macro");
         const std::vector<Icon> icons = iconsOfSheet(content, row);
@@ -79,6 +80,12 @@ std::vector<Job> planIcons(ContentReader& content) {
              }});
     }
     return jobs;
+}
+
+std::vector<std::string> iconSheets(ContentReader& content) {
+    std::vector<std::string> sheets;
+    for (const TableRow& row : content.table(kTable)) sheets.push_back(row.text("sheet"));
+    return sheets;
 }
 
 }  // namespace velor

@@ -9,6 +9,7 @@ namespace velor {
 namespace {
 
 const std::string kFolder = "art/interface/";
+const std::string kTable = kFolder + "sheets.tsv";
 /// That of the default window, where the interface then shows pixel for pixel.
 const std::string kDensity = "1.5";
 
@@ -24,7 +25,7 @@ void bakeSheet(JobContext& job, const std::string& sheet, const std::vector<std:
 
 std::vector<Job> planInterfaceSheets(ContentReader& content) {
     std::vector<Job> jobs;
-    for (const TableRow& row : content.table(kFolder + "sheets.tsv")) {
+    for (const TableRow& row : content.table(kTable)) {
         std::vector<std::string> files{kFolder + "kit.svg"};
         for (const std::string& name : splitWords(row.text("files"))) files.push_back(kFolder + name + ".svg");
         const std::string& sheet = row.text("sheet");
@@ -33,6 +34,14 @@ std::vector<Job> planInterfaceSheets(ContentReader& content) {
                         }});
     }
     return jobs;
+}
+
+std::vector<std::string> interfaceSheets(ContentReader& content, bool shownFirst) {
+    std::vector<std::string> sheets;
+    for (const TableRow& row : content.table(kTable)) {
+        if (row.has("first") == shownFirst) sheets.push_back(row.text("sheet"));
+    }
+    return sheets;
 }
 
 }  // namespace velor

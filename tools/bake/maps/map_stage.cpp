@@ -1,6 +1,7 @@
 #include "bake/maps/map_stage.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -23,6 +24,8 @@ const std::string kGroundArt = "art/maps/ground.svg";
 const std::string kSceneryArt = "art/maps/scenery.svg";
 const std::string kFixtureArt = "art/maps/fixtures.svg";
 const std::string kMapFolder = "map/tmx/";
+const std::string kScenerySheet = "map/mapobject.plist";
+const std::string kFixtureSheet = "map/mapplayobject.plist";
 
 /// The game makes no obstacle of a greater kind.
 constexpr int kLastSceneryKind = 72;
@@ -95,16 +98,18 @@ void bakeTilesets(JobContext& job) {
     job.write(kMapFolder + kMarkerImage, markerImage().toPng());
 }
 
-Job sheetJob(const std::string& name, const std::string& file) {
-    return {.name = name, .inputs = withSharedArt({kArt}), .run = [name, file](JobContext& job) {
-                writeSheet(job, "map/" + name + ".plist", renderFrames(ArtReader(job).read(file), job.diagnostics()));
+Job sheetJob(const std::string& sheet, const std::string& file) {
+    return {.name = std::filesystem::path(sheet).stem().string(),
+            .inputs = withSharedArt({kArt}),
+            .run = [sheet, file](JobContext& job) {
+                writeSheet(job, sheet, renderFrames(ArtReader(job).read(file), job.diagnostics()));
             }};
 }
 
 std::vector<Job> planMaps(ContentReader&) {
     return {
-        sheetJob("mapobject", kSceneryArt),
-        sheetJob("mapplayobject", kFixtureArt),
+        sheetJob(kScenerySheet, kSceneryArt),
+        sheetJob(kFixtureSheet, kFixtureArt),
         {.name = "tilesets", .inputs = withSharedArt({kArt}), .run = bakeTilesets},
         {.name = "layouts", .inputs = withSharedArt({kArt, kDescriptions, kWorldTable}), .run = bakeMaps},
     };
@@ -117,6 +122,10 @@ BakeStage mapStage() {
             {"tools/bake/maps", "tools/bake/draw", "src/engine/formats", "src/core/ids/maps.h",
              "src/core/ids/map_places.h"},
             planMaps};
+}
+
+std::vector<std::string> mapSheets() {
+    return {kScenerySheet, kFixtureSheet};
 }
 
 }  // namespace velor

@@ -1,0 +1,25 @@
+// The list of the sheets that the game loads at launch, which the bake writes from the tables of the stages that draw
+// them.
+#pragma once
+
+#include <string_view>
+
+namespace velor {
+
+/// One line a sheet: the portion of the loading that it belongs to, then its file, apart by a tab. A file that ends in
+/// `kSkeletonSheet` is a skeleton's, whose description has the same name with ".json".
+constexpr std::string_view kSheetList = "sheets.tsv";
+constexpr std::string_view kSkeletonSheet = ".atlas";
+
+/// The portions of the sheet list, named after the stage of the bake that draws them.
+namespace sheet_portion {
+/// What the loading screen itself shows.
+constexpr std::string_view kFirst = "first";
+constexpr std::string_view kInterface = "interface";
+constexpr std::string_view kIcons = "icons";
+constexpr std::string_view kEffects = "effects";
+constexpr std::string_view kFigures = "figures";
+constexpr std::string_view kMaps = "maps";
+}  // namespace sheet_portion
+
+}  // namespace velor
