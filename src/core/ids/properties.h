@@ -27,6 +27,7 @@ constexpr int kFireDamage = 192;
 constexpr int kIncreasedDamage = 365;  ///< In percent.
 constexpr int kMaxRollChance = 362;
 constexpr int kAttackSpeed = 49;
+constexpr int kAttackDelay = 160;  ///< What a curse adds to the frames between a monster's attacks.
 constexpr int kHitRating = 153;
 constexpr int kPrecision = 181;  ///< Added to the band that decides whether a blow lands.
 constexpr int kArmourPierce = 164;

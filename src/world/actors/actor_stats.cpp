@@ -260,7 +260,6 @@ void updateBuaMonter(ActorStats& stats, const SkillEffect& effect, int level, in
     } else if (isBetween(code, prop::kStunTime, prop::kBurnTime)) {
         raise(stats.statusTime);
     } else {
-        constexpr int kAttackDelay = 160;
         switch (code) {
             case prop::kEvasion: lower(stats.evasion); break;
             case prop::kHitRating: lower(stats.hit); break;
@@ -268,7 +267,7 @@ void updateBuaMonter(ActorStats& stats, const SkillEffect& effect, int level, in
             case prop::kMoveSpeed: lower(stats.moveSpeed); break;
             case prop::kPowerStrikeChance: lower(stats.critPct); break;
             case prop::kReflect: lower(stats.reflect); break;
-            case kAttackDelay: raise(stats.attackDelay); break;
+            case prop::kAttackDelay: raise(stats.attackDelay); break;
             case prop::kToughness: raise(stats.statusTime2); break;
             default: break;
         }
