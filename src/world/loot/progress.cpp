@@ -59,6 +59,30 @@ struct Growth {
     explicit Growth(ItemObject& item) : level(item.lineCode(1)), experience(item.lineValue(1)) {}
 };
 
+/// A manual's second line holds the skill that it teaches, and the highest level that it reaches.
+int highestLevelOf(const ItemObject& manual) {
+    return manual.line(2).value;
+}
+
+/// The worn manual in practice, if it teaches that skill and has a level to gain. A manual that proves to be gone or
+/// full is in practice no more.
+ItemObject* manualInPractice(World& world, int skillId) {
+    int& index = world.player.growingItemIndex;
+    if (index >= std::ssize(world.player.wornItems)) index = -1;
+    ItemObject* manual = sealedWornItem(world, index);
+    if (!manual) return nullptr;
+    if (manual->itemId != item::kManual) {
+        index = -1;
+        return nullptr;
+    }
+    if (manual->lineCode(2) != skillId) return nullptr;
+    if (Growth(*manual).level >= highestLevelOf(*manual)) {
+        index = -1;
+        return nullptr;
+    }
+    return manual;
+}
+
 void sayNewLevel(World& world, int itemId, int level) {
     world.say(ChatColour::Red, formatText("%s %s %d", world.itemName(itemId), world.text(Text::ReachedLevel), level));
 }
@@ -142,24 +166,11 @@ void updatePetE(World& world, int amount, int guard) {
 }
 
 void updateSkillMattich(World& world, int skillId) {
-    int& index = world.player.growingItemIndex;
-    if (index >= std::ssize(world.player.wornItems)) index = -1;
-    ItemObject* manual = sealedWornItem(world, index);
+    ItemObject* manual = manualInPractice(world, skillId);
     if (!manual) return;
-    if (manual->itemId != item::kManual) {
-        index = -1;
-        return;
-    }
-    const OptionLine taught = manual->line(2);  // The skill, and the highest level.
-    const Growth growth(*manual);
-    if (taught.code != skillId) return;
-    if (growth.level >= taught.value) {
-        index = -1;
-        return;
-    }
-
     world.say(ChatColour::Yellow, formatText("%s %s %d %s", world.itemName(manual->itemId), world.text(Text::Receive),
                                              kPracticePerHit, world.text(Text::Points)));
+    const Growth growth(*manual);
     growth.experience += kPracticePerHit;
     const int needed = world.game.getExpBook(growth.level);
     if (needed < 0) voidSeal(world.character());
@@ -167,7 +178,7 @@ void updateSkillMattich(World& world, int skillId) {
     if (levelUp) {
         ++growth.level;
         growth.experience -= needed;
-        if (growth.level >= taught.value) index = -1;
+        if (growth.level >= highestLevelOf(*manual)) world.player.growingItemIndex = -1;
     }
     world.game.reseal(*manual);
     if (!levelUp) return;
