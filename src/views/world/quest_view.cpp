@@ -173,7 +173,17 @@ void QuestView::showGoal(const QuestObjectOpen& quest) {
 void QuestView::showRewards(const QuestObjectOpen& quest) {
     addLine(*details_, {kLeftEdge, 152}, formatText("%s:", text(Text::Reward)), color::kMagenta);
     rewards_ = &addMenu(*details_, 0);
+    showItemRewards(quest);
+    showGoldReward(quest);
+    if (const int tier = tierGrantedBy(quest.id); tier > 0) {
+        RewardCell& badge = addReward();
+        badge.showPicture(formatText("questilv%d.png", tier));
+        badge.setCallback([this, &quest] { game().openMessage(quest.name); });
+    }
+    fillRewardCells();
+}
 
+void QuestView::showItemRewards(const QuestObjectOpen& quest) {
     for (const QuestReward& reward : itemRewardsOf(quest)) {
         const ItemObjectOpen* item = player().itemOpens.find(reward.itemId);
         if (!item) continue;
@@ -182,20 +192,18 @@ void QuestView::showRewards(const QuestObjectOpen& quest) {
         cell.setCallback(
             [this, item, &cell] { owner().viewItemOpen(*item, designPointOf(game(), cell), PreviewMode::BestValues); });
     }
+}
 
+void QuestView::showGoldReward(const QuestObjectOpen& quest) {
     RewardCell& gold = addReward();
     gold.showPicture("mvgold.png");
     gold.setCallback([this, &quest] {
         game().openMessage(formatText("%s %d %s", text(Text::Receive), quest.goldReward, text(Text::Gold)));
     });
     velor::addLabel(gold, {.at = {15, -10}, .scale = 0.5f}, std::to_string(quest.goldReward));
+}
 
-    if (const int tier = tierGrantedBy(quest.id); tier > 0) {
-        RewardCell& badge = addReward();
-        badge.showPicture(formatText("questilv%d.png", tier));
-        badge.setCallback([this, &quest] { game().openMessage(quest.name); });
-    }
-
+void QuestView::fillRewardCells() {
     while (rewards_->children().size() < kRewardCells) {
         RewardCell& empty = addReward();
         empty.showPicture("mvitemback1x1_dis.png");

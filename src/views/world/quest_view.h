@@ -34,7 +34,11 @@ private:
     void openPage(int page);
     void menuQuestCallback(const QuestButton& chosen);
     void showGoal(const QuestObjectOpen& quest);
+    /// The items, the gold and the badge of a tier that the quest grants, and blank cells for the rest.
     void showRewards(const QuestObjectOpen& quest);
+    void showItemRewards(const QuestObjectOpen& quest);
+    void showGoldReward(const QuestObjectOpen& quest);
+    void fillRewardCells();
     RewardCell& addReward();
 
     ChoiceGroup tabs_;
