@@ -85,6 +85,26 @@ bool commit(SaveGame& saves, const FileTexts& files) {
     });
 }
 
+/// Puts the reply's characters in their slots, and gathers the files of those slots. An unsound one takes only an
+/// empty or unsealed slot; false if any is unsound.
+bool takeCharacters(PlayerClass& player, const Payload& reply, FileTexts& files) {
+    bool areAllSound = true;
+    for (CharacterRecord& record :
+         readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
+        const int slotId = record.character.slotId;
+        if (!isBetween(slotId, 1, PlayerClass::kCharacterSlots)) continue;
+        CharObject& local = player.characters[static_cast<std::size_t>(slotId - 1)];
+        if (!isSound(record)) {
+            areAllSound = false;
+            if (!local.isEmpty() && isSealed(local)) continue;
+        }
+        local = std::move(record.character);
+        markAsBackedUp(local, player.accountId);
+        for (const CloudFile& file : cloudFilesOf(slotId)) files[file.fileName] = reply.text(file.member);
+    }
+    return areAllSound;
+}
+
 }  // namespace
 
 void storeAccount(PlayerClass& player, const Payload& reply) {
@@ -132,20 +152,7 @@ void bindCharacters(PlayerClass& player) {
 bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply) {
     const std::vector<CharObject> before = player.characters;
     FileTexts files;
-    bool areAllSound = true;
-    for (CharacterRecord& record :
-         readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
-        const int slotId = record.character.slotId;
-        if (!isBetween(slotId, 1, PlayerClass::kCharacterSlots)) continue;
-        CharObject& local = player.characters[static_cast<std::size_t>(slotId - 1)];
-        if (!isSound(record)) {
-            areAllSound = false;
-            if (!local.isEmpty() && isSealed(local)) continue;
-        }
-        local = std::move(record.character);
-        markAsBackedUp(local, player.accountId);
-        for (const CloudFile& file : cloudFilesOf(slotId)) files[file.fileName] = reply.text(file.member);
-    }
+    const bool areAllSound = takeCharacters(player, reply, files);
     if (files.empty()) return false;
     files[sharedChestFile()] = reply.text(kSharedChestMember);
 
