@@ -18,6 +18,9 @@ namespace ranked {
 
 constexpr Vec2 kOwnCamp{250, 250};
 constexpr int kTowerScore = 500;
+/// A slain captain adds the least points and a draw below the spread to the clan war's score token.
+constexpr int kLeastCaptainPoints = 5;
+constexpr int kCaptainPointsSpread = 45;
 
 Vec2 campOf(const World& world, Side side) {
     return side == Side::Enemy ? world.map.size() - kOwnCamp : kOwnCamp;
@@ -34,6 +37,16 @@ void addClan(World& world, Side side, int members) {
                    {randomClass(world), std::min(levelFrom(world, world.hero().level - 20, 30), kMaxHeroLevel),
                     pointInCamp(world, side)});
     }
+}
+
+/// A fighter who falls rises again, whole, in its clan's camp.
+void riseInCamp(World& world, MonterObject& fighter) {
+    ++fighter.deaths;
+    fighter.refill();
+    endStatus(fighter);
+    fighter.halt();
+    fighter.changeHeroEp(movement::kStand, true);
+    fighter.teleport(campOf(world, fighter.side));
 }
 
 void credit(World& world, int killerUid, const MonterObject& victim) {
@@ -172,7 +185,9 @@ bool checkMonterDied7(World& world, int killerUid, MonterObject& victim) {
         world.removeHeroEp(victim);
         world.say(ChatColour::Yellow, formatText(world.player.inLanguage("[%s] bị tiêu diệt", "[%s] is slain"),
                                                  world.monsterName(monsterid::kChief)));
-        addScoreTo666(world, mapid::kClanWar, 5 + world.random.below(45), victim.position());
+        addScoreTo666(world, mapid::kClanWar,
+                      ranked::kLeastCaptainPoints + world.random.below(ranked::kCaptainPointsSpread),
+                      victim.position());
     } else if (isTower && world.map.id() == mapid::kClanWar) {
         victim.refill();
         world.map.changeSide(victim);
@@ -183,12 +198,7 @@ bool checkMonterDied7(World& world, int killerUid, MonterObject& victim) {
         world.announce(ChatColour::Yellow, formatText("[%s %s] %s", world.monsterName(kTowerNamesake), world.text(clan),
                                                       world.text(Text::WasDestroyed)));
     } else {
-        ++victim.deaths;
-        victim.refill();
-        endStatus(victim);
-        victim.halt();
-        victim.changeHeroEp(movement::kStand, true);
-        victim.teleport(ranked::campOf(world, victim.side));
+        ranked::riseInCamp(world, victim);
         return false;
     }
     return true;
