@@ -39,6 +39,13 @@ Line takeLine(std::string_view& text, const Font& font, float wrapWidth) {
     return line;
 }
 
+/// The width of the widest line of the text, unwrapped.
+float widestLine(std::string_view text, const Font& font) {
+    float width = 0;
+    while (!text.empty()) width = std::max(width, takeLine(text, font, 0).width);
+    return width;
+}
+
 float shareOfSpareWidth(TextAlign align) {
     return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
 }
@@ -77,10 +84,7 @@ void Label::layOut() {
     setSize({0, 0});
     if (!font_ || text_.empty()) return;
 
-    float width = wrapWidth_;
-    for (std::string_view rest = text_; wrapWidth_ <= 0 && !rest.empty();) {
-        width = std::max(width, takeLine(rest, *font_, 0).width);
-    }
+    const float width = wrapWidth_ > 0 ? wrapWidth_ : widestLine(text_, *font_);
     for (std::string_view rest = text_; !rest.empty(); ++lineCount_) {
         Line line = takeLine(rest, *font_, wrapWidth_);
         Vec2 pen{(width - line.width) * shareOfSpareWidth(align_),
