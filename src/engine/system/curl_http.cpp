@@ -115,6 +115,20 @@ private:
         curl_easy_setopt(connection, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.form.size()));
         curl_easy_setopt(connection, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(connection, CURLOPT_WRITEDATA, &response.body);
+        setLimits(connection);
+
+        if (const CURLcode result = curl_easy_perform(connection); result != CURLE_OK) {
+            logText("request failed: %s", curl_easy_strerror(result));
+            return {};
+        }
+        long status = 0;
+        curl_easy_getinfo(connection, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        return response;
+    }
+
+    /// What every request may do: how it is checked, where it may go, and how long it may take.
+    void setLimits(CURL* connection) {
         curl_easy_setopt(connection, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(connection, CURLOPT_XFERINFOFUNCTION, abortIfClosing);
         curl_easy_setopt(connection, CURLOPT_XFERINFODATA, &closing_);
@@ -126,15 +140,6 @@ private:
         curl_easy_setopt(connection, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(connection, CURLOPT_TIMEOUT, kTransferSeconds);
-
-        if (const CURLcode result = curl_easy_perform(connection); result != CURLE_OK) {
-            logText("request failed: %s", curl_easy_strerror(result));
-            return {};
-        }
-        long status = 0;
-        curl_easy_getinfo(connection, CURLINFO_RESPONSE_CODE, &status);
-        response.status = static_cast<int>(status);
-        return response;
     }
 
     void answer(Request request, HttpResponse response) {
