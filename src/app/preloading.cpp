@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "core/ids/figure_list.h"
 #include "core/ids/sheet_list.h"
 #include "core/ids/sounds.h"
@@ -22,35 +20,20 @@ namespace {
 
 using Names = std::initializer_list<std::string_view>;
 
-/// How an armature's sheet and description end, after its name.
-struct Endings {
-    std::string_view sheet;
-    std::string_view description;
-};
-
-constexpr Endings kNumbered{"0.plist", ".ExportJson"};
-
-void loadSheets(Assets& assets, std::string_view folder, Names names) {
-    for (const std::string_view name : names) assets.loadSheet(fmt::format("{}/{}.plist", folder, name));
-}
-
-void loadArmatures(Assets& assets, std::string_view folder, Names names, Endings endings = kNumbered) {
-    for (const std::string_view name : names) {
-        assets.loadArmature(fmt::format("spine/{0}/{1}/{1}{2}", folder, name, endings.sheet),
-                            fmt::format("spine/{0}/{1}/{1}{2}", folder, name, endings.description));
-    }
-}
-
 /// The skeleton whose sheet that is.
 std::string skeletonOf(const std::string& sheet) {
     return sheet.substr(0, sheet.size() - kSkeletonSheet.size());
 }
 
-/// The sheets of the list's `portions`, but for skeletons.
+/// The sheets and armatures of the list's `portions`, but for skeletons.
 void loadListed(Assets& assets, const SheetList& sheets, Names portions) {
     for (const std::string_view portion : portions) {
-        for (const std::string& sheet : sheets.of(portion)) {
-            if (!sheet.ends_with(kSkeletonSheet)) assets.loadSheet(sheet);
+        for (const SheetList::Line& line : sheets.of(portion)) {
+            if (!line.description.empty()) {
+                assets.loadArmature(line.file, line.description);
+            } else if (!line.file.ends_with(kSkeletonSheet)) {
+                assets.loadSheet(line.file);
+            }
         }
     }
 }
@@ -72,21 +55,21 @@ SheetList::SheetList(Assets& assets) {
     const std::string text = list.value_or("");
     for (const std::string_view line : split(text, '\n')) {
         const std::vector<std::string_view> fields = split(line, '\t');
-        if (fields.size() == 2) lines_.push_back({std::string(fields[0]), std::string(fields[1])});
+        if (fields.size() < 2) continue;
+        lines_.push_back(
+            {std::string(fields[0]), std::string(fields[1]), fields.size() > 2 ? std::string(fields[2]) : ""});
     }
 }
 
-std::vector<std::string> SheetList::of(std::string_view portion) const {
-    std::vector<std::string> files;
+std::vector<SheetList::Line> SheetList::of(std::string_view portion) const {
+    std::vector<Line> lines;
     for (const Line& line : lines_) {
-        if (line.portion == portion) files.push_back(line.file);
+        if (line.portion == portion) lines.push_back(line);
     }
-    return files;
+    return lines;
 }
 
 void firstPictures(Assets& assets, const SheetList& sheets) {
-    loadSheets(assets, "spine/ui/beijingdonghua", {"beijingdonghua_beijingdonghua1", "beijingdonghua_beijingdonghua2"});
-    loadArmatures(assets, "ui", {"beijingdonghua"}, {"_beijingdonghua0.plist", ".ExportJson"});
     loadListed(assets, sheets, {sheet_portion::kFirst});
 }
 
@@ -128,8 +111,8 @@ void mounts(Assets& assets, const PlayerClass& player) {
 
 void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets) {
     player.effectSkeletons.clear();
-    for (const std::string& sheet : sheets.of(sheet_portion::kEffects)) {
-        if (sheet.ends_with(kSkeletonSheet)) player.effectSkeletons.push_back(skeletonOf(sheet));
+    for (const SheetList::Line& line : sheets.of(sheet_portion::kEffects)) {
+        if (line.file.ends_with(kSkeletonSheet)) player.effectSkeletons.push_back(skeletonOf(line.file));
     }
     // The wings of the figure list, which has them in item order.
     player.wingSkeletons.clear();
@@ -142,8 +125,8 @@ void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets) {
     for (const std::string& path : player.wingSkeletons) assets.loadSkeleton(path);
 }
 
-void effects(Assets& assets) {
-    loadArmatures(assets, "ui", {"effect_wenweishenji", "guangquan"});
+void effects(Assets& assets, const SheetList& sheets) {
+    loadListed(assets, sheets, {sheet_portion::kScenes});
 }
 
 }  // namespace velor::preload

@@ -17,16 +17,18 @@ namespace preload {
 /// The sheets that the bake lists for loading at launch, by portion.
 class SheetList {
 public:
-    explicit SheetList(Assets& assets);
-
-    /// In the order of the list.
-    std::vector<std::string> of(std::string_view portion) const;
-
-private:
     struct Line {
         std::string portion;
         std::string file;
+        std::string description;  ///< Of the armature whose last sheet this is, or empty.
     };
+
+    explicit SheetList(Assets& assets);
+
+    /// In the order of the list.
+    std::vector<Line> of(std::string_view portion) const;
+
+private:
     std::vector<Line> lines_;
 };
 
@@ -46,7 +48,8 @@ void npcs(Assets& assets, const PlayerClass& player);
 void mounts(Assets& assets, const PlayerClass& player);
 /// Also lists them in the player state: the effects' as the sheet list has them, and the wings as the figure list.
 void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets);
-void effects(Assets& assets);
+/// The interface's armatures.
+void effects(Assets& assets, const SheetList& sheets);
 
 }  // namespace preload
 }  // namespace velor

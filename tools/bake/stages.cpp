@@ -23,6 +23,19 @@ std::vector<Job> planSettings(ContentReader& content) {
     return {{.name = file, .inputs = {file}, .run = [file](JobContext& job) { job.write(file, job.read(file)); }}};
 }
 
+/// Each armature's sheets, the last one with its description, which can be read once all are loaded.
+std::string sceneLines(JobContext& job) {
+    std::string lines;
+    for (const SceneFiles& scene : sceneFiles(job)) {
+        const std::string_view portion = scene.shownFirst ? sheet_portion::kFirst : sheet_portion::kScenes;
+        for (const std::string& sheet : scene.sheets) {
+            lines += fmt::format("{}\t{}{}\n", portion, sheet,
+                                 &sheet == &scene.sheets.back() ? "\t" + scene.description : "");
+        }
+    }
+    return lines;
+}
+
 /// The sheets that the game loads at launch, in the order in which they load.
 std::vector<Job> planSheetList(ContentReader& content) {
     namespace portion = sheet_portion;
@@ -38,9 +51,9 @@ std::vector<Job> planSheetList(ContentReader& content) {
     for (const auto& [name, sheets] : portions) {
         for (const std::string& sheet : sheets) list += fmt::format("{}\t{}\n", name, sheet);
     }
-    // The tables are no inputs: only the names of their sheets count.
-    return {{.name = "sheet list", .recipe = list, .run = [list](JobContext& job) {
-                 job.write(std::string(kSheetList), list);
+    // The tables are no inputs: only the names of their sheets count. The scenes' sheets are named in their art.
+    return {{.name = "sheet list", .inputs = sceneArt(content), .recipe = list, .run = [list](JobContext& job) {
+                 job.write(std::string(kSheetList), list + sceneLines(job));
              }}};
 }
 
@@ -59,7 +72,9 @@ std::vector<BakeStage> allStages() {
         mapStage(),
         dataStage(),
         {"settings", {}, planSettings},
-        {"launch", {"tools/bake/stages.cpp", "src/core/ids/sheet_list.h"}, planSheetList},
+        {"launch",
+         {"tools/bake/stages.cpp", "tools/bake/interface/scenes.cpp", "src/core/ids/sheet_list.h"},
+         planSheetList},
     };
 }
 

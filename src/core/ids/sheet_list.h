@@ -6,20 +6,23 @@
 
 namespace velor {
 
-/// One line a sheet: the portion of the loading that it belongs to, then its file, apart by a tab. A file that ends in
-/// `kSkeletonSheet` is a skeleton's, whose description has the same name with ".json".
+/// One line a sheet: the portion of the loading that it belongs to, then its file, apart by tabs. The last sheet of an
+/// armature has a third field, the armature's description. A file that ends in `kSkeletonSheet` is a skeleton's, whose
+/// description has the same name with ".json".
 constexpr std::string_view kSheetList = "sheets.tsv";
 constexpr std::string_view kSkeletonSheet = ".atlas";
 
 /// The portions of the sheet list, named after the stage of the bake that draws them.
 namespace sheet_portion {
-/// What the loading screen itself shows.
+/// What the loading screen itself shows, sheets and armatures.
 constexpr std::string_view kFirst = "first";
 constexpr std::string_view kInterface = "interface";
 constexpr std::string_view kIcons = "icons";
 constexpr std::string_view kEffects = "effects";
 constexpr std::string_view kFigures = "figures";
 constexpr std::string_view kMaps = "maps";
+/// The interface's armatures that the loading screen does not show.
+constexpr std::string_view kScenes = "scenes";
 }  // namespace sheet_portion
 
 }  // namespace velor

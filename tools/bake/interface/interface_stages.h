@@ -20,4 +20,14 @@ std::vector<std::string> iconSheets(ContentReader& content);
 /// The interface's animated pictures in art/scenes/, each an armature of its file's name.
 std::vector<Job> planScenes(ContentReader& content);
 
+/// Where a scene's armature lies: every sheet that holds its frames, and its description.
+struct SceneFiles {
+    std::vector<std::string> sheets;
+    std::string description;
+    bool shownFirst = false;  ///< By the loading screen, as its <scene> says.
+};
+/// What `sceneFiles` reads.
+std::vector<std::string> sceneArt(ContentReader& content);
+std::vector<SceneFiles> sceneFiles(JobContext& job);
+
 }  // namespace velor

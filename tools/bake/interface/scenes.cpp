@@ -100,29 +100,49 @@ std::string previewAtRest(const RigData& rig, const std::vector<SheetFrame>& fra
     return picture.toPng();
 }
 
+std::string nameOf(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
+
+std::string folderOf(const std::string& name) {
+    return fmt::format("spine/ui/{}/", name);
+}
+
+/// A frame goes to the sheet that it names, or else to the armature's own.
+std::map<std::string, std::vector<Drawing>> sheetsOf(std::vector<Drawing> drawings, const std::string& name) {
+    std::map<std::string, std::vector<Drawing>> sheets;
+    for (Drawing& drawing : drawings) {
+        const std::string sheet = drawing.attributes["sheet"];
+        sheets[folderOf(name) + (sheet.empty() ? name + "0" : sheet) + ".plist"].push_back(std::move(drawing));
+    }
+    return sheets;
+}
+
+std::string descriptionOf(const std::string& name) {
+    return folderOf(name) + name + ".ExportJson";
+}
+
+std::vector<std::string> sceneFilesIn(ContentReader& content) {
+    std::vector<std::string> files = content.list(kFolder, ".svg");
+    std::erase(files, kKit);
+    return files;
+}
+
 void bakeScene(JobContext& job, const std::string& file, const std::string& name) {
     ArtReader art(job);
     art.read(kKit);
     const std::vector<Drawing> drawings = art.read(file);
-    const std::string folder = fmt::format("spine/ui/{}/", name);
-
-    // A frame goes to the sheet that it names, or else to the armature's own.
-    std::map<std::string, std::vector<Drawing>> sheets;
-    for (Drawing drawing : drawings) {
-        const std::string sheet = drawing.attributes["sheet"];
-        sheets[sheet.empty() ? name + "0" : sheet].push_back(std::move(drawing));
-    }
     std::vector<SheetFrame> allFrames;
-    for (const auto& [sheet, members] : sheets) {
+    for (const auto& [sheet, members] : sheetsOf(drawings, name)) {
         auto frames = renderFrames(members, job.diagnostics());
-        writeSheet(job, folder + sheet + ".plist", frames);
+        writeSheet(job, sheet, frames);
         std::ranges::move(frames, std::back_inserter(allFrames));
     }
 
     SceneBuilder builder(job, drawings);
     for (ArtEntry& entry : art.takeEntries()) builder.add(std::move(entry));
     const RigData rig = builder.finish(name);
-    job.write(folder + name + ".ExportJson", encodeRig(rig));
+    job.write(descriptionOf(name), encodeRig(rig));
     if (job.previewing() && !drawings.empty()) {
         // The first frame sets the view: a backdrop's sky, a glow's widest light.
         const Drawing& first = drawings.front();
@@ -134,14 +154,34 @@ void bakeScene(JobContext& job, const std::string& file, const std::string& name
 
 std::vector<Job> planScenes(ContentReader& content) {
     std::vector<Job> jobs;
-    for (const std::string& file : content.list(kFolder, ".svg")) {
-        if (file == kKit) continue;
-        const std::string name = std::filesystem::path(file).stem().string();
+    for (const std::string& file : sceneFilesIn(content)) {
+        const std::string name = nameOf(file);
         jobs.push_back({.name = name, .inputs = withSharedArt({kKit, file}), .run = [file, name](JobContext& job) {
                             bakeScene(job, file, name);
                         }});
     }
     return jobs;
+}
+
+std::vector<std::string> sceneArt(ContentReader& content) {
+    std::vector<std::string> files = sceneFilesIn(content);
+    files.push_back(kKit);
+    return withSharedArt(files);
+}
+
+std::vector<SceneFiles> sceneFiles(JobContext& job) {
+    std::vector<SceneFiles> scenes;
+    for (const std::string& file : sceneFilesIn(job)) {
+        ArtReader art(job);
+        art.read(kKit);
+        const std::string name = nameOf(file);
+        SceneFiles& scene = scenes.emplace_back(SceneFiles{.description = descriptionOf(name)});
+        for (const auto& entry : sheetsOf(art.read(file), name)) scene.sheets.push_back(entry.first);
+        for (ArtEntry& entry : art.takeEntries()) {
+            if (entry.attributes["kind"] == "scene") scene.shownFirst = !entry.attributes["first"].empty();
+        }
+    }
+    return scenes;
 }
 
 }  // namespace velor
