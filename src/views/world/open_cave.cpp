@@ -81,21 +81,7 @@ void OpenCave::buyOne() {
 }
 
 void OpenCave::receiveBuySilver(const Offer& offer) {
-    CharObject& character = *player().currentChar;
-    if (character.money < offer.price) return owner().viewDialog({.text = text(Text::NotEnoughFunds)});
-    if (!game().isCharacterSealed()) {
-        buyOne_->setEnabled(false);
-        buyTen_->setEnabled(false);
-        return;
-    }
-
-    if (offer.price == 0) {
-        character.nextFreeGoldTime = static_cast<std::uint32_t>(game().clock().now()) + kFreePackSeconds;
-        game().resealCharacter();
-    } else if (!game().changeWallet(WalletKind::Money, -offer.price, offer.code)) {
-        return;
-    }
-
+    if (!payFor(offer)) return;
     results_->clearRows();
     for (int i = 0; i < offer.packs; ++i) {
         const Pack pack = Dice(game().random()).pick(kPacks);
@@ -106,6 +92,23 @@ void OpenCave::receiveBuySilver(const Offer& offer) {
     updateSecond();
     saveAll();
     owner().actionDelegate(Action::BagItemAdded);
+}
+
+bool OpenCave::payFor(const Offer& offer) {
+    CharObject& character = *player().currentChar;
+    if (character.money < offer.price) {
+        owner().viewDialog({.text = text(Text::NotEnoughFunds)});
+        return false;
+    }
+    if (!game().isCharacterSealed()) {
+        buyOne_->setEnabled(false);
+        buyTen_->setEnabled(false);
+        return false;
+    }
+    if (offer.price != 0) return game().changeWallet(WalletKind::Money, -offer.price, offer.code);
+    character.nextFreeGoldTime = static_cast<std::uint32_t>(game().clock().now()) + kFreePackSeconds;
+    game().resealCharacter();
+    return true;
 }
 
 void OpenCave::openGold(int amount, Color color) {

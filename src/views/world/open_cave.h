@@ -24,6 +24,8 @@ private:
     void updateSecond();
     void buyOne();
     void receiveBuySilver(const Offer& offer);
+    /// Takes the price, or starts the wait for the next free pack. False, with nothing taken, when it cannot.
+    bool payFor(const Offer& offer);
     /// Lists one pack that was bought.
     void openGold(int amount, Color color);
 
