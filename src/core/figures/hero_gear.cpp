@@ -165,6 +165,24 @@ void seat(Armature& hero, bool inSaddle) {
     }
 }
 
+/// Puts the figure of the mount under the seated hero, who stands while it moves.
+Armature* mountUp(Armature& hero, const HeroRig& rig, float heroScale, int mountKind, bool moving) {
+    constexpr float kHeightInSaddle = 72;
+    const Mount mount = mountOf(mountKind);
+    const auto figure = std::make_shared<Armature>(mount.rig);
+    figure->play(moving ? movement::kMove : movement::kStand);
+    standAfterMovements(*figure);
+
+    Bone& bone = hero.addBone(kMountBone);
+    bone.setZ(rig.mountZ);
+    bone.setPosition(rig.mountAt + mount.offset);
+    bone.setScale(mount.scale / std::abs(heroScale));
+    bone.setDisplay(figure);
+    hero.play(movement::kStand);
+    hero.setY(kHeightInSaddle);
+    return figure.get();
+}
+
 }  // namespace
 
 Grip weaponGrip(HeroClass heroClass, int icon, bool second) {
@@ -206,7 +224,6 @@ bool changeWeporn(const PlayerClass& player, HeroClass heroClass, Armature& hero
 
 Armature* changeMount(const PlayerClass& player, HeroClass heroClass, Armature& hero, int mountKind, bool moving) {
     constexpr float kHeightOnFoot = 40;
-    constexpr float kHeightInSaddle = 72;
 
     hero.removeBone(kMountBone);
     const HeroRig* rig = rigOf(heroClass);
@@ -214,25 +231,10 @@ Armature* changeMount(const PlayerClass& player, HeroClass heroClass, Armature& 
     if (!rig || !definition || definition->scale == 0) return nullptr;
 
     seat(hero, mountKind != 0);
-    if (mountKind == 0) {
-        hero.setY(kHeightOnFoot);
-        if (moving) hero.play(movement::kMove);
-        return nullptr;
-    }
-
-    const Mount mount = mountOf(mountKind);
-    const auto figure = std::make_shared<Armature>(mount.rig);
-    figure->play(moving ? movement::kMove : movement::kStand);
-    standAfterMovements(*figure);
-
-    Bone& bone = hero.addBone(kMountBone);
-    bone.setZ(rig->mountZ);
-    bone.setPosition(rig->mountAt + mount.offset);
-    bone.setScale(mount.scale / std::abs(definition->scale));
-    bone.setDisplay(figure);
-    hero.play(movement::kStand);
-    hero.setY(kHeightInSaddle);
-    return figure.get();
+    if (mountKind != 0) return mountUp(hero, *rig, definition->scale, mountKind, moving);
+    hero.setY(kHeightOnFoot);
+    if (moving) hero.play(movement::kMove);
+    return nullptr;
 }
 
 }  // namespace velor
