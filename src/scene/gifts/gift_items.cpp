@@ -10,6 +10,7 @@
 #include "core/ids/skills.h"
 #include "core/player_class.h"
 #include "engine/numbers.h"
+#include "rules/skill_points.h"
 #include "scene/city.h"
 #include "scene/gifts/gift_commands.h"
 #include "world/loot/pick_up.h"
@@ -209,7 +210,9 @@ private:
 
     void makeLevel150Books() {
         for (const SkillObjectOpen& skill : player_.skillOpens) {
-            if (skill.requiredLevel != 150 || !class_code::belongsTo(skill.classCode, heroClass())) continue;
+            if (skill.requiredLevel != kFirstTierSkillLevel || !class_code::belongsTo(skill.classCode, heroClass())) {
+                continue;
+            }
             make({item::kSkillBook}, [&skill](ItemObject& book) { book.lineValue(1) = skill.id; });
         }
     }

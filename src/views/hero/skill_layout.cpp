@@ -6,6 +6,7 @@
 
 #include "core/ids/skills.h"
 #include "core/player_class.h"
+#include "rules/skill_points.h"
 
 namespace velor {
 namespace {
@@ -20,8 +21,6 @@ constexpr float kTopOfGrid = 355;
 constexpr float kTierStep = 80;
 
 constexpr int kFirstTierLevel = 100;
-constexpr int kFirstPromotionLevel = 150;
-constexpr int kSecondPromotionLevel = 220;
 /// The tree has no room for a row of its own for this level, which shares that of level 70.
 constexpr int kLastTreeLevel = 90;
 constexpr int kLastTreeRow = 7;
@@ -51,7 +50,7 @@ Vec2 treePlace(const SkillObjectOpen& skill, HeroClass heroClass, bool fromTheRi
 /// `filled` counts the cells that each row has so far.
 Vec2 tierPlace(const SkillObjectOpen& skill, std::array<int, 3>& filled) {
     const int level = skill.requiredLevel;
-    const std::size_t row = level == kSecondPromotionLevel ? 2 : level == kFirstPromotionLevel ? 1 : 0;
+    const std::size_t row = level == kSecondTierSkillLevel ? 2 : level == kFirstTierSkillLevel ? 1 : 0;
     return {columnX(filled[row]++), kTopOfGrid - kTierStep * static_cast<float>(row)};
 }
 
