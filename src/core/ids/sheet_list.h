@@ -1,5 +1,5 @@
-// The list of the sheets that the game loads at launch, which the bake writes from the tables of the stages that draw
-// them.
+// The list of the sheets that the game loads at launch, which the bake writes from the tables and the art of the stages
+// that draw them.
 #pragma once
 
 #include <string_view>
@@ -12,7 +12,7 @@ namespace velor {
 constexpr std::string_view kSheetList = "sheets.tsv";
 constexpr std::string_view kSkeletonSheet = ".atlas";
 
-/// The portions of the sheet list, named after the stage of the bake that draws them.
+/// The portions of the sheet list: what the loading screen shows, and the rest by the stage of the bake that draws it.
 namespace sheet_portion {
 /// What the loading screen itself shows, sheets and armatures.
 constexpr std::string_view kFirst = "first";
