@@ -36,7 +36,7 @@ std::string sceneLines(JobContext& job) {
     return lines;
 }
 
-/// The sheets that the game loads at launch, in the order in which they load.
+/// The sheets that the game loads at launch, by the portion of the loading that each belongs to.
 std::vector<Job> planSheetList(ContentReader& content) {
     namespace portion = sheet_portion;
     const std::pair<std::string_view, std::vector<std::string>> portions[]{
