@@ -134,6 +134,8 @@ TEST_F(DataStage, NamesTheFileLineAndReasonOfAMistake) {
         {"texts", 12, "en", "Bag %s", "no % sign"},
         {"texts", 109, "en", "Ask a friend", "gift code"},
         {"monsters", 11, "name_vi", "Sói xám khổng lồ của rừng già phương bắc", "too long"},
+        {"items", 601, "description_vi", "Hồi 5% sinh lực mỗi giây.", "no % sign"},
+        {"npcs", 13, "text_en", "I give %d quests.", "no % sign"},
         {"items", 2, "id", "1", "an earlier row has this id"},
         {"items", 119, "icon", "145", "no grip"},
         {"items", 650, "width", "2", "1 x 1 cells"},

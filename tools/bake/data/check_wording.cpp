@@ -8,10 +8,19 @@
 namespace velor {
 namespace {
 
+/// The game prints every wording of the tables as it stands, or as the argument of a format of its own.
+void checkUnformatted(const TableRow& row, const std::string& column) {
+    if (row.text(column).find('%') != std::string::npos)
+        row.fail(fmt::format("`{}` takes no format arguments, so it has no % sign", column));
+}
+
 void checkTranslated(const TableRow& row, const std::string& prefix, bool required) {
     if (!required && !row.has(prefix + "en") && !row.has(prefix + "vi")) return;
     for (const char* language : {"en", "vi"}) {
-        if (!row.has(prefix + language)) row.fail(fmt::format("`{}{}` is empty", prefix, language));
+        if (!row.has(prefix + language))
+            row.fail(fmt::format("`{}{}` is empty", prefix, language));
+        else
+            checkUnformatted(row, prefix + language);
     }
 }
 
@@ -20,7 +29,6 @@ void checkText(const TableRow& row, std::string_view localGiftCode) {
     const bool tellsGiftCode = static_cast<Text>(row.integer("id")) == Text::GiftCodeGuide;
     for (const char* language : {"en", "vi"}) {
         const std::string& text = row.text(language);
-        if (text.find('%') != std::string::npos) row.fail("a text takes no format arguments, so it has no % sign");
         if (tellsGiftCode && text.find(localGiftCode) == std::string::npos) {
             row.fail(fmt::format("nothing else tells the player the gift code {}", localGiftCode));
         }
