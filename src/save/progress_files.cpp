@@ -66,7 +66,8 @@ template <class Row>
 std::vector<std::pair<Row*, AttributeReader>> namedRows(auto records, const char* idKey, DefinitionTable<Row>& table) {
     std::vector<std::pair<Row*, AttributeReader>> rows;
     for (const pugi::xml_node record : records) {
-        if (Row* row = table.findForeign(record.attribute(idKey).as_int())) rows.emplace_back(row, AttributeReader{record});
+        if (Row* row = table.findForeign(record.attribute(idKey).as_int()))
+            rows.emplace_back(row, AttributeReader{record});
     }
     return rows;
 }

@@ -123,8 +123,7 @@ void ArchiView::showRewards(const ArchiObjectOpen& achievement) {
 }
 
 const ItemObjectOpen* ArchiView::rewardIn(const RewardCell& cell) const {
-    if (cell.controlId <= 0) return nullptr;
-    return player().itemOpens.find(rewardItemOf(cell.controlId, player().hero().heroClass));
+    return rewardOf(player(), cell.controlId);
 }
 
 void ArchiView::menuItemCallback(const RewardCell& cell) {
