@@ -1,7 +1,5 @@
 #include "core/player_class.h"
 
-#include "engine/log.h"
-
 namespace velor {
 
 bool PlayerClass::hasText(int id) const {
@@ -11,7 +9,7 @@ bool PlayerClass::hasText(int id) const {
 const std::string& PlayerClass::getText(int id) const {
     static const std::string kNone;
     if (hasText(id)) return texts[static_cast<std::size_t>(id)];
-    logMissing("text", std::to_string(id));
+    missingTexts.report(id);
     return kNone;
 }
 

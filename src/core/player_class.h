@@ -98,14 +98,15 @@ struct PlayerClass {
 
     // Static data
     std::vector<std::string> texts;
-    DefinitionTable<HeroObjectOpen> heroOpens;
-    DefinitionTable<ItemObjectOpen> itemOpens;
-    DefinitionTable<SkillObjectOpen> skillOpens;
-    DefinitionTable<ArchiObjectOpen> archiOpens;
-    DefinitionTable<QuestObjectOpen> questOpens;
-    DefinitionTable<MonterObjectOpen> monterOpens;
-    DefinitionTable<NpcObjectOpen> npcOpens;
-    DefinitionTable<WorldObject> worldObjects;
+    MissingIds<int> missingTexts{"text"};  ///< Those that `getText` found no text for.
+    DefinitionTable<HeroObjectOpen> heroOpens{"class"};
+    DefinitionTable<ItemObjectOpen> itemOpens{"item"};
+    DefinitionTable<SkillObjectOpen> skillOpens{"skill"};
+    DefinitionTable<ArchiObjectOpen> archiOpens{"achievement"};
+    DefinitionTable<QuestObjectOpen> questOpens{"quest"};
+    DefinitionTable<MonterObjectOpen> monterOpens{"monster"};
+    DefinitionTable<NpcObjectOpen> npcOpens{"NPC"};
+    DefinitionTable<WorldObject> worldObjects{"map"};
 
     // The character in play. An item is in exactly one of the three lists.
     ItemList bagItems;  ///< In the bag or on a working panel.
@@ -160,7 +161,7 @@ struct PlayerClass {
 
     /// For an id from outside, which the table need not have.
     bool hasText(int id) const;
-    /// Empty for an id that it does not have, which is logged as missing.
+    /// Empty for an id that it does not have, which is logged once as missing.
     const std::string& getText(int id) const;
     const std::string& getText(Text id) const { return getText(static_cast<int>(id)); }
 

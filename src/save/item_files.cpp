@@ -51,7 +51,7 @@ FileVerdict readItems(const SaveForm& file, IdDisguise disguise, const PlayerCla
     const CharObject& owner = *player.currentChar;
     for (const pugi::xml_node record : file.records()) {
         const auto item = std::make_shared<ItemObject>(readItemNode(record, disguise));
-        const ItemObjectOpen* definition = player.itemOpens.find(item->itemId);
+        const ItemObjectOpen* definition = player.itemOpens.findForeign(item->itemId);
         if (!definition) continue;
         if (!admitOldItem(*item, owner)) {
             return FileRefusal{.message = player.getText(Text::SignInToPlay), .asksForAccount = true};

@@ -24,7 +24,7 @@ constexpr const char* kNodeRecord = "b";
 
 /// The definition of a skill that is saved with this hero; null for those of other classes and those from items.
 const SkillObjectOpen* savedSkill(const PlayerClass& player, int skillId) {
-    const SkillObjectOpen* skill = player.skillOpens.find(skillId);
+    const SkillObjectOpen* skill = player.skillOpens.findForeign(skillId);
     if (!skill) return nullptr;
     const bool isOwn =
         skill->classCode == class_code::kMaster || class_code::belongsTo(skill->classCode, player.hero().heroClass);
@@ -66,7 +66,8 @@ template <class Row>
 std::vector<std::pair<Row*, AttributeReader>> namedRows(auto records, const char* idKey, DefinitionTable<Row>& table) {
     std::vector<std::pair<Row*, AttributeReader>> rows;
     for (const pugi::xml_node record : records) {
-        if (Row* row = table.find(record.attribute(idKey).as_int())) rows.emplace_back(row, AttributeReader{record});
+        if (Row* row = table.findForeign(record.attribute(idKey).as_int()))
+            rows.emplace_back(row, AttributeReader{record});
     }
     return rows;
 }

@@ -54,7 +54,7 @@ void CharacterCard::addCaptions(const PlayerClass& player) {
         return &label;
     };
     const HeroObject& hero = character_.hero;
-    const HeroObjectOpen* definition = player.heroOpens.find(hero.heroClass);
+    const HeroObjectOpen* definition = player.heroOpens.findForeign(hero.heroClass);
     std::string name = character_.name;
     if (isBetween(hero.masterTier, 1, 3))
         name += formatText(" (%s)", player.getText(Text::SkillGuide + hero.masterTier));

@@ -38,7 +38,7 @@ void addMusicToggle(Menu& buttons, GameplayDelegate& game, PlayerClass& player) 
 
 std::shared_ptr<Armature> makePortrait(const PlayerClass& player, HeroClass heroClass, Vec2 at) {
     auto figure = getAnimation(player, FigureKind::Hero, raw(heroClass), at);
-    if (const HeroObjectOpen* definition = player.heroOpens.find(heroClass)) {
+    if (const HeroObjectOpen* definition = player.heroOpens.findForeign(heroClass)) {
         figure->setScale(definition->scale * kPortraitScale * Vec2{1, player.uiScale});
     }
     return figure;

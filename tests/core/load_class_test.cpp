@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/names.h"
 #include "engine/log.h"
 #include "support/memory_file_system.h"
 #include "support/sample_device.h"
@@ -79,6 +80,33 @@ TEST(DataRecords, KeepFileOrderAndTheLaterOfTwoWithOneId) {
     EXPECT_THAT(icons, testing::ElementsAre(std::pair(9, 9), std::pair(3, 77), std::pair(5, 5)));
     EXPECT_EQ(player.itemOpens.find(9)->requiredLevel, 40);
     EXPECT_EQ(player.itemOpens.find(4), nullptr);
+}
+
+TEST(DataRecords, EachRecordOrTextThatTheGameAsksForAndTheDataLackIsLoggedOnce) {
+    std::vector<std::string> missing;
+    const LogCapture capture([&](std::string_view line, bool isMissing) {
+        if (isMissing) missing.emplace_back(line);
+    });
+    PlayerClass player;
+    LoadClass::readRecords(DataKind::Item, formOf("<a i='9'/>"), player);
+    const PlayerClass& data = player;
+
+    EXPECT_NE(player.itemOpens.find(9), nullptr);
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(player.itemOpens.find(4), nullptr);
+        EXPECT_EQ(data.worldObjects.find(4), nullptr);
+        EXPECT_EQ(data.heroOpens.find(HeroClass::Archer), nullptr);
+        EXPECT_EQ(player.getText(12), "");
+    }
+    // What comes from outside need not be there.
+    EXPECT_EQ(player.itemOpens.findForeign(5), nullptr);
+    EXPECT_EQ(data.questOpens.findForeign(5), nullptr);
+    EXPECT_FALSE(player.skillOpens.contains(5));
+    EXPECT_FALSE(player.hasText(13));
+    EXPECT_EQ(foreignNameIn(player.monterOpens, 5), "");
+
+    EXPECT_THAT(missing, testing::ElementsAre("missing or damaged item: 4", "missing or damaged map: 4",
+                                              "missing or damaged class: 3", "missing or damaged text: 12"));
 }
 
 TEST(DataRecords, ANodeThatIsSwitchedOffLeavesNoTrace) {

@@ -1,4 +1,5 @@
 // The windows of the world screen.
+#include "core/ids/items.h"
 #include "core/ids/npcs.h"
 #include "core/ids/texts.h"
 #include "engine/strings.h"
@@ -122,6 +123,8 @@ TEST_P(Gallery, Trade) {
         closeWindows();
     }
     for (const Exchange exchange : {Decree, TreasureMap, EventDraw, Book120, Book150, GoldenBox, Collector}) {
+        // The collector comes to a field asking for one of the charms.
+        if (exchange == Collector) player().campaignNodeId = item::kFirstCharm;
         openEvent(scene(), exchange, 0);
         shoot(formatText("trade/exchange_%04d", exchange));
         closeWindows();

@@ -33,10 +33,14 @@ TEST(LongHunt, GoesOnFromTheWorldBossHourPastMidnight) {
 
 using Inspection = WorldJourney;
 
-TEST_F(Inspection, NoticesAMissingTextADeafScreenALostCellAndABrokenSave) {
+TEST_F(Inspection, NoticesAMissingTextOrRecordADeafScreenALostCellAndABrokenSave) {
     ASSERT_TRUE(start());
     EXPECT_EQ(player().getText(static_cast<int>(player().texts.size())), "");
     EXPECT_FALSE(hadNoProblems(driver));
+    EXPECT_EQ(player().npcOpens.find(-1), nullptr);
+    EXPECT_FALSE(hadNoProblems(driver));
+    EXPECT_EQ(player().npcOpens.findForeign(-2), nullptr);
+    EXPECT_TRUE(hadNoProblems(driver));
 
     scene().locks().lock(InputGroup::Left);
     EXPECT_FALSE(closeEveryWindow(driver));

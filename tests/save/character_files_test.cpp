@@ -95,6 +95,28 @@ TEST_F(CharacterFiles, DropSkillsOfOtherClassesAndSkillsFromItems) {
     EXPECT_EQ(player.learnedSkills.size(), 1u);
 }
 
+TEST_F(CharacterFiles, PassOverRecordsThatTheDataLackWithoutLoggingThemAsMissing) {
+    constexpr int kUnknown = 999;
+    addSampleSkill(player, kUnknown, 1);
+    game.saves.saveAll();
+    edit(save_file::bag(1), [](SaveForm& file) { getItemNode(file.root(), ItemObject{.itemId = kUnknown}); });
+    edit(save_file::achievements(1), [](SaveForm& file) { file.append().append_attribute("id") = kUnknown; });
+    edit(save_file::quests(1), [](SaveForm& file) {
+        file.append().append_attribute("id") = kUnknown;
+        file.append("b").append_attribute("i") = kUnknown;
+    });
+
+    std::vector<std::string> missing;
+    const LogCapture capture([&](std::string_view line, bool isMissing) {
+        if (isMissing) missing.emplace_back(line);
+    });
+    SampleSession next(disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    EXPECT_FALSE(next.play());
+    EXPECT_EQ(next.player.bagItems.size(), 1u);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(CharacterFiles, AreRefusedWhenOutdatedDamagedOrSwappedAndStayAsTheyAre) {
     std::map<std::string, std::string> outdated;
     for (const std::string& name : ownFiles()) outdated[name] = game.saves.readFile(name);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/game_control.h"
+#include "core/ids/items.h"
 #include "core/ids/maps.h"
 #include "core/ids/npcs.h"
 #include "drive/driver.h"
@@ -181,8 +182,12 @@ private:
         driver_.tap(driver_.toDesign(map.root->toWindow(at)));
     }
 
-    /// Any of the game, wherever it stands.
-    void meetNpc() { scene()->openNpc(NpcChoice::Tap, player().npcOpens.pick(random_)->id); }
+    /// Any of the game, wherever it stands. The collector asks for a charm, as when it comes to a field.
+    void meetNpc() {
+        const int npcId = player().npcOpens.pick(random_)->id;
+        if (npcId == npcid::kCollector) player().campaignNodeId = item::kFirstCharm;
+        scene()->openNpc(NpcChoice::Tap, npcId);
+    }
 
     /// Also those that only an item or a rare event opens.
     void openWindow() {

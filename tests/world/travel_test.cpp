@@ -53,6 +53,7 @@ TEST_F(Travel, AWrongGuardOrAnUnknownMapChangesNothing) {
     world().updateMap(kFirstField, Arrival::Plain, guard::mapChange(kSecondField));
     world().goTo(9999);
     EXPECT_FALSE(visit.over());
+    EXPECT_THAT(driver.takeProblems(), testing::ElementsAre("missing or damaged map: 9999"));
 }
 
 TEST_F(Travel, AnEditedMapEndsTheStayAndAnEditedWaitLeadsToTown) {
@@ -195,6 +196,7 @@ TEST_F(Travel, AFullMapAdmitsOnlyBossesAndElites) {
     EXPECT_TRUE(map().addMonter({monsterid::kWolf, 1, map().centre(), Variant::Elite}));
     EXPECT_TRUE(map().addMonter({monsterid::kWolf, 1, map().centre(), Variant::Boss}));
     EXPECT_FALSE(map().addMonter({9999, 1, map().centre(), Variant::Boss}));
+    EXPECT_THAT(driver.takeProblems(), testing::ElementsAre("missing or damaged monster: 9999"));
 }
 
 TEST_F(Travel, AStrollNearAnEdgeLeadsInwardAndTheWallsHold) {

@@ -47,8 +47,7 @@ void claimAchievements(city& scene) {
     for (ArchiObjectOpen& achievement : player.archiOpens) {
         if (!achievement.isDone || achievement.isTaken) continue;
         for (const int code : achievement.values) {
-            const ItemObjectOpen* reward = player.itemOpens.find(rewardItemOf(code, player.hero().heroClass));
-            if (reward) makeReward(scene.game(), *reward);
+            if (const ItemObjectOpen* reward = rewardOf(player, code)) makeReward(scene.game(), *reward);
         }
         scene.game().earn(WalletKind::Gold, achievement.gValue);
         achievement.isTaken = true;

@@ -13,6 +13,7 @@
 #include "rules/belongings.h"
 #include "rules/items/requirements.h"
 #include "scene/city.h"
+#include "scene/hud/ring_button.h"
 #include "views/inventory/equipment_panels.h"
 #include "world/actors/actor_stats.h"
 #include "world/combat/damage.h"
@@ -32,7 +33,7 @@ float prowess(PlayerClass& player) {
     const ActorStats foe = rollMonster(0, hero.level, Variant::Plain, {}, monsterDraws);
     float dealt = 1;
     for (const int hotkey : player.currentChar->controls) {
-        const SkillObjectOpen* skill = player.skillOpens.find(hotkey);
+        const SkillObjectOpen* skill = RingButton::isSkillHotkey(hotkey) ? player.skillOpens.find(hotkey) : nullptr;
         if (!skill || !isAttack(skill->skillType)) continue;
         const int level = findLearnedSkill(player, hotkey)->totalLevel();
         for (std::uint64_t blow = 0; blow < kBlows; ++blow) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/definitions/missing_ids.h"
+
 namespace velor {
 
 /// The definitions of one kind, in data-file order and by `id`. Pointers into it last until the data are loaded again.
@@ -13,9 +15,16 @@ class DefinitionTable {
 public:
     using Id = decltype(Definition::id);
 
-    /// Null when there is none.
-    Definition* find(Id id) { return findIn(*this, id); }
-    const Definition* find(Id id) const { return findIn(*this, id); }
+    /// `kind` names a record of the table in the log.
+    explicit DefinitionTable(const char* kind) : missing_(kind) {}
+
+    /// For an id that the game's own code or data name: null when there is none, which is logged once as missing.
+    Definition* find(Id id) { return orReported(findIn(*this, id), id); }
+    const Definition* find(Id id) const { return orReported(findIn(*this, id), id); }
+    /// For an id from outside, which the table need not have: one read from a save, a reply or another player's
+    /// files, or from an item's lines, which may have come from any of them. Null when there is none.
+    Definition* findForeign(Id id) { return findIn(*this, id); }
+    const Definition* findForeign(Id id) const { return findIn(*this, id); }
     bool contains(Id id) const { return indexById_.contains(id); }
 
     /// Any one, each as likely as the next; null, and no draw, when the table is empty.
@@ -51,8 +60,15 @@ private:
         return entry == table.indexById_.end() ? nullptr : &table.definitions_[entry->second];
     }
 
+    template <class Found>
+    Found* orReported(Found* found, Id id) const {
+        if (!found) missing_.report(id);
+        return found;
+    }
+
     std::vector<Definition> definitions_;
     std::unordered_map<Id, std::size_t> indexById_;
+    MissingIds<Id> missing_;
 };
 
 }  // namespace velor

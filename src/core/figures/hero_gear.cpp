@@ -209,14 +209,14 @@ bool changeWeporn(const PlayerClass& player, HeroClass heroClass, Armature& hero
     const HeroRig* rig = rigOf(heroClass);
     if (!rig) return false;
 
-    const ItemObjectOpen* weapon = player.itemOpens.find(weaponCode % kOffHandFactor);
+    const ItemObjectOpen* weapon = player.itemOpens.findForeign(weaponCode % kOffHandFactor);
     for (const bool second : {false, true}) {
         Sprite* holder = emptyBone(hero, second ? rig->secondWeaponBone : rig->weaponBone);
         if (holder && weapon) addWeapon(*holder, heroClass, *weapon, second).setScale(kHeldWeaponScale);
     }
 
     hero.removeBone(kOffHandBone);
-    if (const ItemObjectOpen* offHand = player.itemOpens.find(weaponCode / kOffHandFactor)) {
+    if (const ItemObjectOpen* offHand = player.itemOpens.findForeign(weaponCode / kOffHandFactor)) {
         addOffHand(hero, heroClass, *rig, *offHand);
     }
     return weaponCode != 0;

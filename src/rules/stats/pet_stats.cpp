@@ -30,7 +30,7 @@ bool applyPassives(GamePetClass& rules, const PlayerClass& player, const ItemObj
     for (int line = pet_line::kFirstPassive; line <= pet_line::kLastPassive; ++line) {
         const auto [skillId, level] = pet.line(line);
         if (skillId < 1 || level < 1 || pet.lineCode(pet_line::kLevel) < petLevelForPassive(line)) continue;
-        const SkillObjectOpen* definition = player.skillOpens.find(skillId);
+        const SkillObjectOpen* definition = player.skillOpens.findForeign(skillId);
         if (!definition || !isSealed(*definition)) return false;
         rules.updateSkill(*definition, level + player.petStats[pet_stat::skillBonusOf(line)]);
     }
@@ -49,7 +49,7 @@ ItemPtr findWornPet(const PlayerClass& player) {
 }
 
 HeroClass petClass(const PlayerClass& player, const ItemObject& pet) {
-    const SkillObjectOpen* mainSkill = player.skillOpens.find(pet.lineCode(pet_line::kMainSkill));
+    const SkillObjectOpen* mainSkill = player.skillOpens.findForeign(pet.lineCode(pet_line::kMainSkill));
     return mainSkill ? static_cast<HeroClass>(mainSkill->classCode % 10) : HeroClass::None;
 }
 
@@ -60,7 +60,7 @@ int petLevelForPassive(int line) {
 }
 
 bool petPlainAttack(const PlayerClass& player, const ItemObject& pet) {
-    const SkillObjectOpen* mainSkill = player.skillOpens.find(pet.lineCode(pet_line::kMainSkill));
+    const SkillObjectOpen* mainSkill = player.skillOpens.findForeign(pet.lineCode(pet_line::kMainSkill));
     return !mainSkill || !isBetween(mainSkill->effects[0].code, prop::kSkillDamage, prop::kEarthDamage);
 }
 

@@ -160,6 +160,8 @@ public:
     /// The code is spent by the time the gift arrives, so an item that finds no room in the bag falls at the hero's
     /// feet, as loot does, rather than being lost.
     bool make(const Design& design, const std::function<void(ItemObject&)>& finish = {}) {
+        // Some gifts name their item themselves, and the server's may be one that these data lack.
+        if (!player_.itemOpens.contains(design.itemId)) return false;
         World& world = screen_.world();
         const auto [item, inBag] = newItemForBagOrGround(world, design.itemId, design.request);
         if (!item) return false;

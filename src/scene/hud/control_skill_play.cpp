@@ -92,7 +92,7 @@ void ControlSkillPlay::updateTimeControl(int skillId, int seconds, bool ready) {
 }
 
 SkillObjectOpen* ControlSkillPlay::skillOf(const RingButton& button) const {
-    return button.holdsSkill() ? scene_.player().skillOpens.find(button.controlId) : nullptr;
+    return button.holdsSkill() ? scene_.player().skillOpens.findForeign(button.controlId) : nullptr;
 }
 
 SkillObjectOpen* ControlSkillPlay::readySkill(const RingButton& button) const {
@@ -209,7 +209,7 @@ void ControlSkillPlay::showHotkey(RingButton& button, int hotkey) const {
         button.isFilled = true;
         return showReadiness(button);
     }
-    const ItemObjectOpen* item = player.itemOpens.find(hotkey - RingButton::kItemHotkeys);
+    const ItemObjectOpen* item = player.itemOpens.findForeign(hotkey - RingButton::kItemHotkeys);
     const int count = item ? countInBag(player, item->id) : 0;
     button.hold(hotkey, item ? formatText("itemicon%d.png", item->icon) : "");
     button.showCount(count);

@@ -14,11 +14,13 @@ class RingButton : public ControlObject {
 public:
     static constexpr int kItemHotkeys = 1000;
 
+    static constexpr bool isSkillHotkey(int hotkey) { return hotkey > 0 && hotkey <= kItemHotkeys; }
+
     /// The main button is the large one, which makes the plain attack while it holds nothing.
     explicit RingButton(bool main);
 
     bool isMain() const { return isItem; }
-    bool holdsSkill() const { return controlId > 0 && controlId <= kItemHotkeys; }
+    bool holdsSkill() const { return isSkillHotkey(controlId); }
 
     /// Takes a hotkey and its icon; an empty frame shows that of an empty button.
     void hold(int hotkey, std::string_view iconFrame = "");

@@ -26,7 +26,7 @@ void tapNpc(city& scene, int npcId) {
 
 void offerSect(city& scene, HeroClass sect) {
     const PlayerClass& player = scene.player();
-    if (!player.heroOpens.contains(sect)) return;
+    if (!player.heroOpens.find(sect)) return;
     offer(scene, {.type = DialogType::RebirthItem,
                   .kind = raw(RebirthKind::FirstSect) + raw(sect),
                   .text = formatText("%s: %s", player.getText(Text::ChangeClass), nameIn(player.heroOpens, sect)),

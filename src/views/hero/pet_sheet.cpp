@@ -27,7 +27,7 @@ int petLevel(const ItemObject& pet) {
 }
 
 const MonterObjectOpen* petShape(const PlayerClass& player, const ItemObject& pet) {
-    return pet.itemId == item::kPet ? player.monterOpens.find(raw(petClass(player, pet))) : nullptr;
+    return pet.itemId == item::kPet ? player.monterOpens.findForeign(raw(petClass(player, pet))) : nullptr;
 }
 
 std::string_view petClassName(const PlayerClass& player, const ItemObject& pet) {
@@ -64,7 +64,7 @@ std::vector<PetSkill> petSkills(const PlayerClass& player, const ItemObject& pet
     int line = pet_line::kMainSkill;
     for (const int unlockLevel : kUnlockLevels) {
         const bool isOpen = petLevel(pet) >= unlockLevel;
-        const SkillObjectOpen* definition = player.skillOpens.find(pet.lineCode(line));
+        const SkillObjectOpen* definition = player.skillOpens.findForeign(pet.lineCode(line));
         if (definition && isSealed(*definition)) {
             skills.push_back(
                 isOpen ? PetSkill{definition, pet.lineValue(line), player.petStats[pet_stat::skillBonusOf(line)], 0}

@@ -147,6 +147,7 @@ void QuestView::openPage(int page) {
 }
 
 void QuestView::menuQuestCallback(const QuestButton& chosen) {
+    if (chosen.button->controlId == 0) return;
     const QuestObjectOpen* quest = player().questOpens.find(chosen.button->controlId);
     if (!quest) return;
     closeInfo();

@@ -39,8 +39,9 @@ void SatthuView::updateSatthu() {
         character.bountyNode = bounty.mapId;
         game().resealCharacter();
     }
-    const MonterObjectOpen* target = player().monterOpens.find(character.bountyMonster);
-    const WorldObject* field = player().worldObjects.find(character.bountyNode);
+    // A bounty drawn before may come from a save made with other data.
+    const MonterObjectOpen* target = player().monterOpens.findForeign(character.bountyMonster);
+    const WorldObject* field = player().worldObjects.findForeign(character.bountyNode);
     if (!target || !field) return;
 
     const auto figure = getAnimation(player(), FigureKind::Monster, target->model, {133, 275});

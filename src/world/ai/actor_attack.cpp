@@ -101,7 +101,7 @@ bool areaAttack(World& world, const Cast& cast) {
 bool beginAtkTo(World& world, MonterObject& attacker, MonterObject& target) {
     if (attacker.isBoss && attacker.side == Side::Enemy) bossExtra(world, attacker, target);
 
-    const SkillObjectOpen* skill = world.player.skillOpens.find(attacker.skillId);
+    const SkillObjectOpen* skill = attacker.skillId >= 1 ? world.player.skillOpens.find(attacker.skillId) : nullptr;
     if (!skill) {
         const Cast plain = castOf(attacker, target, {.blow = {attacker.attack}, .hitsLeft = 1});
         return hitAt(world, plain, plain.aim);

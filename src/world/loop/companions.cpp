@@ -129,7 +129,7 @@ void Companions::addDonghanhSudo() {
     const OptionLine& attack = item->line(companion_line::kSkill);
     companion->attackRange = kCompanionRange;
     companion->skillId = attack.code >= 1 ? attack.code : skill::kCompanionShot;
-    if (const SkillObjectOpen* skill = attack.code >= 1 ? player.skillOpens.find(attack.code) : nullptr) {
+    if (const SkillObjectOpen* skill = attack.code >= 1 ? player.skillOpens.findForeign(attack.code) : nullptr) {
         companion->attack += damageOf(*skill, attack.value);
     }
 }
@@ -146,7 +146,7 @@ void Companions::addDonghanhTrung() {
     const ItemPtr item = findWornPet(player);
     if (!item) return;
     const int level = item->lineCode(pet_line::kLevel);
-    const SkillObjectOpen* skill = player.skillOpens.find(item->lineCode(pet_line::kMainSkill));
+    const SkillObjectOpen* skill = player.skillOpens.findForeign(item->lineCode(pet_line::kMainSkill));
     if (level < kPetFightingLevel || !skill) return;
 
     MonterObject* pet = addFollower(world_, raw(petClass(player, *item)), level);

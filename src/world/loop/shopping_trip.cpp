@@ -109,7 +109,8 @@ bool ShoppingTrip::sellOne() {
 bool ShoppingTrip::buyOne() {
     constexpr int kGoldPerLevel = 50;
     GameplayDelegate& game = world_.game;
-    const ItemObjectOpen* wanted = world_.player.itemOpens.find(shortage(world_.player));
+    const int wantedId = shortage(world_.player);
+    const ItemObjectOpen* wanted = wantedId != 0 ? world_.player.itemOpens.find(wantedId) : nullptr;
     if (!wanted) return false;
     const int price = kGoldPerLevel * wanted->requiredLevel;
     if (world_.character().gold < price) return false;

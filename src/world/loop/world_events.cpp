@@ -42,7 +42,7 @@ bool hasReentryWait(const WorldObject& node) {
 }
 
 void announceMonster(const World& world, int kind) {
-    if (!world.player.monterOpens.contains(kind)) return;
+    if (!world.player.monterOpens.find(kind)) return;
     world.say(ChatColour::Magenta, formatText("%s %s", world.monsterName(kind), world.text(Text::HasAppeared)));
 }
 

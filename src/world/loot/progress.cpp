@@ -110,8 +110,13 @@ void growPet(World& world, ItemObject& pet) {
 
 }  // namespace
 
+WorldObject* attackedNode(PlayerClass& player) {
+    // No way into the assault names its node, and on a field the collector keeps the charm it asks for here.
+    return player.worldObjects.findForeign(player.campaignNodeId);
+}
+
 void updateChiemthanh(World& world) {
-    WorldObject* node = world.player.worldObjects.find(world.player.campaignNodeId);
+    WorldObject* node = attackedNode(world.player);
     if (!node || !world.game.isCharacterSealed() || !isProgressSealed(*node)) return;
 
     node->campaignCount = std::min(node->campaignCount + 1, kAssaultsPerNode);

@@ -6,6 +6,11 @@
 namespace velor {
 
 class World;
+struct PlayerClass;
+struct WorldObject;
+
+/// The campaign node under attack, or null while there is none.
+WorldObject* attackedNode(PlayerClass& player);
 
 /// Counts a won assault ("chiếm thành") on the campaign node under attack.
 void updateChiemthanh(World& world);

@@ -9,7 +9,7 @@ namespace velor {
 namespace {
 
 void openLair(World& world, int lairId, Vec2 where) {
-    if (!world.player.worldObjects.contains(lairId)) return;
+    if (!world.player.worldObjects.find(lairId)) return;
     world.map.addPlaceToMap(lairId, where);
     world.toast(formatText("%s %s", world.mapName(lairId), world.text(Text::HasBegun)));
 }

@@ -86,7 +86,7 @@ class CampaignAssault final : public MapRules {
 
     /// Grows with the node's zone, with the attacks made on it, and with each round of the whole campaign.
     static int strength(const World& world) {
-        const WorldObject* node = world.player.worldObjects.find(world.player.campaignNodeId);
+        const WorldObject* node = attackedNode(world.player);
         return 99 * world.character().campaignRound + (node ? 3 * node->zone + node->campaignCount : 0);
     }
 

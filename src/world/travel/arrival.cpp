@@ -36,7 +36,7 @@ void placeHero(World& world, Vec2 where) {
     world.map.addHero(where);
 
     MonterObject& hero = *world.map.heroActor;
-    const SkillObjectOpen* aura = player.skillOpens.find(character.controls[1]);
+    const SkillObjectOpen* aura = player.skillOpens.findForeign(character.controls[1]);
     if (aura && aura->skillType == SkillType::Aura) {
         hero.addBuff2(aura->id, MonterObject::kSkillAuraTag, player.mountOn);
     }

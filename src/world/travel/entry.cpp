@@ -26,7 +26,7 @@ void moveSavedPlace(CharObject& character, int mapId, int position) {
 /// The saved map, or a town in place of one that cannot be resumed.
 WorldObject* chooseMap(PlayerClass& player) {
     CharObject& character = *player.currentChar;
-    const WorldObject* saved = player.worldObjects.find(character.mapId);
+    const WorldObject* saved = player.worldObjects.findForeign(character.mapId);
     if (character.mapId == 0) {
         moveSavedPlace(character, mapid::kRevivalTown, 0);
     } else if (!saved || (maptype::isInstance(saved->nodeType) && saved->nodeType != maptype::kClassHome)) {

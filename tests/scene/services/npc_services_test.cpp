@@ -2,6 +2,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/definitions/static_checks.h"
 #include "core/ids/items.h"
@@ -56,6 +59,8 @@ TEST_F(NpcServices, EveryRowOfEveryNpcLeadsSomewhere) {
     };
     ASSERT_TRUE(start(HeroClass::Spellblade, kMaxHeroLevel));
     for (const NpcObjectOpen& npc : player().npcOpens) {
+        // The collector comes to a field asking for one of the charms.
+        if (npc.id == npcid::kCollector) player().campaignNodeId = item::kFirstCharm;
         for (const int service : npc.services) {
             if (staysQuiet(service)) continue;
             const std::string text = row(service).text;
@@ -353,9 +358,12 @@ TEST_F(NpcServices, TheEscortRewardWaitsForRoomForWhicheverGearIsDrawn) {
 TEST_F(NpcServices, AMissingOrEditedNpcStillHasAWayOut) {
     ASSERT_TRUE(start());
     ++player().npcOpens.find(npcid::kSmith)->services[0];
-    for (const int npc : {npcid::kSmith, 4444}) {
+    const std::pair<int, std::vector<std::string>> npcs[]{{npcid::kSmith, {}},
+                                                          {4444, {"missing or damaged NPC: 4444"}}};
+    for (const auto& [npc, missing] : npcs) {
         scene().openNpc(NpcChoice::Tap, npc);
         EXPECT_TRUE(driver.sees("ERROR NPC ID"));
+        EXPECT_EQ(driver.takeProblems(), missing);
         ASSERT_TRUE(play("tap \"Close\""));
         EXPECT_TRUE(worldAnswers());
     }

@@ -83,7 +83,7 @@ TEST_F(Guide, EveryActivitysNpcStandsWhereItsButtonLeadsAndOffersIt) {
     }
     for (const Activity& activity : activities) {
         EXPECT_NE(activity.title, node(mapid::kFactionBattle).name);
-        const NpcObjectOpen* npc = player().npcOpens.find(activity.npcId);
+        const NpcObjectOpen* npc = activity.npcId != 0 ? player().npcOpens.find(activity.npcId) : nullptr;
         if (!npc || destinationOf(*npc) == 0) continue;
         world().goTo(destinationOf(*npc));
         EXPECT_TRUE(map().findNpc(npc->id)) << activity.title;

@@ -41,7 +41,8 @@ bool payPrizes(city& scene) {
 
 /// The gold of the bounty's field, by its number; false if the wallet refuses it.
 bool payGold(World& world, const CharObject& character, int number) {
-    const WorldObject* field = world.player.worldObjects.find(character.bountyNode);
+    // A bounty drawn before may come from a save made with other data.
+    const WorldObject* field = world.player.worldObjects.findForeign(character.bountyNode);
     if (!field) return true;
     const int gold = drawBountyGold(field->requiredLevel, number, world.random);
     if (!world.game.earn(WalletKind::Gold, gold)) return false;

@@ -262,7 +262,7 @@ const Service& serviceOf(int id) {
 }
 
 int levelOf(const Gate& gate, const PlayerClass& player) {
-    const WorldObject* map = player.worldObjects.find(gate.mapId);
+    const WorldObject* map = gate.mapId != 0 ? player.worldObjects.find(gate.mapId) : nullptr;
     return map ? map->requiredLevel : gate.level;
 }
 

@@ -48,12 +48,12 @@ public:
     const char* inLanguage(const char* vietnamese, const char* english) const {
         return player.inLanguage(vietnamese, english);
     }
-    std::string_view itemName(int id) const { return orUnknown(nameIn(player.itemOpens, id)); }
-    std::string_view skillName(int id) const { return orUnknown(nameIn(player.skillOpens, id)); }
-    std::string_view monsterName(int id) const { return orUnknown(nameIn(player.monterOpens, id)); }
-    std::string_view npcName(int id) const { return orUnknown(nameIn(player.npcOpens, id)); }
-    std::string_view mapName(int id) const { return orUnknown(nameIn(player.worldObjects, id)); }
-    std::string_view className(HeroClass id) const { return orUnknown(nameIn(player.heroOpens, id)); }
+    std::string_view itemName(int id) const { return orUnknown(foreignNameIn(player.itemOpens, id)); }
+    std::string_view skillName(int id) const { return orUnknown(foreignNameIn(player.skillOpens, id)); }
+    std::string_view monsterName(int id) const { return orUnknown(foreignNameIn(player.monterOpens, id)); }
+    std::string_view npcName(int id) const { return orUnknown(foreignNameIn(player.npcOpens, id)); }
+    std::string_view mapName(int id) const { return orUnknown(foreignNameIn(player.worldObjects, id)); }
+    std::string_view className(HeroClass id) const { return orUnknown(foreignNameIn(player.heroOpens, id)); }
 
     Card finish(bool golden = false);
 

@@ -19,7 +19,7 @@ void openBox(CardWriter& card, const ItemObject& box) {
     if (!revealed) return;
 
     card.openItemTip(ink::kHeading, Text::Yields);
-    const ItemObjectOpen* content = card.player.itemOpens.find(box.lineValue(kContentIdLine));
+    const ItemObjectOpen* content = card.player.itemOpens.findForeign(box.lineValue(kContentIdLine));
     if (!content) return;
     card.openItemName(content->name, content->requiredLevel);
     if (box.lineValue(kContentGradeLine) >= 1 && content->setId >= 1) {
@@ -57,7 +57,7 @@ void openItem400Required(CardWriter& card, const ItemObject& recipe) {
     Vec2 at{-60, 3};
     for (int number = 2; number <= 5; ++number) {
         const auto [id, needed] = recipe.line(number);
-        const ItemObjectOpen* material = card.player.itemOpens.find(id);
+        const ItemObjectOpen* material = card.player.itemOpens.findForeign(id);
         if (!material || !isBetween(id, item::kRecipeMaterial1, item::kRecipeMaterial7)) continue;
         const int had = countInBag(card.player, id);
         row.icons.push_back({"mvitembag1.png", at});
@@ -74,7 +74,7 @@ void openRecipe(CardWriter& card, const ItemObject& recipe) {
 
     card.openLine();
     card.openItemTip(color::kGreen, Text::Yields);
-    const ItemObjectOpen* product = card.player.itemOpens.find(recipe.lineValue(1));
+    const ItemObjectOpen* product = card.player.itemOpens.findForeign(recipe.lineValue(1));
     if (product && recipe.itemId == item::kRecipe) card.openItemName(product->name, 0, kMadeUpgrade);
     card.openLine();
     card.openItemTip(color::kGreen, Text::Needed);
@@ -178,7 +178,7 @@ void openSummon(CardWriter& card, const ItemObject& item, const ItemObjectOpen& 
 
 void openChestKey(CardWriter& card, const ItemObject& key) {
     card.openLine();
-    const WorldObject* map = card.player.worldObjects.find(key.lineValue(1));
+    const WorldObject* map = card.player.worldObjects.findForeign(key.lineValue(1));
     if (!map) return card.openItemTip(ink::kNote, "Chìa khóa quá hạn");  // "An expired key"
     card.openItemTip(ink::kNote, "%s %s [%s]", card.text(Text::OpenChest), card.text(Text::Map), map->name);
 }
@@ -194,7 +194,7 @@ void openPropertyStone(CardWriter& card, const ItemObject& stone) {
 
 /// It raises a golden ("hoàng kim") item to a heavenly ("thiên tứ") one, or such a one further.
 void openSetStone(CardWriter& card, const ItemObject& stone) {
-    const ItemObjectOpen* piece = card.player.itemOpens.find(stone.lineValue(1));
+    const ItemObjectOpen* piece = card.player.itemOpens.findForeign(stone.lineValue(1));
     if (piece && stone.lineCode(1) >= 1) card.openItemTip(ink::kPale, piece->name);
     if (const auto [code, grade] = stone.line(2); code >= 1) {
         card.openItemTip(
@@ -217,7 +217,7 @@ void openSkillVolume(CardWriter& card, const ItemObject& volume) {
                      card.text(Text::PointsUnit));
     card.openItemTip(color::kWhite, "%s %d", card.text(Text::Skill),
                      volume.lineValue(3) != 0 ? volume.lineValue(3) : kPlainBookLevel);
-    if (const SkillObjectOpen* skill = card.player.skillOpens.find(volume.lineValue(4))) {
+    if (const SkillObjectOpen* skill = card.player.skillOpens.findForeign(volume.lineValue(4))) {
         card.openItemTip(color::kYellow, "%s: %s", card.text(Text::Skill), skill->name);
     }
 }

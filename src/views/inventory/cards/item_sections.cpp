@@ -29,7 +29,7 @@ void openItemGroupBonus(CardWriter& card, int setId, int worn, int pieces, const
 std::vector<const ItemObjectOpen*> soulGemsOf(const PlayerClass& player, int soulCode) {
     std::vector<const ItemObjectOpen*> gems;
     for (const int id : activeSoulGems(soulCode)) {
-        const ItemObjectOpen* gem = id != 0 ? player.itemOpens.find(id) : nullptr;
+        const ItemObjectOpen* gem = id != 0 ? player.itemOpens.findForeign(id) : nullptr;
         if (!gem) break;
         gems.push_back(gem);
     }

@@ -11,7 +11,9 @@
 namespace velor {
 
 bool ItemView::setItem(const ItemObject& item, bool own, Vec2 point, const ItemList& list) {
-    const ItemObjectOpen* definition = player().itemOpens.find(item.itemId);
+    // Another player's item may come from other data.
+    const ItemObjectOpen* definition =
+        own ? player().itemOpens.find(item.itemId) : player().itemOpens.findForeign(item.itemId);
     if (!definition || (own && !(isSealed(*definition) && game().isSealed(item)))) return false;
     show(itemCard(player(), item, *definition, own, list), point, {});
     return true;

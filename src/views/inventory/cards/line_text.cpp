@@ -113,7 +113,7 @@ std::string lineText(const PlayerClass& player, OptionLine line, LineFormat form
     const std::string figure = line.value < maximum ? formatText("%d-%d", line.value, maximum)  //
                                                     : std::to_string(line.value);
     const auto text = [&](Text id) -> std::string_view { return player.getText(id); };
-    const auto skillName = [&](int id) { return orUnknown(nameIn(player.skillOpens, id)); };
+    const auto skillName = [&](int id) { return orUnknown(foreignNameIn(player.skillOpens, id)); };
     const auto skillLevels = [&](std::string_view name) {
         return formatText("%s [%s] +%s %s", text(Text::Skill), name, figure, text(Text::Level));
     };
@@ -137,7 +137,8 @@ std::string lineText(const PlayerClass& player, OptionLine line, LineFormat form
         case SkillPercent:
             return formatText("%s [%s] +%s%%", text(Text::Skill), skillName(line.code - kSkillSynergyBase), figure);
         case NamesSkill: return formatText("%s [%s]", label, skillName(line.value));
-        case NamesMonster: return formatText("%s [%s]", label, orUnknown(nameIn(player.monterOpens, line.value)));
+        case NamesMonster:
+            return formatText("%s [%s]", label, orUnknown(foreignNameIn(player.monterOpens, line.value)));
     }
     return formatText("%s: %s", label, figure);
 }

@@ -32,14 +32,14 @@ void openProgress(CardWriter& card, int had, int needed) {
 
 /// The name of the skill whose id is the code of that line, with the item's stars.
 void openSkillName(CardWriter& card, const ItemObject& item, int number) {
-    const SkillObjectOpen* skill = card.player.skillOpens.find(item.lineCode(number));
+    const SkillObjectOpen* skill = card.player.skillOpens.findForeign(item.lineCode(number));
     if (skill) card.openItemName(skill->name, item.lineValue(number), item.upgradeLevel);
 }
 
 /// A line that raises a skill is blue only for the class whose own skill it is.
 void openSkillLine(CardWriter& card, OptionLine line) {
     if (line.code < 1) return;
-    const SkillObjectOpen* skill = card.player.skillOpens.find(prop::skillOfLine(line.code));
+    const SkillObjectOpen* skill = card.player.skillOpens.findForeign(prop::skillOfLine(line.code));
     const bool ofHero = skill && skill->classCode == raw(card.player.hero().heroClass);
     card.openItemUpc(line, ofHero ? ink::kActive : color::kWhite);
 }
@@ -47,7 +47,7 @@ void openSkillLine(CardWriter& card, OptionLine line) {
 void openPetSkills(CardWriter& card, const ItemObject& pet) {
     constexpr int kShownFromLevel[]{30, 50, 70, 90, 90};
 
-    const SkillObjectOpen* mainSkill = card.player.skillOpens.find(pet.lineCode(pet_line::kMainSkill));
+    const SkillObjectOpen* mainSkill = card.player.skillOpens.findForeign(pet.lineCode(pet_line::kMainSkill));
     if (!mainSkill) return;
     if (const MonterObjectOpen* figure = card.player.monterOpens.find(mainSkill->classCode % 10)) {
         card.openItemTip(ink::kLilac, "%s %s", card.text(Text::SummonSkill), figure->name);
@@ -82,7 +82,7 @@ void openPet(CardWriter& card, const ItemObject& pet, const ItemObjectOpen& defi
 }
 
 void openManualSkill(CardWriter& card, const ItemObject& manual) {
-    const SkillObjectOpen* taught = card.player.skillOpens.find(manual.lineCode(2));
+    const SkillObjectOpen* taught = card.player.skillOpens.findForeign(manual.lineCode(2));
     if (!taught) return;
     openSkillName(card, manual, 2);
     card.openItemTip(color::kGreen, "%s %s", card.text(Text::Skill), taught->name);
@@ -134,7 +134,8 @@ void openRelic(CardWriter& card, const ItemObject& relic) {
     const std::int64_t most = std::int64_t{relic.upgradeLevel} * kPointsPerStar;
     card.openItemTip(ink::kLilac, "%s: %d/%d %s", card.text(Text::Attribute), points, most,
                      card.text(Text::PointsUnit));
-    const SkillObjectOpen* skill = relic.lineCode(2) >= 1 ? card.player.skillOpens.find(relic.lineCode(2)) : nullptr;
+    const SkillObjectOpen* skill =
+        relic.lineCode(2) >= 1 ? card.player.skillOpens.findForeign(relic.lineCode(2)) : nullptr;
     if (!skill) return;
     card.openItemTip(ink::kLilac, "%s [%s %d]", skill->name, card.text(Text::Level), relic.upgradeLevel);
     card.openItemTip(color::kGreen, skill->description);
@@ -150,7 +151,7 @@ void openFragment(CardWriter& card, const ItemObject& item, std::string_view nam
         card.openLine();
         card.openItemTip(ink::kLilac, card.inLanguage("%s hoàn chỉnh", "Whole %s"), name);
         card.openItemUpcs(item, 3, 4);
-    } else if (const WorldObject* faction = card.player.worldObjects.find(item.lineValue(1))) {
+    } else if (const WorldObject* faction = card.player.worldObjects.findForeign(item.lineValue(1))) {
         card.openLine();
         card.openItemTip(ink::kLilac, card.inLanguage("Mảnh %s [%s]", "Fragment of %s [%s]"), name, faction->name);
         card.openItemTip(ink::kNote, card.inLanguage("(Dùng để chế tạo %s hoàn chỉnh)", "(Makes a whole %s)"), name);

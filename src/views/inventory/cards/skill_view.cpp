@@ -12,7 +12,9 @@ namespace velor {
 
 bool SkillView::setSkill(SkillPtr skill, bool own, Vec2 point) {
     skill_ = std::move(skill);
-    definition_ = skill_ ? player().skillOpens.find(skill_->skillId) : nullptr;
+    // Another player's skill may come from other data.
+    const auto& table = player().skillOpens;
+    definition_ = !skill_ ? nullptr : own ? table.find(skill_->skillId) : table.findForeign(skill_->skillId);
     point_ = point;
     if (!definition_ || !game().isCharacterSealed()) return false;
     own ? showOwnSkill() : show(skillCard(player(), *skill_, *definition_), point, {});

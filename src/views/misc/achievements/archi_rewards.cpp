@@ -10,6 +10,7 @@
 #include "core/gameplay_delegate.h"
 #include "core/ids/achievements.h"
 #include "core/ids/items.h"
+#include "core/player_class.h"
 #include "engine/numbers.h"
 #include "rules/items/option_lines.h"
 
@@ -65,6 +66,11 @@ int rewardItemOf(int code, HeroClass heroClass) {
         return index < range.itemOfClass.size() ? range.itemOfClass[index] : kPlainArmour;
     }
     return std::max(code, 0);
+}
+
+const ItemObjectOpen* rewardOf(const PlayerClass& player, int code) {
+    const int itemId = rewardItemOf(code, player.hero().heroClass);
+    return itemId != 0 ? player.itemOpens.find(itemId) : nullptr;
 }
 
 ItemPtr makeReward(GameplayDelegate& game, const ItemObjectOpen& definition) {

@@ -123,7 +123,7 @@ void ArchiView::showRewards(const ArchiObjectOpen& achievement) {
 }
 
 const ItemObjectOpen* ArchiView::rewardIn(const RewardCell& cell) const {
-    return player().itemOpens.find(rewardItemOf(cell.controlId, player().hero().heroClass));
+    return rewardOf(player(), cell.controlId);
 }
 
 void ArchiView::menuItemCallback(const RewardCell& cell) {

@@ -86,7 +86,8 @@ void TkRankView::addShopItem(ListApp& list, int rank, const MonterObject& actor)
         write(row, {column.x, 15}, entry, color);
     };
     const bool own = isOnOwnSide(actor);
-    const HeroObjectOpen* heroClass = player().heroOpens.find(static_cast<HeroClass>(actor.kind));
+    const HeroObjectOpen* heroClass =
+        monsterid::isHeroFigure(actor.kind) ? player().heroOpens.find(static_cast<HeroClass>(actor.kind)) : nullptr;
     if (actor.uid == MonterObject::kHeroUid) row.add<Sprite>({.at = {45, 15}, .scale = 0.7f}, "btadd.png");
     fill(kRank, formatText("%d.%s", rank, text(own ? Text::ClanA : Text::ClanB)), own ? color::kGreen : color::kRed);
     fill(kClass, heroClass ? heroClass->name : "--");

@@ -25,7 +25,7 @@ void addRankedName(Node& parent, Vec2 left, float width, const RankObjectOpen& e
 
 void addRankedClass(Node& parent, Vec2 left, float width, const RankObjectOpen& entry, const PlayerClass& player) {
     const Label& heroClass = addLabel(parent, {.at = left, .anchor = anchor::kLeft},
-                                      nameIn(player.heroOpens, static_cast<HeroClass>(entry.heroClass)));
+                                      foreignNameIn(player.heroOpens, static_cast<HeroClass>(entry.heroClass)));
     const int tier = entry.masterTier;
     if (!isBetween(tier, 1, 3)) return;
 

@@ -35,7 +35,7 @@ ItemList decodeItems(const SaveForm& file, const PlayerClass& player, int heroCl
     ItemList items;
     for (const pugi::xml_node record : file.records()) {
         ItemObject item = readItemNode(record);
-        const ItemObjectOpen* definition = player.itemOpens.find(item.itemId);
+        const ItemObjectOpen* definition = player.itemOpens.findForeign(item.itemId);
         if (!definition || item.itemLocation != Location::WornByHero) continue;
         if (definition->classDigits >= 1 && definition->classDigits != heroClass) continue;
 
