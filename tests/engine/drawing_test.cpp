@@ -77,6 +77,20 @@ TEST_F(Drawing, QuadsOfATextureShareACallUnlessAnotherTextureLiesBetweenThemWher
     }
 }
 
+// As after the GL context is lost: the new renderer decodes each texture again, since none of its pixels are kept.
+TEST_F(Drawing, TexturesComeBackInTheRendererOfANewContext) {
+    square(scene(), {50, 50}, kRed);
+    scene().add<Sprite>({.at = {150, 50}}, "framed.png", Vec2{40, 40});
+    draw();
+    renderer.emplace(stage.assets());
+    renderer->setViewport({{0, 0}, stage.windowSize()});
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(50, 50), kRed);
+    EXPECT_EQ(image.colorAt(150, 50), kGreen);
+    EXPECT_EQ(image.colorAt(132, 50), kRed);
+}
+
 TEST_F(Drawing, ABarFillsByScalingItsStencil) {
     const auto stencil = std::make_shared<Sprite>("white.png", Vec2{100, 20});
     stencil->setAnchor(anchor::kLeft);

@@ -78,7 +78,7 @@ GLuint buildProgram(const char* fragmentMain) {
     return 0;
 }
 
-GLuint makeTexture(const Image& premultiplied) {
+GLuint makeTexture(PixelView premultiplied) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -89,6 +89,11 @@ GLuint makeTexture(const Image& premultiplied) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.pixels.data());
     return texture;
+}
+
+GLuint makeWhiteTexture() {
+    Tint white;
+    return makeTexture({1, 1, {&white, 1}});
 }
 
 /// Of the bound texture. Plain OpenGL ES 2 refuses unless its sides are powers of two, and it then stays as it is.
@@ -150,7 +155,7 @@ Renderer::Renderer(Assets& assets)
       program_(buildProgram(kColorMain)),
       stencilProgram_(buildProgram(kStencilMain)),
       indexBuffer_(makeQuadIndices()),
-      white_(makeTexture({1, 1, {Tint{}}})) {
+      white_(makeWhiteTexture()) {
     glGenBuffers(1, &vertexBuffer_);
 }
 
@@ -172,11 +177,14 @@ void Renderer::uploadNextTexture() {
 
 void Renderer::upload(Texture& texture) {
     if (std::exchange(texture.tried, true)) return;
-    std::optional<Image> image = decodeImage(assets_.files().readAsset(texture.path).value_or(""));
-    if (!image) return assets_.reportMissing("image", texture.path);
-    for (Tint& pixel : image->pixels) pixel = pixel.premultiplied();
-    texture.handle = makeTexture(*image);
-    if (texture.mipmapped) addMipmaps();
+    const auto premultiplyAndMake = [&](PixelView image) {
+        for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
+        texture.handle = makeTexture(image);
+        if (texture.mipmapped) addMipmaps();
+    };
+    if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyAndMake)) {
+        assets_.reportMissing("image", texture.path);
+    }
 }
 
 void Renderer::begin(Vec2 windowSize) {
