@@ -55,6 +55,42 @@ TEST_F(Drawing, OneTextureIsOneCallAndWhatIsOffScreenIsDropped) {
     EXPECT_EQ(renderer->totals().quads, 20);
 }
 
+// The squares are of the sheet's texture and the fills of the renderer's own, in the order of their z.
+TEST_F(Drawing, QuadsOfATextureShareACallUnlessAnotherTextureLiesBetweenThemWhereTheyMeet) {
+    struct Case {
+        float fillX;
+        int drawCalls;
+        Color atFill;
+    };
+    for (const auto& [fillX, drawCalls, atFill] : {Case{40, 2, kGreen}, Case{75, 3, kGreen}, Case{85, 3, kWhite}}) {
+        SCOPED_TRACE(fillX);
+        scene().removeAllChildren();
+        square(scene(), {20, 50}, kRed, 0);
+        scene().add<Canvas>({.z = 1}).fillRect({{fillX - 5, 40}, {10, 20}}, kGreen);
+        square(scene(), {100, 50}, kWhite, 2, 40);
+
+        const Image image = draw();
+        EXPECT_EQ(renderer->totals().drawCalls, drawCalls);
+        EXPECT_EQ(image.colorAt(20, 50), kRed);
+        EXPECT_EQ(image.colorAt(static_cast<int>(fillX), 50), atFill);
+        EXPECT_EQ(image.colorAt(110, 50), kWhite);
+    }
+}
+
+// As after the GL context is lost: the new renderer decodes each texture again, since none of its pixels are kept.
+TEST_F(Drawing, TexturesComeBackInTheRendererOfANewContext) {
+    square(scene(), {50, 50}, kRed);
+    scene().add<Sprite>({.at = {150, 50}}, "framed.png", Vec2{40, 40});
+    draw();
+    renderer.emplace(stage.assets());
+    renderer->setViewport({{0, 0}, stage.windowSize()});
+
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(50, 50), kRed);
+    EXPECT_EQ(image.colorAt(150, 50), kGreen);
+    EXPECT_EQ(image.colorAt(132, 50), kRed);
+}
+
 TEST_F(Drawing, ABarFillsByScalingItsStencil) {
     const auto stencil = std::make_shared<Sprite>("white.png", Vec2{100, 20});
     stencil->setAnchor(anchor::kLeft);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iostream>
 
+#include <GLES2/gl2.h>
+
 #include "app/application.h"
 #include "core/game_layer.h"
 #include "drive/commands.h"
@@ -197,6 +199,8 @@ Renderer* Driver::draw() {
     if (!renderer) renderer.emplace(stage().assets());
     renderer->setViewport({{0, 0}, options_.size});
     stage().draw(*renderer);
+    // The game presents each frame. Here nothing does, and the GL would gather the next frame on top of this one.
+    glFinish();
     return &*renderer;
 }
 

@@ -16,17 +16,18 @@ Surface own(SDL_Surface* surface) {
 
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
+bool lendDecodedImage(std::string_view bytes, const std::function<void(PixelView)>& use) {
+    if (bytes.empty()) return false;
     Surface surface = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) return std::nullopt;
+    if (!surface) return false;
 
     // Four bytes a pixel leave no padding between rows.
-    const auto* first = static_cast<const Tint*>(surface->pixels);
-    return Image{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+    auto* first = static_cast<Tint*>(surface->pixels);
+    use({surface->w, surface->h, {first, static_cast<std::size_t>(surface->w) * surface->h}});
+    return true;
 }
 
 bool savePng(const Image& image, const std::string& path) {

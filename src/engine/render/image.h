@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,15 @@ struct Image {
     }
 };
 
-std::optional<Image> decodeImage(std::string_view bytes);
+/// Pixels that belong to someone else, row by row from the top.
+struct PixelView {
+    int width = 0;
+    int height = 0;
+    std::span<Tint> pixels;
+};
+
+/// Decodes `bytes` and lends their pixels to `use`, which may change them, without a copy. False if they do not decode.
+bool lendDecodedImage(std::string_view bytes, const std::function<void(PixelView)>& use);
 bool savePng(const Image& image, const std::string& path);
 
 }  // namespace velor

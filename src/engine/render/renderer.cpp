@@ -15,6 +15,8 @@ namespace velor {
 namespace {
 
 constexpr std::size_t kQuadsPerBatch = 4096;
+/// How far back through the waiting batches a quad looks for one of its texture.
+constexpr std::size_t kBatchesLookedBack = 32;
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
@@ -76,7 +78,7 @@ GLuint buildProgram(const char* fragmentMain) {
     return 0;
 }
 
-GLuint makeTexture(const Image& premultiplied) {
+GLuint makeTexture(PixelView premultiplied) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -87,6 +89,11 @@ GLuint makeTexture(const Image& premultiplied) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.pixels.data());
     return texture;
+}
+
+GLuint makeWhiteTexture() {
+    Tint white;
+    return makeTexture({1, 1, {&white, 1}});
 }
 
 /// Of the bound texture. Plain OpenGL ES 2 refuses unless its sides are powers of two, and it then stays as it is.
@@ -125,6 +132,22 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin) && outer.contains(inner.origin + inner.size);
 }
 
+Rect enclosing(const Rect& one, const Rect& other) {
+    const Vec2 low = glm::min(one.origin, other.origin);
+    return {low, glm::max(one.origin + one.size, other.origin + other.size) - low};
+}
+
+template <std::size_t kCorners>
+Rect boundsOf(const std::array<Renderer::Vertex, kCorners>& corners) {
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (const Renderer::Vertex& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    return {low, high - low};
+}
+
 }  // namespace
 
 Renderer::Renderer(Assets& assets)
@@ -132,9 +155,8 @@ Renderer::Renderer(Assets& assets)
       program_(buildProgram(kColorMain)),
       stencilProgram_(buildProgram(kStencilMain)),
       indexBuffer_(makeQuadIndices()),
-      white_(makeTexture({1, 1, {Tint{}}})) {
+      white_(makeWhiteTexture()) {
     glGenBuffers(1, &vertexBuffer_);
-    batch_.reserve(kQuadsPerBatch * 4);
 }
 
 Renderer::~Renderer() {
@@ -155,11 +177,14 @@ void Renderer::uploadNextTexture() {
 
 void Renderer::upload(Texture& texture) {
     if (std::exchange(texture.tried, true)) return;
-    std::optional<Image> image = decodeImage(assets_.files().readAsset(texture.path).value_or(""));
-    if (!image) return assets_.reportMissing("image", texture.path);
-    for (Tint& pixel : image->pixels) pixel = pixel.premultiplied();
-    texture.handle = makeTexture(*image);
-    if (texture.mipmapped) addMipmaps();
+    const auto premultiplyAndMake = [&](PixelView image) {
+        for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
+        texture.handle = makeTexture(image);
+        if (texture.mipmapped) addMipmaps();
+    };
+    if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyAndMake)) {
+        assets_.reportMissing("image", texture.path);
+    }
 }
 
 void Renderer::begin(Vec2 windowSize) {
@@ -232,30 +257,52 @@ void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, co
 }
 
 void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
-    if (texture != batchTexture_ || batch_.size() == kQuadsPerBatch * 4) flush();
-    batchTexture_ = texture;
-
     const Vec2 corner = paint.transform.apply(rect.origin);
     const Vec2 across = paint.transform.x * rect.size.x;
     const Vec2 up = paint.transform.y * rect.size.y;
     const Tint tint = paint.tint.premultiplied();
-    batch_.insert(batch_.end(), {{corner, {uv.left(), uv.bottom()}, tint},
-                                 {corner + across, {uv.right(), uv.bottom()}, tint},
-                                 {corner + up, {uv.left(), uv.top()}, tint},
-                                 {corner + across + up, {uv.right(), uv.top()}, tint}});
+    const std::array<Vertex, 4> quad{{{corner, {uv.left(), uv.bottom()}, tint},
+                                      {corner + across, {uv.right(), uv.bottom()}, tint},
+                                      {corner + up, {uv.left(), uv.top()}, tint},
+                                      {corner + across + up, {uv.right(), uv.top()}, tint}}};
+    std::vector<Vertex>& vertices = batchFor(texture, boundsOf(quad)).vertices;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+// Blending makes order matter only where quads overlap, so a quad may join an earlier batch of its texture when it
+// overlaps none of the batches after that one.
+Renderer::Batch& Renderer::batchFor(unsigned texture, const Rect& bounds) {
+    for (std::size_t i = waiting_; i-- > 0 && waiting_ - i <= kBatchesLookedBack;) {
+        Batch& batch = batches_[i];
+        if (batch.texture == texture) {
+            if (batch.vertices.size() == kQuadsPerBatch * 4) break;
+            batch.bounds = enclosing(batch.bounds, bounds);
+            return batch;
+        }
+        if (batch.bounds.intersects(bounds)) break;
+    }
+    if (waiting_ == batches_.size()) batches_.emplace_back();
+    Batch& started = batches_[waiting_++];
+    started.texture = texture;
+    started.bounds = bounds;
+    started.vertices.clear();
+    return started;
 }
 
 void Renderer::flush() {
-    if (batch_.empty()) return;
-    if (observer_) observer_(batchTexture_, batch_);
-    const auto quads = static_cast<int>(batch_.size() / 4);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
+    for (std::size_t i = 0; i < waiting_; ++i) draw(batches_[i]);
+    waiting_ = 0;
+}
+
+void Renderer::draw(const Batch& batch) {
+    if (observer_) observer_(batch.texture, batch.vertices);
+    const auto quads = static_cast<int>(batch.vertices.size() / 4);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
     ++totals_.drawCalls;
     totals_.quads += quads;
-    batch_.clear();
 }
 
 // The stencil buffer counts how many nested shapes cover a pixel; drawing shows where all of them do.

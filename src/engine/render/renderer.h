@@ -12,8 +12,9 @@ class Assets;
 struct Frame;
 struct Texture;
 
-/// Draws textured quads with OpenGL ES 2. Consecutive quads of one texture are one draw call, and what cannot be seen
-/// is dropped. It needs a current GL context for as long as it lives, and must end before the assets do.
+/// Draws textured quads with OpenGL ES 2. Quads of one texture are one draw call as long as no quad of another texture
+/// comes between them where they overlap, and what cannot be seen is dropped. It needs a current GL context for as long
+/// as it lives, and must end before the assets do.
 class Renderer {
 public:
     struct Vertex {
@@ -77,11 +78,21 @@ public:
     Image capture() const;
 
 private:
+    /// Quads of one texture that wait to be drawn in one call.
+    struct Batch {
+        unsigned texture = 0;
+        Rect bounds;  ///< of its quads, in the window
+        std::vector<Vertex> vertices;
+    };
+
     void upload(Texture& texture);
     void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
     void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
     void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
+    Batch& batchFor(unsigned texture, const Rect& bounds);
+    /// Draws what waits, in order.
     void flush();
+    void draw(const Batch& batch);
     void useProgram(unsigned program);
     void writeStencil(int change);
     void obeyStencil(int change);
@@ -98,8 +109,9 @@ private:
     Vec2 windowSize_{1, 1};
     std::vector<Rect> clips_;
     int stencilDepth_ = 0;
-    unsigned batchTexture_ = 0;
-    std::vector<Vertex> batch_;
+    /// The first `waiting_` are drawn at the next flush; the others keep their memory for the frames to come.
+    std::vector<Batch> batches_;
+    std::size_t waiting_ = 0;
     Totals totals_;
     Observer observer_;
 };
