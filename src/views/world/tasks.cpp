@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "rules/belongings.h"
 #include "rules/dice.h"
 #include "save/check_values.h"
+#include "world/loot/gear_pick.h"
 
 namespace velor {
 namespace {
@@ -68,25 +70,20 @@ std::optional<int> drawRarePrize(const std::array<int, 3>& prizes, Random& rando
 }
 
 /// Plain jewellery or armour of that level, other than `barredId`.
-bool isPlainGear(const ItemObjectOpen& definition, int level, int barredId) {
-    return definition.requiredLevel == level && definition.setId == 0 &&
-           isBetween(definition.kind, ItemKind::Amulet, ItemKind::Trousers) && definition.id != barredId;
+GearPick plainGear(int level, int barredId = 0) {
+    return {.level = level, .firstKind = ItemKind::Amulet, .barredId = barredId};
 }
 
 /// Draws any item at all, and keeps it if it is such gear.
-std::optional<int> tryForGear(int level, const PlayerClass& player, Random& random, int barredId = 0) {
-    const ItemObjectOpen* drawn = player.itemOpens.pick(random);
-    return drawn && isPlainGear(*drawn, level, barredId) ? std::optional(drawn->id) : std::nullopt;
+std::optional<int> tryForGear(const GearPick& wanted, const PlayerClass& player, Random& random) {
+    const int picked = pickGear(player, random, wanted);
+    return picked != 0 ? std::optional(picked) : std::nullopt;
 }
 
 /// What those draws may give, after the fixed ids.
-std::vector<int> possiblePrizes(const PlayerClass& player, std::vector<int> fixed, std::initializer_list<int> levels,
-                                int barredId = 0) {
-    for (const ItemObjectOpen& definition : player.itemOpens) {
-        const bool isGear =
-            std::ranges::any_of(levels, [&](int level) { return isPlainGear(definition, level, barredId); });
-        if (isGear) fixed.push_back(definition.id);
-    }
+std::vector<int> possiblePrizes(const PlayerClass& player, std::vector<int> fixed,
+                                std::initializer_list<GearPick> draws) {
+    for (const GearPick& wanted : draws) std::ranges::copy(pickableGear(player, wanted), std::back_inserter(fixed));
     return fixed;
 }
 
@@ -117,13 +114,14 @@ Bounty drawBounty(const PlayerClass& player, Random& random) {
 
 int drawBountyPrize(const PlayerClass& player, Random& random) {
     if (const auto rare = drawRarePrize({item::kCraftedShield, item::kPet, item::kWings3A}, random)) return *rare;
-    if (const auto gear = tryForGear(item_level::kMaster, player, random, item::kForgedRelic)) return *gear;
-    return tryForGear(item_level::kFine, player, random, item::kForgedRelic).value_or(item::kWings3B);
+    if (const auto gear = tryForGear(plainGear(item_level::kMaster, item::kForgedRelic), player, random)) return *gear;
+    return tryForGear(plainGear(item_level::kFine, item::kForgedRelic), player, random).value_or(item::kWings3B);
 }
 
 std::vector<int> bountyPrizes(const PlayerClass& player) {
-    return possiblePrizes(player, {item::kCraftedShield, item::kPet, item::kWings3A, item::kWings3B},
-                          {item_level::kMaster, item_level::kFine}, item::kForgedRelic);
+    return possiblePrizes(
+        player, {item::kCraftedShield, item::kPet, item::kWings3A, item::kWings3B},
+        {plainGear(item_level::kMaster, item::kForgedRelic), plainGear(item_level::kFine, item::kForgedRelic)});
 }
 
 int drawBountyGold(int mapLevel, int number, Random& random) {
@@ -163,14 +161,14 @@ int drawHandInPrize(int stage, const PlayerClass& player, Random& random) {
     if (stage % 100 == 0) return item::kForgeStone;
     if (const auto rare = drawRarePrize({item::kForgeStone, item::kSureStone, item::kRiskyStone}, random)) return *rare;
     const int level = stage % 10 == 0 ? item_level::kFine : item_level::kCommonMax;
-    return tryForGear(level, player, random).value_or(item::kLuckBooster);
+    return tryForGear(plainGear(level), player, random).value_or(item::kLuckBooster);
 }
 
 std::vector<int> handInPrizes(int stage, const PlayerClass& player) {
     if (stage % 100 == 0) return {item::kForgeStone};
     const int level = stage % 10 == 0 ? item_level::kFine : item_level::kCommonMax;
     return possiblePrizes(player, {item::kForgeStone, item::kSureStone, item::kRiskyStone, item::kLuckBooster},
-                          {level});
+                          {plainGear(level)});
 }
 
 }  // namespace velor

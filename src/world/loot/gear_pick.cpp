@@ -11,7 +11,7 @@ bool isWanted(const ItemObjectOpen& definition, const GearPick& wanted) {
     const bool ofLevel =
         wanted.orBelow ? definition.requiredLevel <= wanted.level : definition.requiredLevel == wanted.level;
     return ofLevel && definition.setId == 0 && isBetween(definition.kind, wanted.firstKind, wanted.lastKind) &&
-           definition.id != item::kForgedRelic;
+           definition.id != wanted.barredId;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ struct GearPick {
     int level;
     ItemKind firstKind = ItemKind::Weapon;
     ItemKind lastKind = ItemKind::Trousers;
-    bool orBelow = false;  ///< Any lower level will do too.
+    bool orBelow = false;               ///< Any lower level will do too.
+    int barredId = item::kForgedRelic;  ///< Never picked.
 };
 
 /// Draws one definition from the whole item table, never twice: its id if it is such gear, else 0.
