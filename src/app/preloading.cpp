@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ids/figure_list.h"
 #include "core/ids/sheet_list.h"
@@ -19,6 +20,13 @@ namespace velor::preload {
 namespace {
 
 using Names = std::initializer_list<std::string_view>;
+
+/// The text of a list that the bake writes; empty, and reported, when it is missing.
+std::string readList(Assets& assets, std::string_view what, std::string_view path) {
+    std::optional<std::string> list = assets.files().readAsset(path);
+    if (!list) assets.reportMissing(what, path);
+    return std::move(list).value_or("");
+}
 
 /// The skeleton whose sheet that is.
 std::string skeletonOf(const std::string& sheet) {
@@ -50,9 +58,7 @@ void loadFigures(Assets& assets, const PlayerClass& player, Names folders) {
 }  // namespace
 
 SheetList::SheetList(Assets& assets) {
-    const std::optional<std::string> list = assets.files().readAsset(kSheetList);
-    if (!list) assets.reportMissing("sheet list", kSheetList);
-    const std::string text = list.value_or("");
+    const std::string text = readList(assets, "sheet list", kSheetList);
     for (const std::string_view line : split(text, '\n')) {
         const std::vector<std::string_view> fields = split(line, '\t');
         if (fields.size() < 2) continue;
@@ -91,9 +97,7 @@ void sounds(Audio& audio) {
 }
 
 void heroes(Assets& assets, PlayerClass& player) {
-    const std::optional<std::string> list = assets.files().readAsset(kFigureList);
-    if (!list) assets.reportMissing("figure list", kFigureList);
-    player.figures = FigureBook(list.value_or(""));
+    player.figures = FigureBook(readList(assets, "figure list", kFigureList));
     loadFigures(assets, player, {"monphai"});
 }
 
