@@ -75,10 +75,12 @@ void tryInstances(const Kits& kits, Findings& findings) {
     for (std::size_t index = 0; index < kInstances.size(); ++index) {
         const int mapId = kInstances[index];
         Finding won{heroClass, Measure::WinningLevel, mapId, 0};
-        if (entryLevels[index] > std::ssize(kits)) continue;
-        const Kit& entering = kits[static_cast<std::size_t>(entryLevels[index] - 1)];
-        const std::optional<float> smithed = minutesToWin(entering, mapId, kSmithedUpgrade);
-        findings.push_back({heroClass, Measure::SmithedMinutes, mapId, smithed.value_or(0)});
+        // One that the climb does not reach is never won, and is not tried with smithed gear.
+        if (entryLevels[index] <= std::ssize(kits)) {
+            const Kit& entering = kits[static_cast<std::size_t>(entryLevels[index] - 1)];
+            const std::optional<float> smithed = minutesToWin(entering, mapId, kSmithedUpgrade);
+            findings.push_back({heroClass, Measure::SmithedMinutes, mapId, smithed.value_or(0)});
+        }
         for (int level = entryLevels[index]; level <= std::ssize(kits); level += level < 100 ? 10 : 20) {
             const std::optional<float> minutes = minutesToWin(kits[static_cast<std::size_t>(level - 1)], mapId);
             if (!minutes) continue;
