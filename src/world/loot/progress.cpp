@@ -150,6 +150,12 @@ void countPrize(World& world) {
     world.game.resealCharacter();
 }
 
+void addCaptainScore(World& world, Vec2 where) {
+    constexpr int kLeastPoints = 5;
+    constexpr int kPointsSpread = 45;
+    addScoreTo666(world, mapid::kClanWar, kLeastPoints + world.random.below(kPointsSpread), where);
+}
+
 void updatePetE(World& world, int amount, int guard) {
     ItemObject* pet = sealedWornItem(world, world.player.petValue);
     if (!pet || pet->itemId != item::kPet || amount < 1 || guard != guard::petExp(amount)) return;

@@ -18,6 +18,8 @@ void updateChiemthanh(World& world);
 /// Adds points to the bag's score token of an event, or starts one, which falls at `where` when the bag has no room
 /// for it. False when the new token could not be made.
 bool addScoreTo666(World& world, int eventCode, int amount, Vec2 where);
+/// What a slain captain adds to the clan war's score token, wherever it falls.
+void addCaptainScore(World& world, Vec2 where);
 
 /// Counts one more fixed prize in the character's tally, by which the dragon's sure drop is timed.
 void countPrize(World& world);

@@ -52,10 +52,7 @@ public:
             case kBandit: return from(kBanditDrops);
             case kSorcerer: return from(kSorcererDrops);
             case kAssassin: return from(kAssassinDrops);
-            case kCaptain: {
-                addScoreTo666(world_, mapid::kClanWar, dice_.between(5, 49), world_.map.heroActor->position());
-                return kNothing;
-            }
+            case kCaptain: addCaptainScore(world_, world_.map.heroActor->position()); return kNothing;
             case kWorldDragon: return ofDragon();
             default: break;
         }

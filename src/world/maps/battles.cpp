@@ -18,9 +18,6 @@ namespace ranked {
 
 constexpr Vec2 kOwnCamp{250, 250};
 constexpr int kTowerScore = 500;
-/// A slain captain adds the least points and a draw below the spread to the clan war's score token.
-constexpr int kLeastCaptainPoints = 5;
-constexpr int kCaptainPointsSpread = 45;
 
 Vec2 campOf(const World& world, Side side) {
     return side == Side::Enemy ? world.map.size() - kOwnCamp : kOwnCamp;
@@ -185,9 +182,7 @@ bool checkMonterDied7(World& world, int killerUid, MonterObject& victim) {
         world.removeHeroEp(victim);
         world.say(ChatColour::Yellow, formatText(world.player.inLanguage("[%s] bị tiêu diệt", "[%s] is slain"),
                                                  world.monsterName(monsterid::kChief)));
-        addScoreTo666(world, mapid::kClanWar,
-                      ranked::kLeastCaptainPoints + world.random.below(ranked::kCaptainPointsSpread),
-                      victim.position());
+        addCaptainScore(world, victim.position());
     } else if (isTower && world.map.id() == mapid::kClanWar) {
         victim.refill();
         world.map.changeSide(victim);
