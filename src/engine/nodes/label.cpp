@@ -80,15 +80,15 @@ void Label::shrinkToWidth(float width) {
 
 void Label::layOut() {
     glyphs_.clear();
-    lineCount_ = 0;
     setSize({0, 0});
     if (!font_ || text_.empty()) return;
 
     const float width = wrapWidth_ > 0 ? wrapWidth_ : widestLine(text_, *font_);
-    for (std::string_view rest = text_; !rest.empty(); ++lineCount_) {
+    int lineCount = 0;
+    for (std::string_view rest = text_; !rest.empty(); ++lineCount) {
         Line line = takeLine(rest, *font_, wrapWidth_);
         Vec2 pen{(width - line.width) * shareOfSpareWidth(align_),
-                 -font_->lineHeight() * static_cast<float>(lineCount_)};
+                 -font_->lineHeight() * static_cast<float>(lineCount)};
         while (!line.text.empty()) {
             const char32_t code = takeCodePoint(line.text);
             if (const Glyph* glyph = font_->glyph(code)) {
@@ -99,7 +99,7 @@ void Label::layOut() {
             }
         }
     }
-    setSize({width, font_->lineHeight() * static_cast<float>(lineCount_)});
+    setSize({width, font_->lineHeight() * static_cast<float>(lineCount)});
 }
 
 void Label::draw(Renderer& renderer, const Paint& paint) {

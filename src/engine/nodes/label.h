@@ -43,7 +43,6 @@ private:
     std::vector<PlacedGlyph> glyphs_;
     float wrapWidth_ = 0;
     TextAlign align_ = TextAlign::Left;
-    int lineCount_ = 0;
 };
 
 }  // namespace velor
