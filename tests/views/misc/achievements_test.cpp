@@ -80,14 +80,8 @@ TEST_F(Achievements, AClaimWaitsUntilEachLargeRewardFindsRoomAmongCellsApart) {
     ASSERT_TRUE(start());
     player().bagItems.clear();
     player().bagCells.fill(false);
-    while (freeBagCells(player()) > 0) give(item::kSkillBook);
     // Every even row is freed, and every second cell of the odd ones: 36 cells, and no square of four among them.
-    const auto freeWhere = [&](auto isFreed) {
-        for (const ItemPtr& book : ItemList(player().bagItems)) {
-            if (isFreed(book->cell / bag::kColumns, book->cell % bag::kColumns)) takeFromBag(player(), book);
-        }
-    };
-    freeWhere([](int row, int column) { return row % 2 == 0 || column % 2 == 0; });
+    fillBagFreeing([](int row, int column) { return row % 2 == 0 || column % 2 == 0; });
     ASSERT_EQ(freeBagCells(player()), 36);
     const std::size_t items = player().bagItems.size();
     const int gold = character().gold;
@@ -98,8 +92,8 @@ TEST_F(Achievements, AClaimWaitsUntilEachLargeRewardFindsRoomAmongCellsApart) {
     EXPECT_EQ(player().bagItems.size(), items);
     EXPECT_EQ(character().gold, gold);
 
-    // The top four rows, now free, hold eight squares.
-    freeWhere([](int row, int) { return row < 4; });
+    // The top four rows, now the only free ones, hold eight squares.
+    fillBagFreeing([](int row, int) { return row < 4; });
     driver.tap(kClaimButton);
     EXPECT_TRUE(record(achievement::kAttendance500).isTaken);
     for (const int code : record(achievement::kAttendance500).values) {
