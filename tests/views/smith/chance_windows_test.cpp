@@ -4,6 +4,7 @@
 #include "rules/belongings.h"
 #include "support/inventory_journey.h"
 #include "support/loaded_dice.h"
+#include "views/smith/chance/blessing_reels.h"
 #include "views/smith/chance/wheel_points.h"
 
 namespace velor {
@@ -277,14 +278,18 @@ protected:
         driver.wait(0.5f);
         driver.tap(kSpinButton);
     }
+    /// Stops once for each slot, and waits for each stop to settle.
+    void fillEverySlot() {
+        for (int stop = 0; stop < kBlessingSlots; ++stop) {
+            stopOnce();
+            driver.wait(4);
+        }
+    }
 };
 
 TEST_F(BlessingWindow, AClaimPaysItsPrizesAndPointsOnce) {
     ASSERT_TRUE(open(serviceid::kBlessing));
-    for (int stop = 0; stop < 5; ++stop) {
-        stopOnce();
-        driver.wait(4);
-    }
+    fillEverySlot();
     driver.tap(kClaimButton);
     driver.tap(kClaimButton);
 
@@ -297,10 +302,7 @@ TEST_F(BlessingWindow, AClaimPaysItsPrizesAndPointsOnce) {
 
 TEST_F(BlessingWindow, AClaimWaitsUntilEveryPrizeFindsRoom) {
     ASSERT_TRUE(open(serviceid::kBlessing));
-    for (int stop = 0; stop < 5; ++stop) {
-        stopOnce();
-        driver.wait(4);
-    }
+    fillEverySlot();
     fillBagFreeing([](int, int) { return false; });
     const std::size_t items = player().bagItems.size();
     driver.tap(kClaimButton);
