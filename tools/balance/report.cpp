@@ -84,30 +84,20 @@ public:
 
     void writeInstances() {
         begin("Instances: the level of the first win, and its minutes", withClasses({"instance", "entry"}));
-        for (const int mapId : keysOf(Measure::WinningLevel)) {
-            const WorldObject& node = *data_.worldObjects.find(mapId);
-            Cells cells{node.name, std::to_string(node.requiredLevel)};
-            for (const HeroClass heroClass : kHeroClasses) {
-                const float level = find(heroClass, Measure::WinningLevel, mapId);
-                const float minutes = find(heroClass, Measure::WinningMinutes, mapId);
-                cells.push_back(level > 0 ? formatText("%.0f (%.0f)", level, minutes) : "never");
-            }
-            row(cells);
-        }
+        instanceRows(Measure::WinningLevel, [&](HeroClass heroClass, int mapId) -> std::string {
+            const float level = find(heroClass, Measure::WinningLevel, mapId);
+            const float minutes = find(heroClass, Measure::WinningMinutes, mapId);
+            return level > 0 ? formatText("%.0f (%.0f)", level, minutes) : "never";
+        });
     }
 
     void writeSmithedInstances() {
         begin("Instances at their entry level, with the gear raised to +6 at the smith: the minutes of a win",
               withClasses({"instance", "entry"}));
-        for (const int mapId : keysOf(Measure::SmithedMinutes)) {
-            const WorldObject& node = *data_.worldObjects.find(mapId);
-            Cells cells{node.name, std::to_string(node.requiredLevel)};
-            for (const HeroClass heroClass : kHeroClasses) {
-                const float minutes = find(heroClass, Measure::SmithedMinutes, mapId);
-                cells.push_back(minutes > 0 ? formatText("%.0f", minutes) : "lost");
-            }
-            row(cells);
-        }
+        instanceRows(Measure::SmithedMinutes, [&](HeroClass heroClass, int mapId) -> std::string {
+            const float minutes = find(heroClass, Measure::SmithedMinutes, mapId);
+            return minutes > 0 ? formatText("%.0f", minutes) : "lost";
+        });
     }
 
 private:
@@ -136,6 +126,17 @@ private:
         out_ << "\n### " << title << "\n\n";
         row(heads);
         row(Cells(heads.size(), "--:"));
+    }
+
+    /// A row for each instance that `measure` was taken of: its name, its entry level, and a cell for each class.
+    template <class CellOf>
+    void instanceRows(Measure measure, const CellOf& cellOf) {
+        for (const int mapId : keysOf(measure)) {
+            const WorldObject& node = *data_.worldObjects.find(mapId);
+            Cells cells{node.name, std::to_string(node.requiredLevel)};
+            for (const HeroClass heroClass : kHeroClasses) cells.push_back(cellOf(heroClass, mapId));
+            row(cells);
+        }
     }
 
     void classRow(const std::string& head, Measure measure, int key, std::string_view format, float scale = 1) {
