@@ -134,7 +134,7 @@ void ChucphucView::menuGetCallback() {
 bool ChucphucView::prizesFit() const {
     std::vector<int> itemIds;
     for (const RewardSlot& slot : rewardSlots_) {
-        if (slot.prize->itemId != 0 && slot.prize.holds()) itemIds.push_back(slot.prize->itemId);
+        if (slot.pays()) itemIds.push_back(slot.prize->itemId);
     }
     return fitsInBag(player(), itemIds);
 }
@@ -142,7 +142,7 @@ bool ChucphucView::prizesFit() const {
 int ChucphucView::givePrizes() {
     int count = 0;
     for (const RewardSlot& slot : rewardSlots_) {
-        if (slot.prize->itemId == 0 || !slot.prize.holds()) continue;
+        if (!slot.pays()) continue;
         ++count;
         const ItemPtr item = game().newItem(slot.prize->itemId, {.grade = slot.prize->grade});
         if (!item) continue;

@@ -20,6 +20,9 @@ private:
     struct RewardSlot {
         Sealed<BlessingPrize> prize;
         RewardCell* button = nullptr;
+
+        /// Whether the slot holds a prize that was won, and not edited since.
+        bool pays() const { return prize->itemId != 0 && prize.holds(); }
     };
 
     void addDial();
