@@ -75,7 +75,7 @@ bool loading::work(Step step) {
             preload::mounts(assets, player_);
             preload::skeletons(assets, player_, sheets_);
             break;
-        case Step::Effects: preload::effects(assets, sheets_); break;
+        case Step::Scenes: preload::scenes(assets, sheets_); break;
         case Step::Done:
             // The logo fades away before the title takes its place.
             logo_->run(act::sequence(act::fadeTo(kFadeSeconds, 0), act::call([this] { updatefinish(); })));

@@ -28,7 +28,7 @@ private:
         Monsters,
         Npcs,
         Gear,
-        Effects,
+        Scenes,
         Done,
     };
 

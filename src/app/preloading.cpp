@@ -129,7 +129,7 @@ void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets) {
     for (const std::string& path : player.wingSkeletons) assets.loadSkeleton(path);
 }
 
-void effects(Assets& assets, const SheetList& sheets) {
+void scenes(Assets& assets, const SheetList& sheets) {
     loadListed(assets, sheets, {sheet_portion::kScenes});
 }
 

@@ -49,7 +49,7 @@ void mounts(Assets& assets, const PlayerClass& player);
 /// Also lists them in the player state: the effects' as the sheet list has them, and the wings as the figure list.
 void skeletons(Assets& assets, PlayerClass& player, const SheetList& sheets);
 /// The interface's armatures.
-void effects(Assets& assets, const SheetList& sheets);
+void scenes(Assets& assets, const SheetList& sheets);
 
 }  // namespace preload
 }  // namespace velor
