@@ -15,14 +15,20 @@ using Cells = std::vector<std::string>;
 class Report {
 public:
     Report(std::ostream& out, const Findings& findings, const PlayerClass& data)
-        : out_(out), findings_(findings), data_(data) {}
+        : out_(out), findings_(findings), data_(data) {
+        for (const HeroClass heroClass : kHeroClasses) {
+            if (std::ranges::find(findings, heroClass, &Finding::heroClass) != findings.end()) {
+                classes_.push_back(heroClass);
+            }
+        }
+    }
 
     void writePace() {
         begin("Time to reach a level (hours:minutes)", withClasses({"level"}, {"slowest / fastest"}));
         for (const int level : keysOf(Measure::MinutesToReach)) {
             Cells cells{std::to_string(level)};
             std::vector<float> times;
-            for (const HeroClass heroClass : kHeroClasses) {
+            for (const HeroClass heroClass : classes_) {
                 const int minutes = toInt(times.emplace_back(find(heroClass, Measure::MinutesToReach, level)) + 0.5f);
                 cells.push_back(formatText("%d:%02d", minutes / 60, minutes % 60));
             }
@@ -117,7 +123,7 @@ private:
     const std::string& nameOf(HeroClass heroClass) const { return data_.heroOpens.find(heroClass)->name; }
 
     Cells withClasses(Cells before, const Cells& after = {}) const {
-        for (const HeroClass heroClass : kHeroClasses) before.push_back(nameOf(heroClass));
+        for (const HeroClass heroClass : classes_) before.push_back(nameOf(heroClass));
         before.insert(before.end(), after.begin(), after.end());
         return before;
     }
@@ -134,14 +140,14 @@ private:
         for (const int mapId : keysOf(measure)) {
             const WorldObject& node = *data_.worldObjects.find(mapId);
             Cells cells{node.name, std::to_string(node.requiredLevel)};
-            for (const HeroClass heroClass : kHeroClasses) cells.push_back(cellOf(heroClass, mapId));
+            for (const HeroClass heroClass : classes_) cells.push_back(cellOf(heroClass, mapId));
             row(cells);
         }
     }
 
     void classRow(const std::string& head, Measure measure, int key, std::string_view format, float scale = 1) {
         Cells cells{head};
-        for (const HeroClass heroClass : kHeroClasses)
+        for (const HeroClass heroClass : classes_)
             cells.push_back(formatText(format, scale * find(heroClass, measure, key)));
         row(cells);
     }
@@ -154,6 +160,8 @@ private:
     std::ostream& out_;
     const Findings& findings_;
     const PlayerClass& data_;
+    /// Those that were studied, in their order; a run may study one alone.
+    std::vector<HeroClass> classes_;
 };
 
 }  // namespace
