@@ -27,6 +27,7 @@ constexpr float kFadeSeconds = 0.5f;
 loading::loading(GameplayDelegate& game, PlayerClass& player)
     : GameLayer(game, player), sheets_(Stage::current().assets()) {
     preload::firstPictures(Stage::current().assets(), sheets_);
+    preload::figureList(Stage::current().assets(), player);
     addBackdrop(*this);
     logo_ = &addLogo(*this, player, 100);
     bar_ = &add<RuneClass>({.at = {400, 10}, .z = 1500}, BarFrames{"logoload1.png", "logoload2.png", "logoload3.png"},

@@ -96,8 +96,11 @@ void sounds(Audio& audio) {
     for (const char* effect : sound::kEffects) audio.preloadEffect(effect);
 }
 
-void heroes(Assets& assets, PlayerClass& player) {
+void figureList(Assets& assets, PlayerClass& player) {
     player.figures = FigureBook(readList(assets, "figure list", kFigureList));
+}
+
+void heroes(Assets& assets, const PlayerClass& player) {
     loadFigures(assets, player, {"monphai"});
 }
 

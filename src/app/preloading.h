@@ -41,8 +41,9 @@ void iconSheets(Assets& assets, const SheetList& sheets);
 /// Also what stands on the maps.
 void interfaceSheets(Assets& assets, const SheetList& sheets);
 void sounds(Audio& audio);
-/// Also reads the figure list into the player state, for the three below.
-void heroes(Assets& assets, PlayerClass& player);
+/// Reads the figure list into the player state, from which the figures' steps below load.
+void figureList(Assets& assets, PlayerClass& player);
+void heroes(Assets& assets, const PlayerClass& player);
 void monsters(Assets& assets, const PlayerClass& player);
 void npcs(Assets& assets, const PlayerClass& player);
 void mounts(Assets& assets, const PlayerClass& player);
