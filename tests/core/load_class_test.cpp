@@ -1,5 +1,7 @@
 #include "core/load_class.h"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,21 @@ TEST(DataRecords, EachRecordOrTextThatTheGameAsksForAndTheDataLackIsLoggedOnce) 
 
     EXPECT_THAT(missing, testing::ElementsAre("missing or damaged item: 4", "missing or damaged map: 4",
                                               "missing or damaged class: 3", "missing or damaged text: 12"));
+}
+
+TEST(DataRecords, AFieldThatNamesNoRecordIsNoMissingOne) {
+    std::vector<std::string> missing;
+    const LogCapture capture([&](std::string_view line, bool isMissing) {
+        if (isMissing) missing.emplace_back(line);
+    });
+    PlayerClass player;
+    LoadClass::readRecords(DataKind::Item, formOf("<a i='9'/>"), player);
+
+    EXPECT_EQ(player.itemOpens.findUnlessNone(0), nullptr);
+    EXPECT_EQ(std::as_const(player).worldObjects.findUnlessNone(0), nullptr);
+    EXPECT_NE(player.itemOpens.findUnlessNone(9), nullptr);
+    EXPECT_EQ(player.itemOpens.findUnlessNone(4), nullptr);
+    EXPECT_THAT(missing, testing::ElementsAre("missing or damaged item: 4"));
 }
 
 TEST(DataRecords, ANodeThatIsSwitchedOffLeavesNoTrace) {

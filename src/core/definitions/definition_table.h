@@ -21,6 +21,9 @@ public:
     /// For an id that the game's own code or data name: null when there is none, which is logged once as missing.
     Definition* find(Id id) { return orReported(findIn(*this, id), id); }
     const Definition* find(Id id) const { return orReported(findIn(*this, id), id); }
+    /// The same for a field of the game's own that holds 0 where it names none: null for 0, which is no missing one.
+    Definition* findUnlessNone(Id id) { return id == Id{} ? nullptr : find(id); }
+    const Definition* findUnlessNone(Id id) const { return id == Id{} ? nullptr : find(id); }
     /// For an id from outside, which the table need not have: one read from a save, a reply or another player's
     /// files, or from an item's lines, which may have come from any of them. Null when there is none.
     Definition* findForeign(Id id) { return findIn(*this, id); }

@@ -137,7 +137,7 @@ void rollSetStone(const ItemRoll& roll) {
     ItemObject& stone = roll.item;
     const int pieceId = roll.extra >= 1 ? roll.extra : pickPieceOf(roll, kAllClassSets);
     if (pieceId != 0) stone.line(1) = {prop::kItem, pieceId};
-    if (const ItemObjectOpen* piece = pieceId != 0 ? roll.player.itemOpens.find(pieceId) : nullptr) {
+    if (const ItemObjectOpen* piece = roll.player.itemOpens.findUnlessNone(pieceId)) {
         const OptionLine top = setStoneLine(*piece);
         stone.line(3) = {top.code, roll.dice.upTo(top.value)};
     }

@@ -97,7 +97,7 @@ void giveRewardItem(city& scene, int itemId) {
 
 void Economy::gotoNewMap(int mapId, TeleportMode mode) {
     World& world = scene_.world();
-    const WorldObject* target = mapId != 0 ? scene_.player().worldObjects.find(mapId) : nullptr;
+    const WorldObject* target = scene_.player().worldObjects.findUnlessNone(mapId);
     if (scene_.hasLeft() || !target || mapId == world.map.id() || !scene_.game().isCharacterSealed()) return;
     if (maptype::isInstance(target->nodeType) || !isSealed(*target)) return;
 

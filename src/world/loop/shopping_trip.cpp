@@ -110,7 +110,7 @@ bool ShoppingTrip::buyOne() {
     constexpr int kGoldPerLevel = 50;
     GameplayDelegate& game = world_.game;
     const int wantedId = shortage(world_.player);
-    const ItemObjectOpen* wanted = wantedId != 0 ? world_.player.itemOpens.find(wantedId) : nullptr;
+    const ItemObjectOpen* wanted = world_.player.itemOpens.findUnlessNone(wantedId);
     if (!wanted) return false;
     const int price = kGoldPerLevel * wanted->requiredLevel;
     if (world_.character().gold < price) return false;

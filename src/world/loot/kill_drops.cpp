@@ -55,7 +55,7 @@ private:
 
     /// An id of 0, for a roll that came to nothing, drops nothing and ends the loot.
     bool drop(int itemId, Vec2 offset) {
-        const ItemObjectOpen* definition = itemId != 0 ? world_.player.itemOpens.find(itemId) : nullptr;
+        const ItemObjectOpen* definition = world_.player.itemOpens.findUnlessNone(itemId);
         const ItemPtr item = definition ? world_.game.newItem(itemId, ItemRequest{.noBag = true}) : nullptr;
         if (!item) return false;
         const AutoPick pick = autoItem(world_, item, *definition);

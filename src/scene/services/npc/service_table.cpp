@@ -262,7 +262,7 @@ const Service& serviceOf(int id) {
 }
 
 int levelOf(const Gate& gate, const PlayerClass& player) {
-    const WorldObject* map = gate.mapId != 0 ? player.worldObjects.find(gate.mapId) : nullptr;
+    const WorldObject* map = player.worldObjects.findUnlessNone(gate.mapId);
     return map ? map->requiredLevel : gate.level;
 }
 

@@ -70,7 +70,7 @@ int rewardItemOf(int code, HeroClass heroClass) {
 
 const ItemObjectOpen* rewardOf(const PlayerClass& player, int code) {
     const int itemId = rewardItemOf(code, player.hero().heroClass);
-    return itemId != 0 ? player.itemOpens.find(itemId) : nullptr;
+    return player.itemOpens.findUnlessNone(itemId);
 }
 
 ItemPtr makeReward(GameplayDelegate& game, const ItemObjectOpen& definition) {

@@ -51,7 +51,7 @@ void write(Node& row, Vec2 at, float right, std::string_view text, Color color =
 
 void showToken(RewardCell& cell, const PlayerClass& player, Token token) {
     switch (token.kind) {
-        case Token::Kind::Item: return cell.showItem(token.value != 0 ? player.itemOpens.find(token.value) : nullptr);
+        case Token::Kind::Item: return cell.showItem(player.itemOpens.findUnlessNone(token.value));
         case Token::Kind::Honour: return cell.showPicture("mvvinhdu.png");
         case Token::Kind::GearOfLevel: return cell.showPicture(formatText("itemlv%d.png", token.value));
     }
@@ -99,7 +99,7 @@ void GuideView::addShopItem(const Activity& activity) {
     write(row, {5, 40}, kTokensX,
           formatText("%s %s: %d", text(Text::Level), text(Text::Requires), activity.requiredLevel),
           player().hero().level < activity.requiredLevel ? color::kRed : color::kWhite);
-    const NpcObjectOpen* npc = activity.npcId != 0 ? player().npcOpens.find(activity.npcId) : nullptr;
+    const NpcObjectOpen* npc = player().npcOpens.findUnlessNone(activity.npcId);
     if (npc) write(row, {5, 20}, kTokensX - 5, formatText("%s %s %s", text(Text::GoTo), text(Text::Npc), npc->name));
 
     write(row, {kTokensX + 5, 60}, kListSize.x, text(activity.isCraft ? Text::Requires : Text::Reward) + ":");
@@ -126,7 +126,7 @@ void GuideView::addShopItem(const NpcObjectOpen& npc) {
 
 void GuideView::addShopItem(const HelpLine& line) {
     AppObject& row = list_->addRow();
-    if (const ItemObjectOpen* item = line.itemId != 0 ? player().itemOpens.find(line.itemId) : nullptr) {
+    if (const ItemObjectOpen* item = player().itemOpens.findUnlessNone(line.itemId)) {
         row.add<Sprite>({.at = {30, kMidLine}}, formatText("itemicon%d.png", item->icon));
         write(row, {65, kMidLine}, kListSize.x, item->name);
     } else {
