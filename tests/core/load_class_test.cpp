@@ -8,6 +8,7 @@
 #include "core/names.h"
 #include "engine/log.h"
 #include "support/memory_file_system.h"
+#include "support/missing_log.h"
 #include "support/sample_device.h"
 
 namespace velor {
@@ -85,10 +86,7 @@ TEST(DataRecords, KeepFileOrderAndTheLaterOfTwoWithOneId) {
 }
 
 TEST(DataRecords, EachRecordOrTextThatTheGameAsksForAndTheDataLackIsLoggedOnce) {
-    std::vector<std::string> missing;
-    const LogCapture capture([&](std::string_view line, bool isMissing) {
-        if (isMissing) missing.emplace_back(line);
-    });
+    const MissingLog missing;
     PlayerClass player;
     LoadClass::readRecords(DataKind::Item, formOf("<a i='9'/>"), player);
     const PlayerClass& data = player;
@@ -107,15 +105,12 @@ TEST(DataRecords, EachRecordOrTextThatTheGameAsksForAndTheDataLackIsLoggedOnce) 
     EXPECT_FALSE(player.hasText(13));
     EXPECT_EQ(foreignNameIn(player.monterOpens, 5), "");
 
-    EXPECT_THAT(missing, testing::ElementsAre("missing or damaged item: 4", "missing or damaged map: 4",
-                                              "missing or damaged class: 3", "missing or damaged text: 12"));
+    EXPECT_THAT(missing.lines, testing::ElementsAre("missing or damaged item: 4", "missing or damaged map: 4",
+                                                    "missing or damaged class: 3", "missing or damaged text: 12"));
 }
 
 TEST(DataRecords, AFieldThatNamesNoRecordIsNoMissingOne) {
-    std::vector<std::string> missing;
-    const LogCapture capture([&](std::string_view line, bool isMissing) {
-        if (isMissing) missing.emplace_back(line);
-    });
+    const MissingLog missing;
     PlayerClass player;
     LoadClass::readRecords(DataKind::Item, formOf("<a i='9'/>"), player);
 
@@ -123,7 +118,7 @@ TEST(DataRecords, AFieldThatNamesNoRecordIsNoMissingOne) {
     EXPECT_EQ(std::as_const(player).worldObjects.findUnlessNone(0), nullptr);
     EXPECT_NE(player.itemOpens.findUnlessNone(9), nullptr);
     EXPECT_EQ(player.itemOpens.findUnlessNone(4), nullptr);
-    EXPECT_THAT(missing, testing::ElementsAre("missing or damaged item: 4"));
+    EXPECT_THAT(missing.lines, testing::ElementsAre("missing or damaged item: 4"));
 }
 
 TEST(DataRecords, ANodeThatIsSwitchedOffLeavesNoTrace) {

@@ -261,8 +261,8 @@ TEST_F(Drawing, WhatIsMissingOrDamagedIsNamedAndShowsNothing) {
 
     draw();
     EXPECT_EQ(renderer->totals().quads, 0);
-    EXPECT_THAT(missing, ElementsAre(HasSubstr("gone.png"), HasSubstr("gone.fnt"), HasSubstr("bad.tmx"),
-                                     HasSubstr("nobody"), HasSubstr("wing.atlas"), HasSubstr("test.png")));
+    EXPECT_THAT(missing.lines, ElementsAre(HasSubstr("gone.png"), HasSubstr("gone.fnt"), HasSubstr("bad.tmx"),
+                                           HasSubstr("nobody"), HasSubstr("wing.atlas"), HasSubstr("test.png")));
 }
 
 }  // namespace

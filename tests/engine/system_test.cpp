@@ -67,8 +67,8 @@ TEST_F(System, SoundGoesOnWithoutADeviceOrWithADamagedFile) {
         audio->playEffect("bad.ogg");
         audio->playMusic("gone.mp3");
     }
-    EXPECT_THAT(missing, testing::Contains(testing::HasSubstr("bad.ogg")));
-    EXPECT_THAT(missing, testing::Contains(testing::HasSubstr("gone.mp3")).Times(2));
+    EXPECT_THAT(missing.lines, testing::Contains(testing::HasSubstr("bad.ogg")));
+    EXPECT_THAT(missing.lines, testing::Contains(testing::HasSubstr("gone.mp3")).Times(2));
 }
 
 /// Answers one request on loopback with a status, and with the length of the form that it was sent.

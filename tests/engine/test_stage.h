@@ -11,6 +11,7 @@
 #include "engine/nodes/node.h"
 #include "engine/render/image.h"
 #include "engine/stage.h"
+#include "support/missing_log.h"
 
 namespace velor {
 
@@ -81,10 +82,7 @@ protected:
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
 
     std::vector<std::string> events;
-    std::vector<std::string> missing;
-    LogCapture capture{[this](std::string_view line, bool isMissing) {
-        if (isMissing) missing.emplace_back(line);
-    }};
+    MissingLog missing;
     TemporaryFolder folder;
     DiskFileSystem disk{DiskFileSystem::Sync::Skip};
     Files files{disk, folder.path(), folder.path()};

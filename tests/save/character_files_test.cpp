@@ -5,6 +5,7 @@
 #include "core/ids/properties.h"
 #include "save/item_records.h"
 #include "save/saved_game_fixture.h"
+#include "support/missing_log.h"
 
 namespace velor {
 namespace {
@@ -106,15 +107,12 @@ TEST_F(CharacterFiles, PassOverRecordsThatTheDataLackWithoutLoggingThemAsMissing
         file.append("b").append_attribute("i") = kUnknown;
     });
 
-    std::vector<std::string> missing;
-    const LogCapture capture([&](std::string_view line, bool isMissing) {
-        if (isMissing) missing.emplace_back(line);
-    });
+    const MissingLog missing;
     SampleSession next(disk);
     ASSERT_TRUE(next.saves.iniPlayer());
     EXPECT_FALSE(next.play());
     EXPECT_EQ(next.player.bagItems.size(), 1u);
-    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(missing.lines, testing::IsEmpty());
 }
 
 TEST_F(CharacterFiles, AreRefusedWhenOutdatedDamagedOrSwappedAndStayAsTheyAre) {
