@@ -16,9 +16,7 @@ using testing::StartsWith;
 class Figures : public testing::Test {
 protected:
     Figures() {
-        for (const std::string file : {"art/palette.tsv", "art/paints.svg", "art/figures/kit/basics.svg"}) {
-            project_.write("content/" + file, ContentReader(VELOR_CONTENT_FOLDER).read(file));
-        }
+        project_.copyContent({"art/palette.tsv", "art/paints.svg", "art/figures/kit/basics.svg"});
         project_.write("content/rigs/base.rig",
                        "bone body - 1\nbone arm body 2\nbone hand arm 3\nstance hand 10\n"
                        "movement sway 2 loop\nwave body y 1 3 0\nwave arm turn 0 5 0\nwave hand turn 0 5 0\n");

@@ -20,9 +20,7 @@ using testing::Not;
 class SheetList : public testing::Test {
 protected:
     SheetList() {
-        for (const std::string file : {"art/palette.tsv", "art/paints.svg", "art/scenes/kit.svg"}) {
-            project_.write("content/" + file, ContentReader(VELOR_CONTENT_FOLDER).read(file));
-        }
+        project_.copyContent({"art/palette.tsv", "art/paints.svg", "art/scenes/kit.svg"});
         project_.write("content/art/interface/sheets.tsv",
                        "sheet\tfiles\tfirst\nui/main.plist\tloading\tyes\nui/form.plist\twindows\n");
         project_.write("content/art/icons/sheets.tsv", "sheet\ttable\tmacro\nplayer/icons.plist\titems\ticon\n");
