@@ -61,7 +61,8 @@ bool SaveGame::iniPlayer() {
 
 bool SaveGame::readAccountAndCharacters() {
     readAccountSlots(services_.store, player_);
-    readConfigFile(readFormOr(save_file::kConfig, save_file::kDefaultConfigAsset), player_, services_.clock);
+    readConfigFile(readFormOr(save_file::kConfig, save_file::kDefaultConfigAsset, IfUnreadable::ReadDefault), player_,
+                   services_.clock);
     hasReadSettings_ = true;
     if (earlyAct_) player_.act = *std::exchange(earlyAct_, std::nullopt);
 
@@ -79,8 +80,8 @@ bool SaveGame::readCharacters() {
     player_.currentChar = nullptr;
     player_.characters.clear();
     bool recordsValid = true;
-    for (CharacterRecord& record :
-         readCharactersFile(readFormOr(save_file::kCharacters, save_file::kDefaultCharactersAsset))) {
+    for (CharacterRecord& record : readCharactersFile(
+             readFormOr(save_file::kCharacters, save_file::kDefaultCharactersAsset, IfUnreadable::ReadEmpty))) {
         if (!record.hasVersion) record.character.dataVersion = kFirstDataVersion;
         const bool hasPossibleLevel = record.hasVersion || record.character.hero.level <= kFirstLevelCap;
         recordsValid = recordsValid && record.hasSoundClass && hasPossibleLevel;
@@ -235,11 +236,15 @@ SaveForm SaveGame::readForm(const std::string& name) const {
     return SaveForm::decode(readFile(name), player_.saveKey);
 }
 
-SaveForm SaveGame::readFormOr(const std::string& name, const char* defaultAsset) const {
-    std::optional<std::string> stored = store_.read(name);
-    if (!stored) stored = services_.files.readAsset(defaultAsset);
-    if (!stored) logMissing("data file", defaultAsset);
-    return SaveForm::decode(stored.value_or(""), player_.saveKey);
+SaveForm SaveGame::readFormOr(const std::string& name, const char* defaultAsset, IfUnreadable ifUnreadable) const {
+    if (const std::optional<std::string> stored = store_.read(name)) {
+        SaveForm form = SaveForm::decode(*stored, player_.saveKey);
+        if (form.isReadable() || ifUnreadable == IfUnreadable::ReadEmpty) return form;
+        logText("%s cannot be read and is read as the default", name);
+    }
+    const std::optional<std::string> asset = services_.files.readAsset(defaultAsset);
+    if (!asset) logMissing("data file", defaultAsset);
+    return SaveForm::decode(asset.value_or(""), player_.saveKey);
 }
 
 void SaveGame::writeForm(const std::string& name, const SaveForm& form) {

@@ -72,7 +72,11 @@ private:
     void drawInstallNumber();
 
     SaveForm readForm(const std::string& name) const;
-    SaveForm readFormOr(const std::string& name, const char* defaultAsset) const;
+    /// What to make of a file that is there but cannot be read: the settings are as good as missing, while the
+    /// characters must not be replaced by empty slots.
+    enum class IfUnreadable { ReadEmpty, ReadDefault };
+    /// The default asset stands in for a file that is not there.
+    SaveForm readFormOr(const std::string& name, const char* defaultAsset, IfUnreadable ifUnreadable) const;
     void writeForm(const std::string& name, const SaveForm& form);
     void writeOwnFile(FileName name, SaveForm (*write)(const PlayerClass&));
     /// Never alone: an item that was put on or taken off must be in exactly one of the two item files.

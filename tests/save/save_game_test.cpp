@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "save/characters_file.h"
+#include "save/config_file.h"
 #include "save/date_window.h"
 #include "save/saved_game_fixture.h"
 
@@ -63,6 +64,30 @@ TEST_F(SavedGame, SettingsWithoutDatesGetAProvisionalWindow) {
     EXPECT_TRUE(isLastDaySealed(next.player) && isFirstDaySealed(next.player));
     EXPECT_TRUE(isInDateWindow(next.player, Day::of(next.clock.localNow())));
     EXPECT_TRUE(next.player.firstGame);
+}
+
+TEST_F(SavedGame, AnUnreadableSettingsFileIsReadAsAMissingOneAndRewritten) {
+    const std::string sound = game.files.read(save_file::kConfig).value();
+    const std::string damages[]{
+        std::string(sound).replace(sound.size() / 2, 1, sound[sound.size() / 2] == 'A' ? "B" : "A"),
+        sound.substr(0, sound.size() / 2),
+        "not a settings file",
+        "",
+        defaultConfigFile().encode("another key"),
+    };
+    for (const std::string& damaged : damages) {
+        game.files.write(save_file::kConfig, damaged);
+
+        SampleSession next(disk);
+        ASSERT_TRUE(next.saves.iniPlayer()) << "damage " << &damaged - damages;
+        EXPECT_TRUE(isLastDaySealed(next.player) && isFirstDaySealed(next.player));
+        EXPECT_TRUE(isInDateWindow(next.player, Day::of(next.clock.localNow())));
+        EXPECT_TRUE(next.player.musicOn && next.player.autoOption1);  // as the default asset has them
+
+        const SaveForm rewritten = SaveForm::decode(game.files.read(save_file::kConfig).value(), player.saveKey);
+        ASSERT_TRUE(rewritten.isReadable());
+        EXPECT_TRUE(rewritten.last("a").attribute("y"));
+    }
 }
 
 TEST_F(SavedGame, DoesNotStartOnAnUnsoundCharactersFileNorOverwriteIt) {
