@@ -55,7 +55,7 @@ TEST_F(NpcServices, EveryRowOfEveryNpcLeadsSomewhere) {
     // These act on the map, or only have something to say to this character.
     const auto staysQuiet = [](int service) {
         return isOneOf(service, 0, kFightStranger, kStartEscort, kEscortReward, kWakeTurret, kActivateAltar,
-                       kReturnToField, kRestartTower, kAttendance);
+                       kReturnToField, kRestartTower, kAttendance, kEnterFactionBattle);
     };
     ASSERT_TRUE(start(HeroClass::Spellblade, kMaxHeroLevel));
     for (const NpcObjectOpen& npc : player().npcOpens) {
@@ -154,6 +154,22 @@ TEST_F(NpcServices, EachFactionHasAStewardWhoSwearsTheHeroInAndOut) {
         ASSERT_TRUE(play("tap \"Leave\"\nwait 1\ntap \"OK\"\nwait 1"));
         EXPECT_EQ(character().thelucChoice, 0);
     }
+}
+
+TEST_F(NpcServices, OnlyAHeroOfAFactionEntersTheFactionBattle) {
+    ASSERT_TRUE(startEmpty(HeroClass::Knight, kMaxHeroLevel));
+    EXPECT_EQ(row(kEnterFactionBattle).color, color::kRed);
+    ASSERT_TRUE(ask(kEnterFactionBattle));
+    EXPECT_EQ(world().map.id(), mapid::kMainTown);
+    EXPECT_TRUE(driver.sees("Join a faction before you enter its battle"));
+    EXPECT_FALSE(anyWindowIsOpen());
+    EXPECT_TRUE(worldAnswers());
+
+    character().thelucChoice = mapid::kFirstFaction;
+    sealAfresh(character());
+    EXPECT_NE(row(kEnterFactionBattle).color, color::kRed);
+    ASSERT_TRUE(ask(kEnterFactionBattle));
+    EXPECT_EQ(world().map.id(), mapid::kFactionBattle);
 }
 
 TEST_F(NpcServices, AttendanceTakesACharacterOfTheAccountThatIsSignedIn) {
@@ -269,7 +285,7 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
     const WorldObject& tower = *player().worldObjects.find(mapid::kTower);
     choose(kRestartTower);
     EXPECT_FALSE(anyWindowIsOpen());
-    EXPECT_FALSE(driver.sees(tower.name)) << "a red row refuses without a word";
+    EXPECT_TRUE(driver.sees(tower.name + " Stage 1")) << "a red row says which stage comes first";
 
     character().idx50 = 3;
     game().resealCharacter();

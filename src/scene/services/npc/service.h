@@ -50,6 +50,8 @@ void claimEscortReward(city& scene);
 void offerChestKey(city& scene);
 /// Enters the instance or, while `nodeId` is still closed after the last visit, asks for a ticket.
 void openMapLosst(city& scene, int mapId, int nodeId);
+/// Refuses a hero who has joined no faction.
+void enterFactionBattle(city& scene);
 void openScoreLosst(city& scene, ScoreExchange exchange);
 
 }  // namespace service_request

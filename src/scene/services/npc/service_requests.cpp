@@ -72,9 +72,11 @@ void returnToField(city& scene) {
 }
 
 void offerTowerRestart(city& scene) {
-    // Before the first floor is cleared there is nothing to restart, and the row says so by its colour.
-    if (scene.character().idx50 < 1) return;
     const World& world = scene.world();
+    // Before the first floor is cleared there is nothing to restart: the hero is sent to its first stage.
+    if (scene.character().idx50 < 1) {
+        return world.toast(formatText("%s %s %d", world.mapName(mapid::kTower), world.text(Text::Stage), 1));
+    }
     ask(scene, DialogType::ResetTower, 1,
         formatText("%s: %d %s", world.text(Text::Requires), 1, world.itemName(item::kForgedRelic)));
 }
@@ -103,6 +105,12 @@ void openMapLosst(city& scene, int mapId, int nodeId) {
     if (!node) return;
     if (node->campaignCount < 1) return enterInstance(world, mapId);
     ask(scene, DialogType::MapTicket, mapId, world.mapName(mapId), item::kInstanceTicket, node->campaignCount);
+}
+
+void enterFactionBattle(city& scene) {
+    // The battle is fought between the factions, and its winners go home to their own: a hero of none has neither.
+    if (scene.character().thelucChoice < 1) return scene.world().toast(scene.world().text(Text::JoinFactionFirst));
+    openMapLosst(scene, mapid::kFactionBattle, mapid::kFactionBattle);
 }
 
 void openScoreLosst(city& scene, ScoreExchange exchange) {

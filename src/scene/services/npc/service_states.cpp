@@ -96,7 +96,7 @@ void showFaction(ServiceRow& row, city& scene) {
 
 void showFactionBattle(ServiceRow& row, city& scene) {
     showWait(row, scene, mapid::kFactionBattle);
-    if (scene.character().thelucChoice == 0) row.color = color::kRed;
+    if (scene.character().thelucChoice < 1) row.color = color::kRed;
 }
 
 void showTower(ServiceRow& row, city& scene) {

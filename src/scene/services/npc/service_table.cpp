@@ -99,6 +99,12 @@ Service tower() {
     return service;
 }
 
+Service factionBattle() {
+    Service service = instance(kEnterFactionBattle, mapid::kFactionBattle, showFactionBattle);
+    service.request = enterFactionBattle;
+    return service;
+}
+
 Service journey(int id, int mapId) {
     const auto markOwnFaction = [mapId](ServiceRow& row, city& scene) {
         if (scene.character().thelucChoice == mapId) row = {row.text + " (*)", color::kGreen};
@@ -170,7 +176,7 @@ std::vector<Service> makeServices() {
         tower(),
         instance(kEnterStatueDefence, mapid::kStatueDefence),
         instance(kEnterDragonTrial, mapid::kDragonTrial),
-        instance(kEnterFactionBattle, mapid::kFactionBattle, showFactionBattle),
+        factionBattle(),
         instance(kEnterDuels, mapid::kDuels),
         instance(kEnterWarlords, mapid::kWarlords),
         instance(kEnterBetrayal, mapid::kBetrayal),
