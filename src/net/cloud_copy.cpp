@@ -1,5 +1,6 @@
 #include "net/cloud_copy.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -85,24 +86,35 @@ bool commit(SaveGame& saves, const FileTexts& files) {
     });
 }
 
+/// Without them the character could never be played again, and its files on the device would be gone.
+bool comesWithItsFiles(const CharObject& character, const Payload& reply) {
+    return character.isEmpty() || std::ranges::all_of(cloudFilesOf(character.slotId), [&](const CloudFile& file) {
+               return !file.isNeeded || !reply.text(file.member).empty();
+           });
+}
+
+enum class Copy { Sound, Damaged, Incomplete };
+
 /// Puts the reply's characters in their slots, and gathers the files of those slots. An unsound one takes only an
-/// empty or unsealed slot; false if any is unsound.
-bool takeCharacters(PlayerClass& player, const Payload& reply, FileTexts& files) {
-    bool areAllSound = true;
+/// empty or unsealed slot. When one that would take its slot lacks a file that it needs, the slots are left half
+/// changed, for the caller to take back.
+Copy takeCharacters(PlayerClass& player, const Payload& reply, FileTexts& files) {
+    Copy copy = Copy::Sound;
     for (CharacterRecord& record :
          readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
         const int slotId = record.character.slotId;
         if (!isBetween(slotId, 1, PlayerClass::kCharacterSlots)) continue;
         CharObject& local = player.characters[static_cast<std::size_t>(slotId - 1)];
         if (!isSound(record)) {
-            areAllSound = false;
+            copy = Copy::Damaged;
             if (!local.isEmpty() && isSealed(local)) continue;
         }
+        if (!comesWithItsFiles(record.character, reply)) return Copy::Incomplete;
         local = std::move(record.character);
         markAsBackedUp(local, player.accountId);
         for (const CloudFile& file : cloudFilesOf(slotId)) files[file.fileName] = reply.text(file.member);
     }
-    return areAllSound;
+    return copy;
 }
 
 }  // namespace
@@ -152,14 +164,18 @@ void bindCharacters(PlayerClass& player) {
 bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply) {
     const std::vector<CharObject> before = player.characters;
     FileTexts files;
-    const bool areAllSound = takeCharacters(player, reply, files);
+    const Copy copy = takeCharacters(player, reply, files);
+    if (copy == Copy::Incomplete) {
+        std::ranges::copy(before, player.characters.begin());
+        return false;
+    }
     if (files.empty()) return false;
     files[sharedChestFile()] = reply.text(kSharedChestMember);
 
     SaveGame& saves = game.saves();
     FileTexts oldFiles;
     for (const auto& file : files) oldFiles[file.first] = saves.readFile(file.first);
-    if (commit(saves, files)) return areAllSound;
+    if (commit(saves, files)) return copy == Copy::Sound;
 
     // A refused commit waits for the next one, so it has to be taken back.
     std::ranges::copy(before, player.characters.begin());

@@ -23,7 +23,8 @@ CloudSave collectCloudSave(GameplayDelegate& game, const PlayerClass& player, in
 void bindCharacters(PlayerClass& player);
 
 /// Replaces the characters and their files by the copy in the reply, as one commit. A damaged record never replaces a
-/// sound character. False when the copy was damaged, or could not be stored.
+/// sound character, and a copy that lacks a file that one of its heroes needs replaces nothing. False when the copy
+/// was damaged or incomplete, or could not be stored.
 bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply);
 
 }  // namespace velor

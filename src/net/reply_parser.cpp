@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 
 #include "engine/strings.h"
+#include "net/cloud_copy.h"
+#include "save/date_window.h"
 
 namespace velor {
 namespace {
@@ -28,6 +30,16 @@ const rapidjson::Value* memberOf(const rapidjson::Value* object, const char* nam
     if (!object || !object->IsObject()) return nullptr;
     const auto found = object->FindMember(name);
     return found == object->MemberEnd() ? nullptr : &found->value;
+}
+
+bool namesAnAccount(const Payload& payload) {
+    return payload.integer("accid") > 0;
+}
+
+bool holdsADateWindow(const Payload& payload) {
+    const Day last{payload.integer("y"), payload.integer("m"), payload.integer("d")};
+    const Day first{payload.integer("y2"), payload.integer("m2"), payload.integer("d2")};
+    return last.isReal() && first.isReal();
 }
 
 }  // namespace
@@ -64,11 +76,14 @@ bool isUsable(const ReceiveObject& reply) {
         case ReplyType::Gift:
         case ReplyType::Ranking:
         case ReplyType::Share: return true;
-        // Read as zeros, a missing payload would overwrite what is stored.
+        // Read as zeros, a missing payload, or one without what its handler needs, would overwrite what is stored:
+        // it would sign in account 0 with blank credentials, or end the days of play.
         case ReplyType::CloudSave:
+            return reply.hasPayload &&
+                   (reply.payload().integer("types") == kUploadAndSignOut || namesAnAccount(reply.payload()));
         case ReplyType::CloudLoad:
-        case ReplyType::Account:
-        case ReplyType::DateWindow:
+        case ReplyType::Account: return reply.hasPayload && namesAnAccount(reply.payload());
+        case ReplyType::DateWindow: return reply.hasPayload && holdsADateWindow(reply.payload());
         case ReplyType::ServerClock:
         case ReplyType::AccountDeleted:
         case ReplyType::Attendance: return reply.hasPayload;

@@ -1,7 +1,10 @@
 #include "save/date_window.h"
 
+#include <chrono>
+
 #include "core/player_class.h"
 #include "engine/clock.h"
+#include "engine/numbers.h"
 
 namespace velor {
 namespace {
@@ -24,6 +27,18 @@ int dateCk2Of(const PlayerClass& player) {
 
 Day Day::of(const DateTime& time) {
     return {time.year, time.month, time.day};
+}
+
+bool Day::isReal() const {
+    constexpr int kLastYear = 9999;
+    constexpr int kLastMonth = 12;
+    constexpr int kLongestMonth = 31;
+    if (!isBetween(year, 1, kLastYear) || !isBetween(month, 1, kLastMonth) || !isBetween(day, 1, kLongestMonth)) {
+        return false;
+    }
+    return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                       std::chrono::day{static_cast<unsigned>(day)}}
+        .ok();
 }
 
 Day firstDay(const PlayerClass& player) {

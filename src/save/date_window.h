@@ -18,6 +18,9 @@ struct Day {
     static Day of(const DateTime& time);
 
     auto operator<=>(const Day&) const = default;
+
+    /// A day of the calendar, in a year of our era.
+    bool isReal() const;
 };
 
 Day firstDay(const PlayerClass& player);

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "core/ids/texts.h"
+#include "core/ids/windows.h"
 #include "engine/codec.h"
 #include "engine/files.h"
 #include "net/cloud_copy.h"
 #include "net/cloud_files.h"
 #include "save/characters_file.h"
+#include "save/check_values.h"
 #include "save/date_window.h"
 #include "screens/characters/slots.h"
 #include "screens/mychar.h"
@@ -42,10 +44,14 @@ protected:
         }
         return files;
     }
-    /// Answers a login with these characters, and with no files but a bag for slot 2.
-    void restore(const std::string& charactersFile) {
+    /// The members of the files that a character in slot 2 cannot be played without.
+    static constexpr const char* kSecondSlotFiles =
+        R"("item2":"bag","skill2":"skills","archi2":"feats","quest2":"quests","itemin2_222":"worn")";
+
+    /// Answers a login with these characters and these file members.
+    void restore(const std::string& charactersFile, std::string_view files = kSecondSlotFiles) {
         logIn();
-        answerLast(reply(100, formatText(R"([{"types":1,"accid":57,"item2":"bag","data":"%s"}])", charactersFile)));
+        answerLast(reply(100, formatText(R"([{"types":1,"accid":57,%s,"data":"%s"}])", files, charactersFile)));
         driver.wait(0.5f);
     }
     void replaceCharacter() {
@@ -92,22 +98,46 @@ TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
         {200, reply(100, "[]"), ""},
         {200, reply(100, R"([1,{"accid":3}])"), ""},
         {200, reply(110, R"({"y":1})"), ""},
+        // Objects without what their handlers need
+        {200, reply(100, "[{}]"), ""},
+        {200, reply(100, R"([{"accid":"57","svid":"5","user":"a","pass":"b"}])"), ""},
+        {200, reply(100, R"([{"accid":0,"svid":5,"user":"a","pass":"b","types":1}])"), ""},
+        {200, reply(100, R"([{"accid":-57}])"), ""},
+        {200, reply(1, "[{}]"), ""},
+        {200, reply(1, R"([{"types":0,"accid":[57]}])"), ""},
+        {200, reply(2, R"([{"svid":5}])"), ""},
+        {200, reply(110, "[{}]"), ""},
+        {200, reply(110, R"([{"y":"2099","m":"12","d":"31","y2":"2020","m2":"1","d2":"1"}])"), ""},
+        // A window around today that is no window would let the hero play
+        {200, reply(110, R"([{"y":2099,"m":12,"d":31}])"), ""},
+        {200, reply(110, R"([{"y":2099,"m":13,"d":1,"y2":2020,"m2":1,"d2":1}])"), ""},
+        {200, reply(110, R"([{"y":2099,"m":2,"d":29,"y2":2020,"m2":1,"d2":1}])"), ""},
+        {200, reply(110, R"([{"y":2099,"m":12,"d":31,"y2":0,"m2":1,"d2":1}])"), ""},
         {200, reply(177, R"([{"types":"1"}])"), ""},
         {200, reply(177, R"([{"types":4294967297}])"), ""},
         {200, R"({"t":177,"e":-1,"ct":{"a":[{"types":1}]}})", ""},
         {200, R"({"t":177,"e":3,"m":"100%s no","ct":{"a":[{"types":1}]}})", "100%s no"},
     };
+    const Day first = firstDay(player());
+    const Day last = lastDay(player());
     const auto files = savedFiles();
     for (const auto& [status, body, toast] : answers) {
         SCOPED_TRACE(body.substr(0, 60));
+        // As it was, so that each answer shows on its own what it changes
+        player().accountSaved = false;
+        player().serverId = 5;
+        setLastDay(player(), last);
+        setFirstDay(player(), first);
         game().openMessage("nothing new");
         logIn();
         EXPECT_TRUE(driver.sees("@mvloading.png"));
         answerLast(body, status);
+        ASSERT_FALSE(inWorld());
         EXPECT_FALSE(driver.sees("@mvloading.png"));
         EXPECT_TRUE(driver.sees(toast.empty() ? "nothing new" : toast));
         EXPECT_TRUE(list().backKeyEnabled());
         EXPECT_FALSE(player().accountSaved);
+        EXPECT_EQ(player().serverId, 5);
         EXPECT_EQ(player().dateY, 2099);
         EXPECT_EQ(savedFiles(), files);
     }
@@ -177,6 +207,29 @@ TEST_F(Link, ADamagedRecordSparesASoundCharacterAndFillsAnEmptySlot) {
     EXPECT_EQ(game().saves().readFile(save_file::bag(2)), "bag");
     ASSERT_TRUE(restart());
     EXPECT_EQ(character().gold, copy[0].gold - 1);
+}
+
+TEST_F(Link, ACopyThatLacksAFileOfAHeroTouchesNothing) {
+    CharObject copy = player().characters[0];
+    copy.slotId = 2;
+    sealAfresh(copy);
+    const auto files = savedFiles();
+    for (const std::string_view lacking : {"item2", "skill2", "archi2", "quest2", "itemin2_222"}) {
+        SCOPED_TRACE(lacking);
+        std::string members = kSecondSlotFiles;
+        members.replace(members.find(lacking), lacking.size(), "other");
+        restore(encode({copy}), members);
+        EXPECT_TRUE(driver.sees("[DATASV001]"));
+        EXPECT_TRUE(player().characters[1].isEmpty());
+        EXPECT_EQ(savedFiles(), files);
+        list().removeChild(WindowTag::Dialog);
+    }
+
+    // A chest without its file is only empty.
+    restore(encode({copy}), std::string(kSecondSlotFiles) + R"(,"itemin2_2":"")");
+    EXPECT_FALSE(driver.sees("[DATASV001]"));
+    EXPECT_EQ(player().characters[1].name, "Tester");
+    EXPECT_EQ(game().saves().readFile(save_file::worn(2)), "worn");
 }
 
 TEST_F(Link, ARestoreThatCannotBeStoredIsTakenBack) {
