@@ -7,6 +7,7 @@
 #include "rules/belongings.h"
 #include "save/check_values.h"
 #include "scene/services/dialogs.h"
+#include "scene/windows/smith_windows.h"
 #include "support/world_journey.h"
 #include "world/world.h"
 
@@ -127,6 +128,18 @@ TEST_F(Confirming, BlessingPointsAreKeptWhenTheTokenFitsNowhere) {
     ASSERT_TRUE(crashAndResume());
     EXPECT_EQ(character().blessingPoints, 24);
     EXPECT_EQ(count(item::kSectToken), 1);
+}
+
+TEST_F(Confirming, AnEditedCharacterIsNotBlessedButLeavesTheWorld) {
+    openBatbao(scene(), WindowTag::Blessing);
+    character().blessingPoints = 30;  // as an edit of the saved game would, without a seal
+    ASSERT_TRUE(play("tap @btguide.png\nwait 0.5"));
+    EXPECT_TRUE(driver.tap(game().getText(Text::Ok)));
+    EXPECT_FALSE(inWorld());
+    EXPECT_EQ(character().blessingPoints, 30);
+    EXPECT_EQ(count(item::kSectToken), 0);
+    EXPECT_FALSE(isSealed(character()));
+    EXPECT_THAT(driver.takeProblems(), testing::ElementsAre(testing::HasSubstr("kill 27")));
 }
 
 TEST_F(Confirming, AVideoStartsOnlyOnATrustedClockAndOneAtATime) {
