@@ -94,6 +94,8 @@ TEST_F(EverydayWindows, AutoPlaySettingsStopAtTheirBoundsAndOutlastACrash) {
     player().autoB1 = 23;
     player().autoOption6 = player().autoOption7 = false;
     ASSERT_TRUE(inSettings("tap \"Auto\"\nexpect \"<23%\""));
+    // The distance's caption puts the reach first, in English as in Vietnamese.
+    EXPECT_TRUE(driver.sees(text(Text::Range) + " " + text(Text::Attack)));
 
     tapInPane({180, 200}, 3);
     tapInPane({270, 110}, 5);
