@@ -1,6 +1,5 @@
 #include "app/loading.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/preloading.h"
@@ -12,6 +11,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/stage.h"
+#include "engine/strings.h"
 #include "platform/bridge.h"
 #include "save/save_game.h"
 #include "screens/screen_parts.h"
@@ -21,8 +21,18 @@ namespace {
 
 constexpr float kGrowSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
+constexpr Vec2 kTipAt{400, 60};
+constexpr int kTipZ = 100;
 
 }  // namespace
+
+TipPlaces placeTip(float nameWidth, float wordsWidth) {
+    constexpr float kGap = 10;
+    // Half of the whole width, in whole points.
+    const float half = static_cast<float>(toInt(font::kScale * nameWidth + font::kScale * wordsWidth + kGap) / 2);
+    const float halfScale = font::kScale / 2;
+    return {kTipAt.x - half + halfScale * nameWidth, kTipAt.x + half - halfScale * wordsWidth};
+}
 
 loading::loading(GameplayDelegate& game, PlayerClass& player)
     : GameLayer(game, player), sheets_(Stage::current().assets()) {
@@ -34,6 +44,8 @@ loading::loading(GameplayDelegate& game, PlayerClass& player)
                            Vec2{800, 40});
     bar_->setScaleY(player.uiScale);
     bar_->setEmpty();
+    tipName_ = &addLabel(*this, {.at = kTipAt, .z = kTipZ, .tag = kTipNameTag, .color = color::kGreen}, "");
+    tipWords_ = &addLabel(*this, {.at = kTipAt, .z = kTipZ, .tag = kTipWordsTag}, "");
     stepLoading(Step::EffectSheets);
 }
 
@@ -87,20 +99,13 @@ bool loading::work(Step step) {
 }
 
 void loading::openTip() {
-    constexpr float kGap = 10;
-    constexpr float kRoom = 780;
     const NpcObjectOpen* speaker = player_.npcOpens.pick(game_.random());
     if (!speaker) return;
-
-    tip_.remove();
-    Node& tip = add({.at = {400, 60}, .z = 100, .anchor = anchor::kBottom});
-    const Label& name = addLabel(tip, {.anchor = anchor::kLeft, .color = color::kGreen}, speaker->name + ":");
-    const Label& words =
-        addLabel(tip, {.at = {name.boundingBox().right() + kGap, 0}, .anchor = anchor::kLeft}, speaker->text);
-    const float width = words.boundingBox().right();
-    tip.setSize({width, 0});
-    tip.setScale(std::min(1.0f, kRoom / width));
-    tip_ = tip;
+    tipName_->setText(formatText("%s:", speaker->name));
+    tipWords_->setText(speaker->text);
+    const TipPlaces places = placeTip(tipName_->size().x, tipWords_->size().x);
+    tipName_->setX(places.name);
+    tipWords_->setX(places.words);
 }
 
 void loading::updatefinish() {

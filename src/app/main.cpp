@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "core/game_layer.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -20,7 +21,8 @@
 namespace velor {
 namespace {
 
-constexpr Vec2 kFallbackWindowSize{800, 480};
+/// When the screen cannot be asked.
+constexpr Vec2 kFallbackWindowSize = kDesignSize;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -33,8 +35,15 @@ std::string saveFolder(const Settings& settings) {
     return (dataHome.empty() ? environment("HOME") + "/.local/share" : dataHome) + "/velor";
 }
 
+/// The size that the settings name, or else the largest of the game's shape that the screen leaves room for.
+Vec2 startWindowSize(const Settings& settings) {
+    if (const std::optional<Vec2> chosen = parseWindowSize(settings.get("windowSize"))) return *chosen;
+    const std::optional<Vec2> area = usableScreenArea();
+    return area ? fittingWindowSize(kDesignSize, *area) : kFallbackWindowSize;
+}
+
 bool play(Files& files, Settings& settings) {
-    const Vec2 windowSize = parseWindowSize(settings.get("windowSize")).value_or(kFallbackWindowSize);
+    const Vec2 windowSize = startWindowSize(settings);
     const std::unique_ptr<Display> display = Display::open("velor", windowSize, Display::Kind::Window);
     if (!display) return false;
 

@@ -32,7 +32,7 @@ CharacterCard::CharacterCard(const PlayerClass& player, CharObject& character, f
 
 void CharacterCard::addFigure(const PlayerClass& player, float dropSeconds) {
     const auto figure = makePortrait(player, character_.hero.heroClass, {90, 450});
-    addChild(figure, 5);
+    addChild(figure, 5, Part::Figure);
     figure_ = figure.get();
     updateWing(player);
     changeWeporn(player, character_.hero.heroClass, *figure, character_.wornWeaponCode);
@@ -48,29 +48,43 @@ void CharacterCard::updateWing(const PlayerClass& player) {
 }
 
 void CharacterCard::addCaptions(const PlayerClass& player) {
-    const auto addLine = [this](float y, const std::string& text) {
-        Label& label = addLabel(*this, {.at = {10, y}, .z = 100, .anchor = anchor::kLeft}, text);
-        label.shrinkToWidth(size().x - 20);
+    constexpr float kLeft = 10;
+    constexpr float kTierGap = 5;
+    constexpr int kTierZ = 600;
+    const float room = size().x - 2 * kLeft;
+    const auto addLine = [&](Part part, float y, const std::string& text) {
+        Label& label = addLabel(*this, {.at = {kLeft, y}, .z = 100, .tag = part, .anchor = anchor::kLeft}, text);
+        label.shrinkToWidth(room);
         return &label;
     };
     const HeroObject& hero = character_.hero;
     const HeroObjectOpen* definition = player.heroOpens.findForeign(hero.heroClass);
-    std::string name = character_.name;
-    if (isBetween(hero.masterTier, 1, 3))
-        name += formatText(" (%s)", player.getText(Text::SkillGuide + hero.masterTier));
+    name_ = addLine(Part::Name, 63, character_.name);
+    details_ = {addLine(Part::HeroClass, 38, definition ? definition->name : ""),
+                addLine(Part::Level, 15,
+                        formatText("%s %d (%s %d)", player.getText(Text::Level), hero.level,
+                                   player.getText(Text::Reset), hero.resets))};
 
-    captions_ = {addLine(63, name), addLine(38, definition ? definition->name : ""),
-                 addLine(15, formatText("%s %d (%s %d)", player.getText(Text::Level), hero.level,
-                                        player.getText(Text::Reset), hero.resets))};
+    const int tier = hero.masterTier;
+    const bool isMaster = isBetween(tier, 1, 3);
+    masterTier_ = &addLabel(*this,
+                            {.at = {0, name_->position().y},
+                             .z = kTierZ,
+                             .tag = Part::MasterTier,
+                             .anchor = anchor::kLeft,
+                             .color = color::ofMasterTier(tier)},
+                            isMaster ? formatText("(%s)", player.getText(Text::Tier1 + (tier - 1))) : "");
+    // A long name makes room for the tier.
+    if (isMaster) name_->shrinkToWidth(room - kTierGap - masterTier_->boundingBox().size.x);
+    masterTier_->setX(name_->boundingBox().right() + kTierGap);
 }
 
 void CharacterCard::setChosen(bool chosen) {
     setEnabled(!chosen);
     figure_->setColor(chosen ? color::kWhite : kDimFigure);
-    for (Label* caption : captions_) caption->setColor(chosen ? kMint : kDimCaption);
-    if (!chosen) return;
-    captions_.front()->setColor(color::kYellow);
-    figure_->play(movement::kAttack, Armature::Loop::Once);
+    for (Label* caption : {name_, masterTier_}) caption->setColor(chosen ? color::kYellow : kDimCaption);
+    for (Label* caption : details_) caption->setColor(chosen ? kMint : kDimCaption);
+    if (chosen) figure_->play(movement::kAttack, Armature::Loop::Once);
 }
 
 }  // namespace velor

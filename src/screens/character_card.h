@@ -14,6 +14,9 @@ struct PlayerClass;
 /// One character on the list: its figure, with weapons and wings, over its name, class and level.
 class CharacterCard : public MenuItem {
 public:
+    /// The tags of its parts.
+    enum class Part : int { Figure = 10, Name = 11, MasterTier = 12, HeroClass = 13, Level = 14 };
+
     /// The figure drops into place in `dropSeconds`.
     CharacterCard(const PlayerClass& player, CharObject& character, float dropSeconds);
 
@@ -28,7 +31,9 @@ private:
 
     CharObject& character_;
     Armature* figure_ = nullptr;
-    std::array<Label*, 3> captions_{};  ///< The name, the class and the level.
+    Label* name_ = nullptr;
+    Label* masterTier_ = nullptr;
+    std::array<Label*, 2> details_{};  ///< The class and the level.
 };
 
 }  // namespace velor

@@ -14,6 +14,9 @@ namespace {
 
 constexpr ButtonLook kClassButton{"btpackage_dis.png", "btpackage.png", {71, 23}, 124, 0.57f};
 constexpr Vec2 kHeroFeet{400, 220};
+/// The first class button; each next one stands a step lower, even where a class is missing.
+constexpr Vec2 kFirstClassButton{80, 380};
+constexpr float kClassButtonStep = 50;
 
 }  // namespace
 
@@ -51,7 +54,7 @@ void createchar::addClassButtons() {
         const HeroObjectOpen* definition = player_.heroOpens.find(heroClass);
         if (!definition) continue;
 
-        const Vec2 at{116, 367 - 50 * (raw(heroClass) - 1)};
+        const Vec2 at = kFirstClassButton - Vec2{0, kClassButtonStep * static_cast<float>(raw(heroClass) - 1)};
         Button& button = classButtons_.add(buttons.add<Button>({.at = at}, definition->name, nullptr, kClassButton));
         button.setCaptionColor({240, 240, 240}).setScaleY(player_.uiScale);
         const auto choose = [this, &button, heroClass] {

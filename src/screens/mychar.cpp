@@ -30,14 +30,14 @@ mychar::mychar(GameplayDelegate& game, CaseDelegate& server, PlayerClass& player
     game.bridge().showInterstitialAd();
     addBackdrop(*this);
     addButtons();
-    cardMenu_ = &addMenu(*this, 100);
+    cardMenu_ = &addMenu(*this, 100, kCardMenuTag);
     iniUI();
     addVersion();
     setBackKeyEnabled(true);
 }
 
 void mychar::addButtons() {
-    buttons_ = &addMenu(*this, 100);
+    buttons_ = &addMenu(*this, 100, kButtonMenuTag);
     const auto addSmallButton = [this](float x, Text caption, MenuItem::Callback pressed) {
         buttons_->add<Button>({.at = {x, 28}, .scale = 0.8f}, game_.getText(caption), std::move(pressed))
             .setCaptionScale(0.75f);
@@ -60,11 +60,12 @@ void mychar::addVersion() {
 void mychar::iniUI() {
     cardMenu_->removeAllChildren();
     cards_.clear();
-    for (CharObject& character : player_.characters) {
+    for (std::size_t position = 0; position < player_.characters.size(); ++position) {
+        CharObject& character = player_.characters[position];
         if (character.isEmpty()) continue;
         const auto place = static_cast<float>(cards_.size());
-        auto& card =
-            cardMenu_->add<CharacterCard>({.at = {150 + 250 * place, 180}}, player_, character, 0.15f + 0.08f * place);
+        auto& card = cardMenu_->add<CharacterCard>({.at = {150 + 250 * place, 180}, .tag = static_cast<int>(position)},
+                                                   player_, character, 0.15f + 0.08f * place);
         card.setCallback([this, &card] { mycharHeroCallback(card); });
         cards_.push_back(&card);
     }

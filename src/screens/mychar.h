@@ -18,6 +18,11 @@ struct ReceiveObject;
 /// The character list: choose, play, create and delete characters, and reach the account.
 class mychar final : public GameLayer, private DialogDelegate, private NaptheDelegate {
 public:
+    /// Of the menu of buttons and that of the cards, whose children are tagged with their characters' positions in the
+    /// list.
+    static constexpr int kButtonMenuTag = 6;
+    static constexpr int kCardMenuTag = 21;
+
     mychar(GameplayDelegate& game, CaseDelegate& server, PlayerClass& player);
 
     /// Builds the cards afresh and chooses the first.

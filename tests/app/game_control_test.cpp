@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "app/loading.h"
 #include "core/ids/sounds.h"
 #include "core/ids/texts.h"
 #include "core/widgets/dialog_success.h"
+#include "core/widgets/style.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nodes/label.h"
@@ -151,6 +153,51 @@ TEST(GameControl, TakesTheLanguageOnlyWhileTheLoadingScreenWaitsForIt) {
     EXPECT_EQ(launch.control.modelType(), ScreenType::Title);
     EXPECT_EQ(launch.control.getText(1), "chữ 1");
     EXPECT_EQ(launch.control.player().characters.size(), 3u);
+}
+
+// The pair spans the middle from 400 - half to 400 + half, half being of the whole width in whole points.
+TEST(LoadingTip, StandsAroundTheMiddleWithHalfOfItsWholeWidth) {
+    const struct {
+        float nameWidth;
+        float wordsWidth;
+        TipPlaces places;
+    } kCases[] = {
+        {100, 200, {335, 435}},     // 190 wide: half 95
+        {101, 200, {335.3f, 435}},  // 190.6 wide: half 95, not 95.3
+        {103, 200, {335.9f, 435}},  // 191.8 wide: half 95, not 95.9
+        {3, 0, {395.9f, 405}},      // a one-letter name and no words: 11.8 wide, half 5
+        {0, 0, {395, 405}},         // nothing but the gap
+        {1200, 300, {305, 765}},    // wider than the screen: the middle holds
+    };
+    for (const auto& [nameWidth, wordsWidth, places] : kCases) {
+        const TipPlaces placed = placeTip(nameWidth, wordsWidth);
+        EXPECT_NEAR(placed.name, places.name, 1e-3f) << nameWidth << " " << wordsWidth;
+        EXPECT_NEAR(placed.words, places.words, 1e-3f) << nameWidth << " " << wordsWidth;
+    }
+}
+
+TEST(GameControl, TheLoadingTipNamesItsSpeakerInALabelOfItsOwn) {
+    Launch launch;
+    launch.wait(1);
+    launch.control.setLanguge(PlayerClass::kEnglish);
+    launch.stage.step();
+    const Node* screen = launch.control.child(raw(ScreenType::Loading));
+    ASSERT_NE(screen, nullptr);
+    const auto* name = screen->child<Label>(loading::kTipNameTag);
+    const auto* words = screen->child<Label>(loading::kTipWordsTag);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(words, nullptr);
+
+    const auto& speakers = launch.control.player().npcOpens;
+    EXPECT_TRUE(std::ranges::any_of(speakers,
+                                    [&](const NpcObjectOpen& speaker) {
+                                        return name->text() == speaker.name + ":" && words->text() == speaker.text;
+                                    }))
+        << name->text() << " " << words->text();
+    EXPECT_EQ(name->color(), color::kGreen);
+    const TipPlaces places = placeTip(name->size().x, words->size().x);
+    EXPECT_EQ(name->position(), Vec2(places.name, 60));
+    EXPECT_EQ(words->position(), Vec2(places.words, 60));
 }
 
 TEST(GameControl, TheLoadingLogoFadesAwayBeforeTheTitleOpens) {

@@ -9,6 +9,7 @@
 #include "engine/http.h"
 #include "engine/key_value_store.h"
 #include "engine/settings.h"
+#include "engine/system/display.h"
 #include "engine/system/folder_lock.h"
 #include "engine/test_stage.h"
 
@@ -48,6 +49,28 @@ TEST_F(System, TheEnvironmentOverridesTheSettingsFile) {
     setenv("VELOR_TEST_KEY", "", 1);
     EXPECT_EQ(settings.get("testKey"), "");
     unsetenv("VELOR_TEST_KEY");
+}
+
+// The window keeps the picture's shape exactly and leaves room on the screen for its frame, whichever side is short.
+TEST(WindowSize, TheStartSizeKeepsTheShapeAndFitsTheUsableArea) {
+    const struct {
+        Vec2 area;
+        Vec2 size;
+    } kCases[] = {
+        {{1024, 600}, {900, 540}},    // a small laptop
+        {{1366, 768}, {1150, 690}},   // a common laptop
+        {{1366, 728}, {1090, 654}},   // the same under a panel
+        {{1920, 1040}, {1560, 936}},  // a desktop with a taskbar
+        {{3000, 700}, {1050, 630}},   // wide: the height decides
+        {{800, 1280}, {720, 432}},    // upright: the width decides
+        {{4, 2}, {5, 3}},             // never smaller than one step of the shape
+    };
+    for (const auto& [area, size] : kCases) {
+        EXPECT_EQ(fittingWindowSize({800, 480}, area), size) << area.x << "x" << area.y;
+        EXPECT_LE(size.x, std::max(area.x * 0.9f, 5.0f));
+        EXPECT_LE(size.y, std::max(area.y * 0.9f, 3.0f));
+    }
+    EXPECT_EQ(fittingWindowSize({640, 480}, {1024, 600}), Vec2(720, 540));
 }
 
 TEST_F(System, AFolderIsLockedByOneAtATime) {

@@ -33,6 +33,8 @@ TEST_P(Gallery, Screens) {
 
 TEST_P(Gallery, Account) {
     ASSERT_TRUE(startVeteran(HeroClass::Mage, 120));
+    player().hero().masterTier = 2;
+    game().resealCharacter();
     scene().cityCloseCallback();
     shoot("screens/list_veteran", 1);
     press(Text::Account);

@@ -1,6 +1,7 @@
 // The windows of the world screen.
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
+#include "core/ids/skills.h"
 #include "core/ids/texts.h"
 #include "engine/strings.h"
 #include "gallery.h"
@@ -59,6 +60,11 @@ constexpr Exhibit kExhibits[] = {
     {"card_item", openSetCard},
     {"card_preview", [](city& s) { s.viewItemOpen(*s.player().itemOpens.find(item::kWings2A), kMiddle, {}); }},
     {"card_skill", [](city& s) { s.viewSkill(s.player().learnedSkills.back(), true, kMiddle); }},
+    {"card_skill_preview", [](city& s) { s.viewSkillOpen(*s.player().skillOpens.find(skill::kMeridian), kMiddle); }},
+    {"card_faction_skill_preview",
+     [](city& s) {
+         s.viewSkillOpen(*s.player().skillOpens.find(skill::ofFactionFragment(mapid::kFirstFaction)), kMiddle);
+     }},
     {"hero", cityCharCallback},
     {"meridians", cityKinhmachCallback},
     {"faction", [](city& s) { s.windows().open<ThelucView>(mapid::kFirstFaction); }},

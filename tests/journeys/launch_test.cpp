@@ -9,8 +9,11 @@
 #include "drive/setup.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/nodes/label.h"
 #include "save/file_names.h"
+#include "screens/character_card.h"
 #include "screens/characters/slots.h"
+#include "screens/mychar.h"
 #include "support/journey.h"
 
 namespace velor {
@@ -109,6 +112,47 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
     press(Text::Ok);
     EXPECT_FALSE(driver.sees("Third"));
     EXPECT_EQ(player().currentChar->name, "First");
+}
+
+TEST_F(Launch, ACardIsTaggedWithItsCharactersPlaceInTheListAndShowsTheMasterTierApart) {
+    ASSERT_TRUE(reachTitle(driver));
+    for (const auto& [slot, name, tier] : {std::tuple(1, "First", 0), std::tuple(3, "Thirdwithalongname", 2)}) {
+        player().currentChar = &player().characters.at(static_cast<std::size_t>(slot - 1));
+        ASSERT_TRUE(createHero(driver.control(), player(), HeroClass::Knight, name));
+        player().currentChar->hero.masterTier = tier;
+        driver.control().resealCharacter();
+        driver.control().saveData();
+    }
+    driver.launch();
+    openList();
+
+    const Node* cards = driver.control().screen()->child(mychar::kCardMenuTag);
+    ASSERT_NE(cards, nullptr);
+    const auto* first = cards->child<CharacterCard>(0);
+    const auto* third = cards->child<CharacterCard>(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(cards->child(1), nullptr);
+    EXPECT_EQ(third->position(), Vec2(400, 180));
+
+    using Part = CharacterCard::Part;
+    const auto label = [](const CharacterCard& card, Part part) { return card.child<Label>(part); };
+    for (const Part part : {Part::Name, Part::MasterTier, Part::HeroClass, Part::Level}) {
+        ASSERT_NE(label(*first, part), nullptr);
+        ASSERT_NE(label(*third, part), nullptr);
+    }
+    EXPECT_EQ(label(*first, Part::MasterTier)->text(), "");
+    const Label& name = *label(*third, Part::Name);
+    const Label& tier = *label(*third, Part::MasterTier);
+    EXPECT_EQ(name.text(), "Thirdwithalongname");
+    EXPECT_EQ(tier.text(), "(" + text(Text::Tier2) + ")");
+    EXPECT_NEAR(tier.boundingBox().left(), name.boundingBox().right() + 5, 0.01f);
+    EXPECT_LE(tier.boundingBox().right(), third->size().x - 10 + 0.01f);
+    // Only the chosen card is lit.
+    EXPECT_EQ(tier.color(), Color(115, 115, 115));
+    driver.tap(Vec2{400, 180});
+    EXPECT_EQ(tier.color(), Color(255, 255, 0));
+    EXPECT_EQ(label(*third, Part::HeroClass)->color(), Color(100, 255, 168));
 }
 
 TEST_F(Launch, OnlyTheCharacterThatWasAskedAboutIsDeleted) {

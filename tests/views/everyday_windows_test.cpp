@@ -10,6 +10,7 @@
 #include "engine/strings.h"
 #include "rules/belongings.h"
 #include "save/check_values.h"
+#include "support/heard_actions.h"
 #include "support/world_journey.h"
 #include "views/misc/open_name.h"
 #include "views/misc/setting_select_view.h"
@@ -87,6 +88,23 @@ TEST_F(EverydayWindows, TheFirstRenameIsFreeAndTheNextIsPaid) {
     EXPECT_EQ(character().money, 199);
 }
 
+TEST_F(EverydayWindows, APaidRenameTellsTheHudOfThePaymentBeforeItReports) {
+    ASSERT_TRUE(start());
+    character().money = character().cc50 = OpenName::kPrice;
+    sealAfresh(character());
+    using Heard = HeardActions::Heard;
+    const Heard renamed{Action::Rename, 1};
+    const Heard paid{Action::RefreshLabel, raw(HudLabel::Wallet)};
+    for (const auto& [name, expected] : {std::pair("First", std::vector{renamed}), {"Second", {paid, renamed}}}) {
+        HeardActions owner(scene());
+        ASSERT_NE(owner.open<OpenName>(scene().windows()), nullptr);
+        ASSERT_TRUE(play(formatText("wait 0.5\ntap 400 250\ntype %s\ntap 340 180", name)));
+        EXPECT_EQ(character().name, name);
+        EXPECT_EQ(owner.heard, expected) << name;
+    }
+    EXPECT_EQ(character().money, 0);
+}
+
 TEST_F(EverydayWindows, AutoPlaySettingsStopAtTheirBoundsAndOutlastACrash) {
     ASSERT_TRUE(start(HeroClass::Summoner));
     give(item::kExpBooster, 2);
@@ -94,6 +112,8 @@ TEST_F(EverydayWindows, AutoPlaySettingsStopAtTheirBoundsAndOutlastACrash) {
     player().autoB1 = 23;
     player().autoOption6 = player().autoOption7 = false;
     ASSERT_TRUE(inSettings("tap \"Auto\"\nexpect \"<23%\""));
+    // The distance's caption puts the reach first, in English as in Vietnamese.
+    EXPECT_TRUE(driver.sees(text(Text::Range) + " " + text(Text::Attack)));
 
     tapInPane({180, 200}, 3);
     tapInPane({270, 110}, 5);

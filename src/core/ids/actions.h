@@ -83,7 +83,12 @@ constexpr WindowTag windowOf(Action code) {
     return static_cast<WindowTag>(code);
 }
 
-enum class HudLabel : int { Level = 2, Name = 3, Map = 4 };
+enum class HudLabel : int {
+    Wallet = 1,  ///< After a payment. The HUD shows no money, so it has nothing to change.
+    Level = 2,
+    Name = 3,
+    Map = 4,
+};
 
 /// Which windows make room for another. Each mode also ends a drag and closes the info popup and the minimap.
 enum class CloseMode : int {

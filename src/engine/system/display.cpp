@@ -1,6 +1,7 @@
 #include "engine/system/display.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include <SDL.h>
 
@@ -11,6 +12,8 @@ namespace velor {
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Of the usable area of the screen, the tenths that a window that opens on its own takes at most, frame excluded.
+constexpr int kScreenTenths = 9;
 
 constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
     {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -35,18 +38,23 @@ std::nullptr_t giveUp(std::string_view what, std::string_view why) {
     return nullptr;
 }
 
-}  // namespace
-
-std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind kind) {
-    const bool shown = kind == Kind::Window;
-    if (!shown) {
+/// Sets the hints that the video starts with, and starts it. SDL counts the starts against the stops.
+bool startVideo(Display::Kind kind) {
+    if (kind == Display::Kind::OffScreen) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return giveUp("a window", SDL_GetError());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind kind) {
+    const bool shown = kind == Kind::Window;
+    if (!startVideo(kind)) return giveUp("a window", SDL_GetError());
     if (shown && fellBackToNoScreen()) return giveUp("a window", "there is no display");
 
     for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
@@ -92,6 +100,23 @@ std::optional<Vec2> parseWindowSize(std::string_view text) {
     const auto side = [&](std::size_t index) { return sides.size() == 2 ? parseInt(sides[index]).value_or(0) : 0; };
     if (!isBetween(side(0), 1, kLongestSide) || !isBetween(side(1), 1, kLongestSide)) return std::nullopt;
     return Vec2{side(0), side(1)};
+}
+
+std::optional<Vec2> usableScreenArea() {
+    if (!startVideo(Display::Kind::Window)) return std::nullopt;
+    SDL_Rect bounds{};
+    const bool known = !fellBackToNoScreen() && SDL_GetDisplayUsableBounds(0, &bounds) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
+    return Vec2{bounds.w, bounds.h};
+}
+
+Vec2 fittingWindowSize(Vec2 picture, Vec2 area) {
+    // The smallest whole size of the shape: 5 x 3 for 800 x 480.
+    const glm::ivec2 whole(picture);
+    const glm::ivec2 step = whole / std::max(std::gcd(whole.x, whole.y), 1);
+    const glm::ivec2 room = glm::ivec2(area) * kScreenTenths / (step * 10);
+    return Vec2(step * std::max(std::min(room.x, room.y), 1));
 }
 
 Rect letterbox(Vec2 picture, Vec2 area) {

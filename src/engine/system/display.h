@@ -40,6 +40,14 @@ private:
 /// Reads a window size such as "800x480".
 std::optional<Vec2> parseWindowSize(std::string_view text);
 
+/// The size of the part of the main screen that a window may take, without the desktop's panels and docks. None
+/// when there is no screen to ask.
+std::optional<Vec2> usableScreenArea();
+
+/// The start size of a window of the shape of `picture` on a screen whose usable area is `area`: the largest in whole
+/// steps of that shape that leaves a tenth of the area for the window's title bar and borders.
+Vec2 fittingWindowSize(Vec2 picture, Vec2 area);
+
 /// The largest rectangle of the shape of `picture` that fits in `area`, centred.
 Rect letterbox(Vec2 picture, Vec2 area);
 

@@ -101,6 +101,7 @@ Menu& HudMenu::addLeftMenu() {
 
 void HudMenu::setModel(HudLabel label) {
     switch (label) {
+        case HudLabel::Wallet: break;
         case HudLabel::Level: scene_.bars().showLevel(); break;
         case HudLabel::Name: scene_.bars().showName(scene_.character().name); break;
         case HudLabel::Map: {

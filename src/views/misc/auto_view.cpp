@@ -64,11 +64,7 @@ AutoView::AutoView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     addCounter({settings.autoC2, kStock, 260, Text::Buy, Text::Mp, {245, 210, 0}});
     addCounter({settings.autoB1, kPercent, 200, Text::Use, Text::Hp, {0, 168, 255}});
     addCounter({settings.autoB2, kPercent, 170, Text::Use, Text::Mp, {0, 168, 255}});
-
-    // English puts the noun last.
-    const auto words =
-        settings.isVietnamese() ? std::pair(Text::Range, Text::Attack) : std::pair(Text::Attack, Text::Range);
-    addCounter({settings.autoRange, kDistance, 110, words.first, words.second, {0, 238, 162}});
+    addCounter({settings.autoRange, kDistance, 110, Text::Range, Text::Attack, {0, 238, 162}});
 }
 
 void AutoView::addMainSwitch() {

@@ -56,7 +56,10 @@ void OpenName::confirm() {
 void OpenName::sendChangeName() {
     if (!game().isCharacterSealed()) return okButton_->setEnabled(false);
     CharObject& character = *player().currentChar;
-    if (character.renamed && !game().changeWallet(WalletKind::Money, -kPrice, WalletCode::Rename)) return;
+    if (character.renamed) {
+        if (!game().changeWallet(WalletKind::Money, -kPrice, WalletCode::Rename)) return;
+        owner().actionDelegate(Action::RefreshLabel, HudLabel::Wallet);
+    }
 
     character.name = nameBox_->text();
     character.renamed = true;

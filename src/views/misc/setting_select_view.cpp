@@ -55,7 +55,7 @@ SettingSelectView::SettingSelectView(ActionDelegate& owner, PickerKind kind) : W
     int index = 0;
     for (const SkillPtr& skill : skills) addSkill(cellPlace(index++), skill);
     addCell(cellPlace(index), [this] { pick(0); });
-    addCloseButton({360, size().y - 20}, [this] { pick(kNothingPicked); });
+    addCloseButton({365, size().y - 20}, [this] { pick(kNothingPicked); });
 }
 
 Vec2 SettingSelectView::cellPlace(int index) const {

@@ -67,8 +67,11 @@ void NpcView::openNpc() {
     } else if (npc) {
         addPortrait(*npc);
         greet(npc->name, npc->text);
-        for (const int service : npc->services) {
-            if (service != 0 && std::ranges::count(kHiddenServices, service) == 0) addControlItem(service);
+        for (std::size_t slot = 0; slot < npc->services.size(); ++slot) {
+            const int service = npc->services[slot];
+            if (service != 0 && std::ranges::count(kHiddenServices, service) == 0) {
+                addControlItem(service, static_cast<int>(slot) + 1);
+            }
         }
     }
     finishPage(serviceid::kClose);
@@ -78,7 +81,7 @@ void NpcView::openXaphu(int nodeType) {
     clearRows();
     for (const WorldObject& node : player().worldObjects) {
         if (node.nodeType != nodeType || node.id == player().currentChar->mapId) continue;
-        addRow(NpcChoice::Destination, node.id, {node.name});
+        addListRow(NpcChoice::Destination, node.id, {node.name});
     }
     finishPage(serviceid::kBack);
 }
@@ -92,7 +95,7 @@ void NpcView::openQuest() {
             clearRows();
             break;
         }
-        addRow(NpcChoice::Quest, quest.id, questRow(quest, player()));
+        addListRow(NpcChoice::Quest, quest.id, questRow(quest, player()));
     }
     finishPage(serviceid::kBack);
 }
@@ -100,7 +103,7 @@ void NpcView::openQuest() {
 void NpcView::openMonphai() {
     clearRows();
     for (const HeroObjectOpen& sect : player().heroOpens) {
-        if (sect.id != player().hero().heroClass) addRow(NpcChoice::Sect, raw(sect.id), {sect.name});
+        if (sect.id != player().hero().heroClass) addListRow(NpcChoice::Sect, raw(sect.id), {sect.name});
     }
     greet(nameIn(player().npcOpens, npcid::kClassMaster), text(Text::ChangeClass));
     finishPage(serviceid::kBack);
@@ -121,31 +124,37 @@ void NpcView::clearRows() {
     rows_.clear();
 }
 
-void NpcView::addRow(NpcChoice choice, int id, const ServiceRow& look) {
+void NpcView::addRow(NpcChoice choice, int id, int index, const ServiceRow& look) {
     auto& row = menu().add<ControlObject>({.at = {300, 0}}, "npcdesimgbt.png");
     row.setSize(kRowSize);
     row.setEnabled(look.enabled);
     row.setCallback([this, choice, &row] { menuItemCallback(choice, row); });
     row.controlId = id;
-    row.controlIndex = static_cast<int>(rows_.size());
+    row.controlIndex = index;
     row.controlValue = checkValueOf(row);
     velor::addLabel(row, {.at = {kMargin, kRowSize.y / 2}, .anchor = anchor::kLeft, .color = look.color}, look.text)
         .shrinkToWidth(kRowSize.x - 2 * kMargin);
     rows_.push_back(&row);
 }
 
-void NpcView::addControlItem(int serviceId) {
-    addRow(NpcChoice::Service, serviceId, describe_(serviceId));
+void NpcView::addListRow(NpcChoice choice, int id, const ServiceRow& look) {
+    addRow(choice, id, static_cast<int>(rows_.size()), look);
+}
+
+void NpcView::addControlItem(int serviceId, int slot) {
+    addRow(NpcChoice::Service, serviceId, slot, describe_(serviceId));
 }
 
 void NpcView::finishPage(int lastServiceId) {
-    addControlItem(lastServiceId);
+    addControlItem(lastServiceId, kLastRowIndex);
 
     // A short list starts higher up, which leaves the window tall enough for the portrait.
     const float count = static_cast<float>(rows_.size());
     const float lastY = count < 5 ? 150 - kRowSize.y * count : 20;
     const float firstY = lastY + kRowSize.y * (count - 1);
-    for (ControlObject* row : rows_) row->setY(firstY - kRowSize.y * static_cast<float>(row->controlIndex));
+    for (std::size_t place = 0; place < rows_.size(); ++place) {
+        rows_[place]->setY(firstY - kRowSize.y * static_cast<float>(place));
+    }
 
     const float height = firstY + kRowSize.y + greeting_.boundingBox().size.y;
     greeting_.setPosition({kMargin, height - kMargin});

@@ -16,7 +16,14 @@ class NpcView : public WorldPopup {
 public:
     static constexpr WindowTag kTag = WindowTag::Npc;
 
+    /// The `controlIndex` of the row that closes the dialog or leads back to its first page.
+    static constexpr int kLastRowIndex = 5;
+
     NpcView(ActionDelegate& owner, int npcId, DescribeService describe);
+
+    /// The rows of the page, from the top. A service row's `controlIndex` is the NPC's slot of the service, from 1; a
+    /// row of the other pages counts from 0.
+    const std::vector<ControlObject*>& rows() const { return rows_; }
 
 private:
     // The pages
@@ -30,8 +37,10 @@ private:
     void addPortrait(const NpcObjectOpen& npc);
     void greet(std::string_view speaker, std::string_view words);
     void clearRows();
-    void addRow(NpcChoice choice, int id, const ServiceRow& look);
-    void addControlItem(int serviceId);
+    void addRow(NpcChoice choice, int id, int index, const ServiceRow& look);
+    /// Adds the next row of the page, under its own number.
+    void addListRow(NpcChoice choice, int id, const ServiceRow& look);
+    void addControlItem(int serviceId, int slot);
     /// Adds the row that leads out of the page, and fits the window to the rows.
     void finishPage(int lastServiceId);
     void menuItemCallback(NpcChoice choice, const ControlObject& row);

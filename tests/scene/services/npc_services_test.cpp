@@ -12,6 +12,7 @@
 #include "core/ids/skills.h"
 #include "core/ids/texts.h"
 #include "core/player_class.h"
+#include "core/widgets/control_object.h"
 #include "engine/numbers.h"
 #include "rules/skill_points.h"
 #include "scene/services/npc/service_table.h"
@@ -19,6 +20,7 @@
 #include "scene/windows/window_table.h"
 #include "support/hero_journey.h"
 #include "views/smith/smithy.h"
+#include "views/world/npc_view.h"
 #include "world/maps/escort.h"
 #include "world/world.h"
 
@@ -311,6 +313,43 @@ TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
     ASSERT_TRUE(driver.tap(player().heroOpens.find(HeroClass::Archer)->name));
     ASSERT_TRUE(play("wait 1\nexpect \"Change class: \"\ntap \"OK\""));
     EXPECT_EQ(player().hero().heroClass, HeroClass::Archer);
+}
+
+TEST_F(NpcServices, ARowCarriesItsSlotOrItsPlaceInAListAndStandsInTheOrderOfThePage) {
+    ASSERT_TRUE(start(HeroClass::Knight, 200));
+    const auto page = [this] {
+        std::vector<std::pair<int, int>> rows;
+        const NpcView* view = scene().windows().find<NpcView>();
+        if (!view) return rows;
+        const float top = view->rows().front()->position().y;
+        for (const ControlObject* row : view->rows()) {
+            EXPECT_FLOAT_EQ(row->position().y, top - 30.0f * static_cast<float>(rows.size()));
+            rows.emplace_back(row->controlId, row->controlIndex);
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<int, int>>;
+
+    NpcObjectOpen& smith = *player().npcOpens.find(npcid::kSmith);
+    smith.services = {0, kHandIn, kCraftWings2, 0, kCraftWings1};
+    smith.staticCk = getStaticCk(smith);
+    openNpcDialog(scene(), smith.id);
+    EXPECT_EQ(page(), (Rows{{kCraftWings2, 3}, {kCraftWings1, 5}, {kClose, NpcView::kLastRowIndex}}));
+    // The row's check value is made from both numbers, and holds.
+    ASSERT_TRUE(driver.tap(row(kCraftWings1).text));
+    EXPECT_FALSE(isOpen(WindowTag::Npc));
+    closeAll();
+
+    openNpcDialog(scene(), 13);
+    ASSERT_TRUE(driver.tap(row(kQuestList).text));
+    const Rows quests = page();
+    ASSERT_GE(quests.size(), 2u);
+    for (std::size_t place = 0; place + 1 < quests.size(); ++place) {
+        EXPECT_EQ(quests[place].second, static_cast<int>(place));
+    }
+    EXPECT_EQ(quests.back(), std::pair(kBack, NpcView::kLastRowIndex));
+    ASSERT_TRUE(driver.tap(row(kBack).text));
+    EXPECT_EQ(page().back(), std::pair(kClose, NpcView::kLastRowIndex));
 }
 
 TEST_F(NpcServices, ThoseOfTheMapActOnIt) {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kRowHeight = 20;
 constexpr float kTextY = 12;
+// A still card's rows, and the room that its frame adds above and below them in all.
+constexpr float kStillRowPitch = 20.1f;
+constexpr float kStillTextY = 15;
+constexpr float kStillMargins = 10;
 constexpr float kTailGap = 6;
 constexpr float kCaptionDrop = 28;
 constexpr float kScrollBarInset = 4;
@@ -26,15 +30,15 @@ float shownWidth(const Node& node) {
     return node.size().x * node.scale().x;
 }
 
-void drawText(Node& parent, const CardRow& row) {
-    Label& label = addLabel(parent, {.at = {0, kTextY}, .z = 5, .color = row.color}, row.text);
+void drawText(Node& parent, const CardRow& row, float textY) {
+    Label& label = addLabel(parent, {.at = {0, textY}, .z = 5, .color = row.color}, row.text);
     Node* tail = nullptr;
     if (!row.tail.empty()) tail = &addLabel(parent, {.color = row.tailColor}, row.tail);
     if (!row.tailFrame.empty()) tail = &parent.add<Sprite>({.scale = 0.8f}, row.tailFrame);
     if (!tail) return label.shrinkToWidth(kDesignSize.x - 2 * (kScreenMargin.x + kPadding));
 
     label.setX(-(shownWidth(*tail) + kTailGap) / 2);
-    tail->setPosition({(shownWidth(label) + kTailGap) / 2, kTextY});
+    tail->setPosition({(shownWidth(label) + kTailGap) / 2, textY});
 }
 
 void drawIcon(Node& parent, const CardIcon& icon) {
@@ -46,8 +50,8 @@ void drawIcon(Node& parent, const CardIcon& icon) {
 }
 
 /// Draws the row around x = 0, and gives the width that it takes when it is centred.
-float drawRow(Node& parent, const CardRow& row) {
-    if (!row.text.empty()) drawText(parent, row);
+float drawRow(Node& parent, const CardRow& row, float textY = kTextY) {
+    if (!row.text.empty()) drawText(parent, row, textY);
     for (const CardIcon& icon : row.icons) drawIcon(parent, icon);
 
     float reach = 0;
@@ -80,6 +84,27 @@ void CardView::show(const Card& card, Vec2 point, const Margins& margins) {
     list.onSelected = [this](AppObject&) { close(); };
     list.setEnable(scrolls_);
     list.setPro();
+}
+
+void CardView::showStill(const Card& card, Vec2 point) {
+    removeAllChildren();
+    scrolls_ = false;
+    std::vector<Node*> rows;
+    float widest = 0;
+    for (std::size_t index = 0; index < card.rows.size(); ++index) {
+        const float y = kStillRowPitch * static_cast<float>(card.rows.size() - 1 - index);
+        Node& row = add({.at = {0, y}, .z = 10});
+        widest = std::max(widest, std::floor(drawRow(row, card.rows[index], kStillTextY)));
+        rows.push_back(&row);
+    }
+
+    const Vec2 size{widest + 2 * kPadding, kRowHeight * static_cast<float>(card.rows.size()) + kStillMargins};
+    const Vec2 inset = size / 2.0f + kScreenMargin;
+    const Vec2 far = kDesignSize - inset;
+    const Vec2 at{point.x < inset.x ? inset.x : std::min(point.x, far.x),
+                  point.y < inset.y ? inset.y : std::min(point.y, far.y)};
+    setWindow("formview3.png", size, at);
+    for (Node* row : rows) row->setX(size.x / 2);
 }
 
 TouchClaim CardView::claimTouch(const Touch& touch) {

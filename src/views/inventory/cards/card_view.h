@@ -26,6 +26,9 @@ protected:
 
     /// Replaces all that the view shows.
     void show(const Card& card, Vec2 point, const Margins& margins);
+    /// Replaces all that the view shows with the rows alone, in a frame just high enough for them: no list, no
+    /// margins and no limit of height. A frame that cannot fit on the screen keeps its bottom on it.
+    void showStill(const Card& card, Vec2 point);
 
 private:
     bool scrolls_ = false;

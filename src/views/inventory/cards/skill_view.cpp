@@ -50,7 +50,7 @@ void SkillView::menuTipCallback() {
 }
 
 void SkillOpenView::setItem(const SkillObjectOpen& definition, Vec2 point) {
-    show(skillPreview(player(), definition), point, {});
+    showStill(skillPreview(player(), definition), point);
 }
 
 }  // namespace velor

@@ -25,6 +25,16 @@ protected:
 
     CardView* card() const { return scene().windows().find<CardView>(); }
     ListApp& rows() const { return dynamic_cast<ListApp&>(*card()->children().front()); }
+    /// The rows of the card, whether they lie in a list or straight on the card.
+    std::vector<const Node*> rowNodes() const {
+        std::vector<const Node*> found;
+        if (const auto* list = dynamic_cast<const ListApp*>(card()->children().front().get())) {
+            for (const auto& row : list->rows()) found.push_back(row.get());
+        } else {
+            for (const auto& row : card()->children()) found.push_back(row.get());
+        }
+        return found;
+    }
 
     /// That a card is open, lies on the screen, and holds all its rows within its frame.
     testing::AssertionResult fits() const {
@@ -33,7 +43,7 @@ protected:
         if (frame.left() < 9.9f || frame.right() > 790.1f || frame.bottom() < 9.9f || frame.top() > 470.1f) {
             return testing::AssertionFailure() << "the card leaves the screen";
         }
-        for (const auto& row : rows().rows()) {
+        for (const Node* row : rowNodes()) {
             for (const auto& part : row->children()) {
                 const Rect box = part->boundingBox();
                 if (std::max(-box.left(), box.right()) > frame.size.x / 2 + 0.1f) {
@@ -47,7 +57,7 @@ protected:
     /// That it fits, and that no label or name is missing from it.
     testing::AssertionResult isWhole() const {
         if (testing::AssertionResult result = fits(); !result) return result;
-        for (const auto& row : rows().rows()) {
+        for (const Node* row : rowNodes()) {
             for (const auto& part : row->children()) {
                 const auto* label = dynamic_cast<const Label*>(part.get());
                 // A decree's last row has dots of its own.
@@ -101,6 +111,39 @@ TEST_P(EveryCard, IsWholeAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, EveryCard, testing::Values(PlayerClass::kEnglish, PlayerClass::kVietnamese));
+
+TEST_F(Cards, ASkillPreviewIsAsHighAsItsRowsAndStaysOnTheScreenFromItsBottomUp) {
+    ASSERT_TRUE(start(HeroClass::Mage, 200));
+    // Its name, its type, its cooldown, a gap and its mana.
+    SkillObjectOpen definition = *player().skillOpens.find(player().learnedSkills.front()->skillId);
+    definition.cooldown = 3;
+    definition.maxLevel = 0;
+    definition.oValue = 12;
+    scene().viewSkillOpen(definition, kMiddle);
+    ASSERT_TRUE(fits());
+    const std::vector<const Node*> shown = rowNodes();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_FLOAT_EQ(card()->size().y, 110);
+    EXPECT_EQ(card()->position(), kMiddle);
+    EXPECT_FLOAT_EQ(shown.front()->position().y, 80.4f);
+    EXPECT_FLOAT_EQ(shown.back()->position().y, 0);
+    EXPECT_FLOAT_EQ(shown.back()->children().front()->position().y, 15);
+    for (const Node* row : shown) EXPECT_FLOAT_EQ(row->position().x, card()->size().x / 2);
+
+    const float halfWidth = card()->size().x / 2;
+    const struct {
+        Vec2 point;
+        Vec2 placed;
+    } kCorners[] = {
+        {{0, 0}, {halfWidth + 10, 65}},
+        {{800, 480}, {790 - halfWidth, 415}},
+        {{400, 440}, {400, 415}},
+    };
+    for (const auto& [point, placed] : kCorners) {
+        scene().viewSkillOpen(definition, point);
+        EXPECT_EQ(card()->position(), placed) << point.x << " " << point.y;
+    }
+}
 
 TEST_F(Cards, WildValuesInAnotherPlayersItemAreHarmless) {
     ASSERT_TRUE(start());
