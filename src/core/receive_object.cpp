@@ -16,6 +16,10 @@ int Payload::integer(std::string_view name) const {
     return value ? *value : 0;
 }
 
+bool Payload::holdsInteger(std::string_view name) const {
+    return memberOf<int>(*this, name) != nullptr;
+}
+
 const std::string& Payload::text(std::string_view name) const {
     static const std::string kNone;
     const std::string* value = memberOf<std::string>(*this, name);

@@ -28,6 +28,8 @@ struct Payload {
     std::map<std::string, std::variant<int, std::string>, std::less<>> members;
 
     int integer(std::string_view name) const;
+    /// Whether the member is there as a number of 32 bits.
+    bool holdsInteger(std::string_view name) const;
     /// Of any length and content: cut it before keeping it, and never use it as a format.
     const std::string& text(std::string_view name) const;
 };

@@ -37,6 +37,9 @@ bool namesAnAccount(const Payload& payload) {
 }
 
 bool holdsADateWindow(const Payload& payload) {
+    // A last day of year 0 is how the server says that this version may no longer be played.
+    const bool asksForAnUpdate = payload.holdsInteger("y") && payload.integer("y") == 0;
+    if (asksForAnUpdate) return true;
     const Day last{payload.integer("y"), payload.integer("m"), payload.integer("d")};
     const Day first{payload.integer("y2"), payload.integer("m2"), payload.integer("d2")};
     return last.isReal() && first.isReal();

@@ -138,7 +138,8 @@ TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
         EXPECT_TRUE(list().backKeyEnabled());
         EXPECT_FALSE(player().accountSaved);
         EXPECT_EQ(player().serverId, 5);
-        EXPECT_EQ(player().dateY, 2099);
+        EXPECT_EQ(lastDay(player()), last);
+        EXPECT_EQ(firstDay(player()), first);
         EXPECT_EQ(savedFiles(), files);
     }
     for (const std::string& line : driver.log()) EXPECT_THAT(line, testing::Not(HasSubstr("secret1")));
@@ -186,6 +187,21 @@ TEST_F(Link, PlayOutsideTheDateWindowAsksTheServerInSilence) {
     EXPECT_TRUE(inWorld());
     EXPECT_TRUE(restart());
     EXPECT_EQ(requests().size(), 2u) << "the window was not saved";
+}
+
+TEST_F(Link, AWindowThatEndsInYearZeroAsksForAnUpdate) {
+    setLastDay(player(), {2021, 1, 1});
+    setFirstDay(player(), {2020, 1, 1});
+    list().mycharHeroPlayCallback();
+    answerLast(reply(110, R"([{"y":0,"m":0,"d":0,"y2":0,"m2":0,"d2":0}])"));
+    EXPECT_EQ(player().dateY, 0);
+    EXPECT_FALSE(inWorld());
+
+    list().mycharHeroPlayCallback();
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees(player().inLanguage("Cần cập nhật phiên bản mới nhất", "Update to the latest version")));
+    EXPECT_FALSE(inWorld());
+    EXPECT_EQ(requests().size(), 1u) << "the answer was asked for again";
 }
 
 TEST_F(Link, AnUnreadableCopyTouchesNothing) {

@@ -73,7 +73,7 @@ void returnToField(city& scene) {
 
 void offerTowerRestart(city& scene) {
     const World& world = scene.world();
-    // Before the first floor is cleared there is nothing to restart: the hero is sent to its first stage.
+    // Before the first floor is cleared there is nothing to restart: the toast names the stage the tower begins at.
     if (scene.character().idx50 < 1) {
         return world.toast(formatText("%s %s %d", world.mapName(mapid::kTower), world.text(Text::Stage), 1));
     }
