@@ -50,6 +50,16 @@ bool startVideo(Display::Kind kind) {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Centred in what the screen leaves free of panels, so that a task bar covers none of the window.
+glm::ivec2 placeInUsableArea(Vec2 size) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+        return glm::ivec2(static_cast<int>(SDL_WINDOWPOS_CENTERED));
+    }
+    const glm::ivec2 free = glm::ivec2(bounds.w, bounds.h) - glm::ivec2(size);
+    return glm::ivec2(bounds.x, bounds.y) + glm::max(free / 2, glm::ivec2(0));
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind kind) {
@@ -62,8 +72,9 @@ std::unique_ptr<Display> Display::open(const std::string& title, Vec2 size, Kind
     if (SDL_GL_LoadLibrary(nullptr) != 0) return giveUp("OpenGL ES 2", SDL_GetError());
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.x), static_cast<int>(size.y), flags);
+    const glm::ivec2 place = shown ? placeInUsableArea(size) : glm::ivec2(static_cast<int>(SDL_WINDOWPOS_CENTERED));
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), place.x, place.y, static_cast<int>(size.x), static_cast<int>(size.y), flags);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return giveUp("an OpenGL ES 2 window", SDL_GetError());
 
