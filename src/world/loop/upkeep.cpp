@@ -161,8 +161,8 @@ void tendSupportEffects(World& world) {
 void tendPassiveSkills(World& world) {
     forEachSkill(world, world.player.passiveSkills50, [&](SkillObjectOpen& skill, const SkillObject& learned) {
         // A skill that is locked, or has no point yet, does nothing by itself.
-        const int level = learned.totalLevel();
         if (learned.level < 1) return;
+        const int level = learned.totalLevel();
         if (skill.cooldownLeft > 0) {
             --skill.cooldownLeft;
         } else if (skill.skillType == SkillType::TimedBuff) {

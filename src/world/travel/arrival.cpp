@@ -37,8 +37,9 @@ void placeHero(World& world, Vec2 where) {
     world.map.addHero(where);
 
     MonterObject& hero = *world.map.heroActor;
-    if (const SkillObjectOpen* aura = heldAura(player))
+    if (const SkillObjectOpen* aura = heldAura(player)) {
         hero.addBuff2(aura->id, MonterObject::kSkillAuraTag, player.mountOn);
+    }
     world.host.dressHero();
     for (const HotroObject& effect : player.skillHotros) hero.addBuff2(effect.skillId, 0, player.mountOn);
     world.map.centreCamera();
