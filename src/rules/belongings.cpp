@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ids/items.h"
+#include "core/ids/skills.h"
 #include "core/player_class.h"
 #include "save/check_values.h"
 
@@ -46,6 +47,12 @@ ItemPtr findChestKey(const PlayerClass& player, int mapId) {
 SkillObject* findLearnedSkill(const PlayerClass& player, int skillId) {
     const auto found = std::ranges::find(player.learnedSkills, skillId, &SkillObject::skillId);
     return found != player.learnedSkills.end() ? found->get() : nullptr;
+}
+
+const SkillObjectOpen* heldAura(const PlayerClass& player) {
+    if (!player.currentChar) return nullptr;
+    const SkillObjectOpen* skill = player.skillOpens.findForeign(player.currentChar->controls[CharObject::kAuraHotkey]);
+    return skill && skill->skillType == SkillType::Aura ? skill : nullptr;
 }
 
 }  // namespace velor

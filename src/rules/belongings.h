@@ -7,6 +7,7 @@ namespace velor {
 
 struct PlayerClass;
 struct SkillObject;
+struct SkillObjectOpen;
 
 /// How many of that item lie in the bag itself, over all their stacks. Those on a working panel do not count.
 int countInBag(const PlayerClass& player, int itemId);
@@ -22,5 +23,8 @@ ItemPtr findChestKey(const PlayerClass& player, int mapId);
 
 /// Null when the hero does not know the skill.
 SkillObject* findLearnedSkill(const PlayerClass& player, int skillId);
+
+/// The aura skill on the button that an aura works from; null when that button holds none.
+const SkillObjectOpen* heldAura(const PlayerClass& player);
 
 }  // namespace velor

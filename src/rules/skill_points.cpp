@@ -7,6 +7,7 @@
 #include "core/ids/skills.h"
 #include "core/player_class.h"
 #include "engine/numbers.h"
+#include "rules/belongings.h"
 #include "save/check_values.h"
 
 namespace velor {
@@ -70,6 +71,15 @@ void refundSkills(PlayerClass& player, bool (*hasClassCode)(int)) {
 void grantClassSkills(PlayerClass& player, int level) {
     for (const SkillObjectOpen& definition : player.skillOpens) {
         if (class_code::belongsTo(definition.classCode, player.hero().heroClass)) grant(player, definition.id, level);
+    }
+}
+
+void grantMissingClassSkills(PlayerClass& player) {
+    for (const SkillObjectOpen& definition : player.skillOpens) {
+        if (class_code::belongsTo(definition.classCode, player.hero().heroClass) &&
+            !findLearnedSkill(player, definition.id)) {
+            grant(player, definition.id, SkillObject::kLocked);
+        }
     }
 }
 

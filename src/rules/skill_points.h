@@ -31,6 +31,9 @@ void refundSkills(PlayerClass& player, bool (*hasClassCode)(int));
 
 /// Appends a sealed record at `level` for each skill in the tree of the hero's class.
 void grantClassSkills(PlayerClass& player, int level);
+/// Appends a sealed, locked record for each skill of the class's tree that the hero has none of, as when a character
+/// saved before the skill came to the tree is played.
+void grantMissingClassSkills(PlayerClass& player);
 /// Appends a sealed record at level 0 for each master skill.
 void grantMasterSkills(PlayerClass& player);
 

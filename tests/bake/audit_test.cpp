@@ -22,12 +22,12 @@ TEST(Audit, FindsMissingPicturesAndLettersAndTooManyTextures) {
     const AssetSurvey survey{
         .sheetOfFrame = {{"itemicon1.png", ""}, {"mvitemback1x1.png", ""}, {"mvitemback1x1_dis.png", ""}},
         .letters = {U'a'},
-        .textureBytes = 65 << 20};
+        .textureBytes = 67 << 20};
     ContentReader content(project.content());
     auditAssets(survey, content);
     EXPECT_THAT(
         content.diagnostics().messages(),
-        ElementsAre(HasSubstr("the textures take 65.0 MB"), "tables/items.tsv:3: no sheet has the frame itemicon7.png",
+        ElementsAre(HasSubstr("the textures take 67.0 MB"), "tables/items.tsv:3: no sheet has the frame itemicon7.png",
                     "tables/items.tsv:4: name_vi holds U+00E1, which the font lacks",
                     "tables/items.tsv:4: no sheet has the frame bgitem1_1_90.png"));
 }

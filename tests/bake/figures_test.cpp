@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/figures/figure.h"
+#include "bake/figures/figure_stage.h"
 #include "bake/scratch_project.h"
 #include "core/figures/hero_gear.h"
 #include "engine/formats/rig_keys.h"
@@ -73,6 +74,24 @@ TEST_F(Figures, AMistakeInARigNamesItsLine) {
         read("movement sway 2 loop\n" + line, R"(<part bone="body"/>)");
         EXPECT_THAT(mistakes_, ElementsAre(StartsWith("rigs/over.rig:2: "))) << line;
     }
+}
+
+TEST(Portraits, NeverShowOneFigureForTwoNpcs) {
+    const ScratchProject project;
+    project.copyContent({"art/figures/figures.tsv", "tables/npcs.tsv", "tables/heroes.tsv"});
+    const auto planned = [&] {
+        ContentReader content(project.content());
+        planFigures(content);
+        return content.diagnostics().messages();
+    };
+    EXPECT_THAT(planned(), IsEmpty());
+
+    std::string npcs = project.read("content/tables/npcs.tsv");
+    const std::size_t brisa = npcs.find("\n21\t\t");
+    ASSERT_NE(brisa, std::string::npos);
+    npcs.insert(brisa + 4, "32");  // The admiral's figure.
+    project.write("content/tables/npcs.tsv", npcs);
+    EXPECT_THAT(planned(), ElementsAre(testing::EndsWith(": its portrait would be that of 21")));
 }
 
 TEST(Weapons, LieWhereTheHandsTakeHoldOfThem) {

@@ -211,6 +211,26 @@ TEST_F(HeroStats, PassivesWorkAtTheirLevelPlusBonusesThatDoNotPileUp) {
     }
 }
 
+TEST_F(HeroStats, AnAuraWorksOnlyFromTheFirstSkillButton) {
+    defineSkill({.id = 370, .classCode = 1, .skillType = SkillType::Aura, .effects = {{{prop::kDefence, 20, 5}}}});
+    defineSkill({.id = 17, .classCode = 1, .skillType = SkillType::Buff, .effects = {{{prop::kDefence, 900, 0}}}});
+    const SkillPtr aura = addSampleSkill(player, 370, 2);
+    addSampleSkill(player, 17, 1);
+    const auto defenceWith = [&](std::size_t button, int hotkey) {
+        character.controls = {};
+        character.controls[button] = hotkey;
+        update(false);
+        return hero.defence - bare.defence;
+    };
+    EXPECT_EQ(defenceWith(1, 370), 30);
+    EXPECT_EQ(defenceWith(2, 370), 0) << "another button";
+    EXPECT_EQ(defenceWith(1, 17), 0) << "a buff works from its support icon alone";
+    aura->level = 0;
+    EXPECT_EQ(defenceWith(1, 370), 0) << "no point in it yet";
+    aura->level = 3;
+    EXPECT_EQ(defenceWith(1, 370), 0) << "an edited skill";
+}
+
 TEST_F(HeroStats, MasteriesNeedTheirEquipment) {
     for (const int id : {427, 440, 441, 445, 446}) {
         defineSkill({.id = id, .classCode = class_code::kMaster, .effects = {{{prop::kGoldBonus, id, 0}}}});

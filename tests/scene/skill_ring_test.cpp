@@ -7,6 +7,7 @@
 #include "scene/hud/control_skill_play.h"
 #include "scene/hud/ring_button.h"
 #include "support/world_journey.h"
+#include "views/misc/setting_select_view.h"
 #include "world/combat/vitals.h"
 #include "world/world.h"
 
@@ -106,6 +107,35 @@ TEST_F(Ring, AnAuraShinesFromTheFirstSkillButtonOnlyAndIsNeverCast) {
 
     assign(1, 0);
     EXPECT_FALSE(shines());
+}
+
+TEST_F(Ring, OnlyTheFirstSkillButtonOffersAnAuraWhichStrengthensTheHeroWhileItHoldsIt) {
+    constexpr int kHushOfTheWood = 372;
+    constexpr std::string_view kIcon = "@skillicon372.png";
+    ASSERT_TRUE(start(HeroClass::Archer, 20));
+    learn(kHushOfTheWood, 2);
+    const int evasion = character().hero.evasionRating;
+    const auto openPicker = [&](std::size_t button) {
+        ASSERT_TRUE(play("wait 2\ntap @btlocksk.png"));
+        press(button);
+        ASSERT_NE(scene().windows().find<SettingSelectView>(), nullptr);
+    };
+
+    openPicker(2);
+    EXPECT_FALSE(driver.sees(kIcon));
+    ASSERT_TRUE(play("tap @close.png\ntap @btlocksk_dis.png"));
+
+    openPicker(1);
+    const std::optional<Vec2> icon = driver.find(kIcon);
+    ASSERT_TRUE(icon);
+    driver.tap(*icon - Vec2{0, 36});
+    ASSERT_TRUE(play("tap @btlocksk_dis.png"));
+    EXPECT_EQ(character().controls[1], kHushOfTheWood);
+    EXPECT_NE(world().map.heroActor->child(MonterObject::kSkillAuraTag), nullptr);
+    EXPECT_GT(character().hero.evasionRating, evasion);
+
+    assign(1, 0);
+    EXPECT_EQ(character().hero.evasionRating, evasion);
 }
 
 TEST_F(Ring, AnItemsHotkeyCastsNothingAndOutlastsAChangeOfClass) {

@@ -6,6 +6,7 @@
 #include "core/ids/texts.h"
 #include "drive/setup.h"
 #include "engine/files.h"
+#include "rules/belongings.h"
 #include "save/check_values.h"
 #include "save/date_window.h"
 #include "save/file_names.h"
@@ -187,6 +188,24 @@ TEST_F(PlayGate, UrgesAVeteranToSignInAndFinallyInsists) {
     }
     player.firstGame = false;
     EXPECT_EQ(pass(), "admitted") << "a cloud save raises the threshold";
+}
+
+TEST_F(PlayGate, GivesAHeroSavedBeforeASkillCameToItsTreeThatSkillLocked) {
+    constexpr int kWheelOfStars = 370;
+    std::erase_if(player.learnedSkills, [](const SkillPtr& skill) { return skill->skillId == kWheelOfStars; });
+    const std::size_t known = player.learnedSkills.size();
+    game.saveAll();
+
+    ASSERT_EQ(pass(), "admitted");
+    const SkillObject* granted = findLearnedSkill(player, kWheelOfStars);
+    ASSERT_NE(granted, nullptr);
+    EXPECT_EQ(granted->level, SkillObject::kLocked);
+    EXPECT_TRUE(game.isSealed(*granted));
+    EXPECT_EQ(player.learnedSkills.size(), known + 1) << "nothing else";
+
+    game.saveAll();
+    ASSERT_EQ(pass(), "admitted");
+    EXPECT_EQ(player.learnedSkills.size(), known + 1);
 }
 
 TEST_F(PlayGate, LoadsAfreshEachTimeAndPassesOnAFilesRefusal) {

@@ -110,6 +110,34 @@ TEST_F(Ticks, APotionGivesNineMoreDosesAndABoosterEndsWithItsBonus) {
     EXPECT_EQ(character().hero.stat248, 0);
 }
 
+TEST_F(Ticks, ATimedPassiveComesBackAfterItsCooldownOnceItHasAPoint) {
+    constexpr int kQuickening = 386;  // Attack speed 10 + 2 a level, for 15 seconds in every 40.
+    ASSERT_TRUE(start(HeroClass::Brawler, 60));
+    const int speed = character().hero.stat49;
+    const auto isRunning = [&] {
+        return std::ranges::count(player().skillHotros, kQuickening, &HotroObject::skillId) == 1;
+    };
+    tick(4);
+    EXPECT_FALSE(isRunning()) << "locked";
+    learn(kQuickening, 0);
+    tick(4);
+    EXPECT_FALSE(isRunning()) << "no point yet";
+
+    learn(kQuickening, 5);
+    tick(2);
+    ASSERT_TRUE(isRunning());
+    EXPECT_EQ(character().hero.stat49, speed + 20);
+    EXPECT_NE(map().heroActor->child(MonterObject::auraTag(kQuickening)), nullptr);
+    tick(2 * 15);
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(character().hero.stat49, speed);
+    EXPECT_EQ(map().heroActor->child(MonterObject::auraTag(kQuickening)), nullptr);
+    tick(2 * 24);
+    EXPECT_FALSE(isRunning());
+    tick(2 * 2);
+    EXPECT_TRUE(isRunning());
+}
+
 TEST_F(Ticks, PoisonKillsEveryVictimInOneTickAndSendsAFallenHeroHome) {
     ASSERT_TRUE(start(HeroClass::Knight, 10, kSecondField));
     tick(12);

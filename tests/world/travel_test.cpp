@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/definitions/static_checks.h"
+#include "core/figures/hero_gear.h"
 #include "core/ids/items.h"
 #include "core/ids/monsters.h"
 #include "core/ids/npcs.h"
@@ -102,6 +103,27 @@ TEST_F(Travel, AlliedFightersWaitOnTheirMapButSummonsDoNot) {
     ASSERT_EQ(map().allies.size(), 1u);
     EXPECT_EQ(map().findActor(fighter.uid), map().allies.front());
     EXPECT_EQ(ActorStats(*map().allies.front()), fighter);
+}
+
+TEST_F(Travel, AFighterInTheShapeOfAHeroHoldsAWeaponOfItsClass) {
+    struct Arms {
+        HeroClass heroClass;
+        const char* frame;  // Of the lowest of its weapons, and the highest.
+        int first, last;
+    };
+    ASSERT_TRUE(start(HeroClass::Knight, 10, kSecondField));
+    for (const auto& [heroClass, frame, first, last] :
+         {Arms{HeroClass::Mage, "itemicon%d.png", 111, 115}, Arms{HeroClass::Knight, "itemicon%d.png", 119, 124},
+          Arms{HeroClass::Summoner, "itemicon%d.png", 139, 141}, Arms{HeroClass::Brawler, "item%d.png", 142, 144}}) {
+        const MonterObject* fighter = map().addHeroEp(raw(heroClass), 20, map().centre());
+        ASSERT_NE(fighter, nullptr);
+        const Bone* hand = fighter->armature->bone(weaponBones(heroClass)[0]);
+        ASSERT_TRUE(hand && hand->display() && !hand->display()->children().empty());
+        const auto& held = static_cast<const Sprite&>(*hand->display()->children().front());
+        std::vector<std::string> arms;
+        for (int icon = first; icon <= last; ++icon) arms.push_back(formatText(frame, icon));
+        EXPECT_THAT(arms, testing::Contains(held.frameName())) << raw(heroClass);
+    }
 }
 
 TEST_F(Travel, TheCollectorSometimesWaitsForOneOfTheTenCharms) {

@@ -101,14 +101,9 @@ Sprite& giveHolder(Bone& bone) {
     return *holder;
 }
 
-/// Claws and the orb have a picture of their own for the hand.
-std::string heldFrame(int icon) {
-    return formatText(isOneOf(icon, 142, 143, 144, 156) ? "item%d.png" : "itemicon%d.png", icon);
-}
-
 Sprite& addWeapon(Sprite& holder, HeroClass heroClass, const ItemObjectOpen& weapon, bool second) {
     const Grip grip = weaponGrip(heroClass, weapon.icon, second);
-    auto& sprite = holder.add<Sprite>({.z = 1, .anchor = grip.anchor}, heldFrame(weapon.icon));
+    auto& sprite = holder.add<Sprite>({.z = 1, .anchor = grip.anchor}, heldWeaponFrame(weapon.icon));
     sprite.setRotation(grip.rotation);
     return sprite;
 }
@@ -192,6 +187,11 @@ Grip weaponGrip(HeroClass heroClass, int icon, bool second) {
         if (isBetween(icon, row.first, row.last)) return second ? row.secondGrip.value_or(row.grip) : row.grip;
     }
     return {};
+}
+
+std::string heldWeaponFrame(int icon) {
+    // Claws and the orb have a picture of their own for the hand.
+    return formatText(isOneOf(icon, 142, 143, 144, 156) ? "item%d.png" : "itemicon%d.png", icon);
 }
 
 std::array<std::string_view, 2> weaponBones(HeroClass heroClass) {

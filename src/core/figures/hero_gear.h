@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/ids/heroes.h"
@@ -28,6 +29,8 @@ struct Grip {
 
 /// A class's rig has two bones for the main weapon; `second` asks for the grip of the second.
 Grip weaponGrip(HeroClass heroClass, int icon, bool second);
+/// The picture of a weapon in a hand, by the item icon that it borrows.
+std::string heldWeaponFrame(int icon);
 
 /// The names of the two bones that hold the main weapon; empty for no class.
 std::array<std::string_view, 2> weaponBones(HeroClass heroClass);

@@ -43,6 +43,8 @@ struct CharObject {
     int wornWeaponCode = 0;         ///< Main weapon + 10000 * off-hand weapon.
     int mountKind = 0;              ///< 0 none, 1 to 4; derived, not saved.
     std::array<int, 9> controls{};  ///< The HUD's hotkeys: skill or item ids.
+    /// The hotkey of the first skill button, the only one from which an aura works.
+    static constexpr std::size_t kAuraHotkey = 1;
 
     // Progress
     int campaignZone = 0;

@@ -5,6 +5,7 @@
 #include "core/ids/items.h"
 #include "core/ids/skills.h"
 #include "engine/random.h"
+#include "rules/belongings.h"
 #include "rules/bonuses/sets.h"
 #include "rules/stats/game_class.h"
 #include "rules/stats/potential.h"
@@ -83,14 +84,15 @@ void enrolSkill(PlayerClass& player, const SkillPtr& skill, const SkillObjectOpe
     }
 }
 
+/// A passive always works, and an aura while its button holds it.
 void applySkills(GameClass& rules, PlayerClass& player, bool full) {
+    const SkillObjectOpen* aura = heldAura(player);
     for (const SkillPtr& skill : player.learnedSkills) {
         const SkillObjectOpen* definition = player.skillOpens.find(skill->skillId);
         if (!definition || !isSealed(*definition)) continue;
         if (full) enrolSkill(player, skill, *definition, rules.allSkillBonus());
-        if (definition->skillType == SkillType::Passive && isSealed(*skill, *player.currentChar)) {
-            rules.updateSkill(*definition, skill->totalLevel());
-        }
+        const bool works = definition->skillType == SkillType::Passive || definition == aura;
+        if (works && isSealed(*skill, *player.currentChar)) rules.updateSkill(*definition, skill->totalLevel());
     }
 }
 

@@ -21,8 +21,7 @@ namespace {
 
 constexpr std::array<Vec2, ControlSkillPlay::kButtons> kPlaces{Vec2{725, 85}, Vec2{675, 35}, Vec2{656, 97},
                                                                Vec2{695, 148}, Vec2{760, 145}};
-/// An aura works only from this button.
-constexpr std::size_t kAuraButton = 1;
+constexpr std::size_t kAuraButton = CharObject::kAuraHotkey;
 constexpr float kSlowedPulse = 1.5f;
 
 bool isAura(const SkillObjectOpen* skill) {
@@ -48,8 +47,10 @@ void ControlSkillPlay::menuSkillCallback(std::size_t index) {
     lastPressed_ = index;
     const RingButton& button = *buttons_[index];
     if (settingMode_) {
-        return scene_.actionDelegate(Action::OpenSkillPicker,
-                                     button.isMain() ? PickerKind::AttacksOnly : PickerKind::NoAuras);
+        const PickerKind kind = button.isMain()        ? PickerKind::AttacksOnly
+                                : index == kAuraButton ? PickerKind::Any
+                                                       : PickerKind::NoAuras;
+        return scene_.actionDelegate(Action::OpenSkillPicker, kind);
     }
     if (!button.isFilled || scene_.world().map.heroActor->isHeld()) return;
     if (button.controlId == 0 && button.isMain()) return plainAttack(nullptr);

@@ -76,6 +76,7 @@ public:
             if (Objection objection = (this->*check)()) return *std::move(objection);
         }
         player_.playerLoaded = true;
+        grantMissingClassSkills(player_);
         game_.updateHeroUpc(true);
         game_.updatePetUpc();
         return Admitted{};

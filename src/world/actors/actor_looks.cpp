@@ -25,21 +25,13 @@ struct ClassLooks {
     int aura;
     int firstIcon;
     int iconCount;
-    std::array<Grip, 2> grips;
 };
 
-constexpr Grip kStaffGrip{{0.69f, 0.32f}, -60};
-constexpr Grip kSwordGrip{{0.78f, 0.83f}, 80};
-constexpr Grip kWandGrip{{0.59f, 0.26f}, -75};
-
 constexpr std::array kClassLooks{
-    ClassLooks{skill::kMageAura, 111, 5, {kStaffGrip, kStaffGrip}},
-    ClassLooks{skill::kKnightAura, 119, 6, {kSwordGrip, kSwordGrip}},
-    ClassLooks{skill::kArcherAura, 130, 3, {Grip{{0.6f, 0.45f}, -60}, Grip{{0.57f, 0.67f}, 0}}},
-    ClassLooks{0, 119, 6, {kSwordGrip, kSwordGrip}},
-    ClassLooks{skill::kLordAura, 119, 6, {kSwordGrip, kSwordGrip}},
-    ClassLooks{skill::kSummonerAura, 139, 3, {kWandGrip, kWandGrip}},
-    ClassLooks{skill::kBrawlerAura, 119, 6, {kSwordGrip, kSwordGrip}},
+    ClassLooks{skill::kMageAura, 111, 5},    ClassLooks{skill::kKnightAura, 119, 6},
+    ClassLooks{skill::kArcherAura, 130, 3},  ClassLooks{0, 119, 6},
+    ClassLooks{skill::kLordAura, 119, 6},    ClassLooks{skill::kSummonerAura, 139, 3},
+    ClassLooks{skill::kBrawlerAura, 142, 3},
 };
 
 const ClassLooks* looksOf(int kind) {
@@ -98,13 +90,14 @@ void updateWeporn(MonterObject& actor, Random& random) {
     if (!looks) return;
 
     const auto heroClass = static_cast<HeroClass>(actor.kind);
-    const std::string icon = formatText("itemicon%d.png", looks->firstIcon + random.below(looks->iconCount));
+    const int icon = looks->firstIcon + random.below(looks->iconCount);
     const auto bones = weaponBones(heroClass);
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Sprite* hand = emptyBone(*actor.armature, bones[i]);
         if (!hand) continue;
-        const Grip& grip = looks->grips[i];
-        hand->add<Sprite>({.z = 5, .scale = kHeldWeaponScale, .anchor = grip.anchor}, icon).setRotation(grip.rotation);
+        const Grip grip = weaponGrip(heroClass, icon, i == 1);
+        hand->add<Sprite>({.z = 5, .scale = kHeldWeaponScale, .anchor = grip.anchor}, heldWeaponFrame(icon))
+            .setRotation(grip.rotation);
     }
     // The archer's own bow has a third part.
     if (heroClass == HeroClass::Archer) emptyBone(*actor.armature, "fengxingzhe_gong3");

@@ -45,6 +45,7 @@ constexpr std::array kAuras{
     AuraRow{{53, 58, 102}, 9, kFeet},
     AuraRow{{67, 124, 415}, 8, kFeet},
     AuraRow{{125}, 7, kFeet},
+    AuraRow{{370, 371, 372, 373, 374, 375, 376}, 8, kFeet},
     AuraRow{{418}, 10, {72, kBehind}},
     AuraRow{{6}, 6, kHead},
     AuraRow{{20}, 18, kHalo},
@@ -60,6 +61,7 @@ constexpr std::array kAuras{
     AuraRow{{63, 233, 240, 241, 242, 307, 421}, 6, kOverhead},
     AuraRow{{73, 74, 76, 77, 243, 310}, 4, kOverhead},
     AuraRow{{97}, 5, kOverhead},
+    AuraRow{{380, 381, 382, 383, 384, 385, 386}, 4, kOverhead},
     AuraRow{{331}, 4, {150, kInFront}},
     AuraRow{{495}, 12, {86, kInFront}},
 };

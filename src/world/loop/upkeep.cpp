@@ -71,13 +71,13 @@ bool hasSummon(const MapClass& map, int kind) {
     });
 }
 
-/// Calls `tend` with each skill's definition and level. The list may be rebuilt on the way.
+/// Calls `tend` with each skill's definition and record. The list may be rebuilt on the way.
 template <class Tend>
 void forEachSkill(World& world, const SkillList& skills, Tend tend) {
     const auto visit = world.visit();
     for (std::size_t i = 0; i < skills.size() && !visit.over(); ++i) {
         if (SkillObjectOpen* skill = world.player.skillOpens.find(skills[i]->skillId)) {
-            tend(*skill, skills[i]->totalLevel());
+            tend(*skill, *skills[i]);
         }
     }
 }
@@ -159,7 +159,10 @@ void tendSupportEffects(World& world) {
 }
 
 void tendPassiveSkills(World& world) {
-    forEachSkill(world, world.player.passiveSkills50, [&](SkillObjectOpen& skill, int level) {
+    forEachSkill(world, world.player.passiveSkills50, [&](SkillObjectOpen& skill, const SkillObject& learned) {
+        // A skill that is locked, or has no point yet, does nothing by itself.
+        if (learned.level < 1) return;
+        const int level = learned.totalLevel();
         if (skill.cooldownLeft > 0) {
             --skill.cooldownLeft;
         } else if (skill.skillType == SkillType::TimedBuff) {
@@ -173,7 +176,7 @@ void tendPassiveSkills(World& world) {
 }
 
 void tendSkillCooldowns(World& world) {
-    forEachSkill(world, world.player.cooldownSkills, [&](SkillObjectOpen& skill, int) {
+    forEachSkill(world, world.player.cooldownSkills, [&](SkillObjectOpen& skill, const SkillObject&) {
         if (skill.cooldownLeft > 0) {
             world.host.ring().updateTimeControl(skill.id, --skill.cooldownLeft, true);
         } else if (skill.skillType == SkillType::Summon && !hasSummon(world.map, skill.effects[0].base)) {

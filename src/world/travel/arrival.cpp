@@ -5,6 +5,7 @@
 #include "core/player_class.h"
 #include "engine/nodes/rain.h"
 #include "engine/random.h"
+#include "rules/belongings.h"
 #include "world/actors/load_monter.h"
 #include "world/map/map_points.h"
 #include "world/world.h"
@@ -36,8 +37,7 @@ void placeHero(World& world, Vec2 where) {
     world.map.addHero(where);
 
     MonterObject& hero = *world.map.heroActor;
-    const SkillObjectOpen* aura = player.skillOpens.findForeign(character.controls[1]);
-    if (aura && aura->skillType == SkillType::Aura) {
+    if (const SkillObjectOpen* aura = heldAura(player)) {
         hero.addBuff2(aura->id, MonterObject::kSkillAuraTag, player.mountOn);
     }
     world.host.dressHero();

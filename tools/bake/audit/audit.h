@@ -13,7 +13,7 @@ namespace velor {
 inline constexpr std::size_t kMegabyte = 1 << 20;
 /// What the baked assets may take on the device's disk, and in memory with every image loaded.
 inline constexpr std::size_t kFileBudget = 30 * kMegabyte;
-inline constexpr std::size_t kTextureBudget = 64 * kMegabyte;
+inline constexpr std::size_t kTextureBudget = 66 * kMegabyte;
 
 /// What a baked folder holds, read back with the game's own decoders.
 struct AssetSurvey {

@@ -135,7 +135,8 @@ void bakePortraits(JobContext& job, const std::string& sheet, const std::string&
     writeSheet(job, sheet, renderFrames(portraits, job.diagnostics()));
 }
 
-/// One portrait for each row of `table` whose model is in the figures' column `modelColumn`.
+/// One portrait for each row of `table` whose model is in the figures' column `modelColumn`. No two rows may sit for
+/// the same figure, since nobody could tell their portraits apart.
 Job portraitJob(const Table& figures, const Table& table, const std::string& modelColumn, const std::string& sheet) {
     Job job{.name = sheet, .inputs = withSharedArt({kRigs, kKit, kPortraitArt})};
     std::vector<Sitter> sitters;
@@ -144,6 +145,8 @@ Job portraitJob(const Table& figures, const Table& table, const std::string& mod
         const auto figure =
             std::ranges::find_if(figures, [&](const auto& one) { return one.text(modelColumn) == model; });
         if (figure == figures.end()) continue;
+        const auto twin = std::ranges::find(sitters, artFileOf(*figure), &Sitter::file);
+        if (twin != sitters.end()) row.fail(fmt::format("its portrait would be that of {}", twin->number));
         sitters.push_back({row.text("id"), artFileOf(*figure)});
         job.inputs.push_back(sitters.back().file);
         job.recipe += fmt::format("{} {}\n", sitters.back().number, sitters.back().file);
