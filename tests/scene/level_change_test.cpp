@@ -49,8 +49,9 @@ TEST_F(LevelChange, EveryWayUpLeavesTheStatsTheHudAndTheHeroWindowAsForAFreshHer
         EXPECT_GT(played.hpMax, before.hpMax);
         EXPECT_EQ(scene().bars().hp().max, played.hpMax);
         EXPECT_EQ(scene().bars().mp().max, played.mpMax);
-        EXPECT_TRUE(driver.sees(captioned(scene().world().text(Text::HitRating), played.hitRating)))
-            << "in the hero window";
+        const World& world = scene().world();
+        EXPECT_TRUE(driver.sees(captioned(world.text(Text::Level), played.level))) << "in the hero window";
+        EXPECT_TRUE(driver.sees(captioned(world.text(Text::HitRating), played.hitRating)));
 
         game().updateHeroUpc(true);
         EXPECT_EQ(played, player().hero()) << "derived afresh";
