@@ -41,6 +41,7 @@ void autoFight(World& world, const Quarry& nearest) {
         world.map.walkHeroTo(nearest.actor->position());
         return;
     }
+    nearest.actor->wear.count(nearest.actor->hp);
     const auto visit = world.visit();
     SkillRing& ring = world.host.ring();
     const bool cursed = player.autoOption8 && ring.updateBua(*nearest.actor);

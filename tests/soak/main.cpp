@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "soak/coverage.h"
+#include "soak/field_hunt.h"
 #include "soak/long_hunt.h"
 #include "soak/monkey.h"
 
@@ -63,15 +64,34 @@ bool hunt(int seed, bool shops) {
     return report(hunted) && report(staysFlat(laps));
 }
 
+/// Every class from level 1 on the first field, one row of kills by the hour each.
+bool fieldDay() {
+    bool sound = true;
+    for (const HeroClass heroClass : kHeroClasses) {
+        std::vector<FieldHour> hours;
+        std::cout << "class " << static_cast<int>(heroClass) << ":" << std::flush;
+        const Outcome hunted = runFieldHunt(heroClass, kHours, [&hours](const FieldHour& hour) {
+            hours.push_back(hour);
+            std::cout << formatText(" %d", hour.kills) << std::flush;
+        });
+        std::cout << formatText("  (level %d)", hours.empty() ? 0 : hours.back().level) << std::endl;
+        sound &= report(hunted) && report(keepsItsPace(hours));
+    }
+    return sound;
+}
+
 int soak(const std::vector<std::string>& words) {
     const auto number = [&](std::size_t index) { return index < words.size() ? parseInt(words[index]) : std::nullopt; };
     const std::string mode = number(1) ? words[0] : "";
     if (mode == "monkey" && number(2)) return !monkeys(*number(1), *number(2), nullptr);
     if (mode == "replay") return !monkeys(*number(1), 1, &std::cout);
     if (mode == "hunt") return !(hunt(*number(1), false) && hunt(*number(1), true));
-    std::cerr << "usage: soak monkey FIRST_SEED SEEDS   a thousand random inputs for each seed\n"
-                 "       soak replay SEED               one of them, move by move, with a picture of its failure\n"
-                 "       soak hunt SEED                 24 game hours on auto-play, without and with shopping trips\n";
+    if (words.size() == 1 && words[0] == "field") return !fieldDay();
+    std::cerr
+        << "usage: soak monkey FIRST_SEED SEEDS   a thousand random inputs for each seed\n"
+           "       soak replay SEED               one of them, move by move, with a picture of its failure\n"
+           "       soak hunt SEED                 24 game hours on auto-play, without and with shopping trips\n"
+           "       soak field                     24 game hours from level 1 on the first field, for each class\n";
     return 2;
 }
 

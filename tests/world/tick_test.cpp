@@ -252,6 +252,15 @@ TEST_F(Ticks, TheRabbitComesInOddMinutes) {
     tickMinute();
     ASSERT_EQ(countKind(map().enemies, monsterid::kRabbit), 1);
     EXPECT_EQ(findKind(map().enemies, monsterid::kRabbit)->level, 21);
+
+    // One at a time: the next comes in the first odd minute after it has fallen.
+    tick(2 * 121);
+    ASSERT_EQ(countKind(map().enemies, monsterid::kRabbit), 1);
+    slay(*findKind(map().enemies, monsterid::kRabbit));
+    tickMinute();
+    EXPECT_EQ(countKind(map().enemies, monsterid::kRabbit), 0) << "an even minute";
+    tickMinute();
+    EXPECT_EQ(countKind(map().enemies, monsterid::kRabbit), 1);
 }
 
 TEST_F(Ticks, EachMinuteMovesTheMerchantAndShortensTheWaits) {

@@ -33,7 +33,6 @@ void setLevel(World& world, int level) {
     world.hero().level = level;
     world.hero().exp = 0;
     world.game.resealCharacter();
-    world.host.bars().showExp(0, world.game.getExp(level));
     celebrateLevelUp(world, 0);
 }
 
@@ -49,7 +48,10 @@ void settlePoints(city& scene) {
 /// Stops where a failed check leaves the world.
 void grant(city& scene, const Gift& gift) {
     GameplayDelegate& game = scene.game();
-    if (isBetween(gift.level, 1, kMaxHeroLevel)) setLevel(scene.world(), gift.level);
+    if (isBetween(gift.level, 1, kMaxHeroLevel)) {
+        setLevel(scene.world(), gift.level);
+        if (scene.hasLeft()) return;
+    }
     if (gift.money > 0) {
         if (!game.earn(WalletKind::Money, gift.money)) return;
         countGrants(scene.character().cc50, gift.money / kMoneyPerGrant + 1);

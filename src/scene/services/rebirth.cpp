@@ -17,6 +17,7 @@
 #include "scene/city.h"
 #include "scene/hero/hero_figure.h"
 #include "scene/hero/sect_change.h"
+#include "world/loot/hero_experience.h"
 #include "world/world.h"
 
 namespace velor {
@@ -85,7 +86,8 @@ void resetPotential(city& scene) {
 
 void rebirth(city& scene) {
     if (!beReborn(scene.game(), scene.player())) return;
-    scene.actionDelegate(Action::RefreshLabel, HudLabel::Level);
+    levelChanged(scene.world());
+    if (scene.hasLeft()) return;
     scene.actionDelegate(Action::RefreshRing, RingPart::Skills);
     scene.actionDelegate(Action::SaveAll);
     scene.actionDelegate(Action::Hero, HeroChoice::Reborn);

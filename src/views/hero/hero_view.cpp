@@ -89,17 +89,23 @@ void HeroView::addPortraitRow(const HeroObjectOpen& heroClass) {
 }
 
 void HeroView::addLevelRow() {
-    const HeroObject& hero = player().hero();
     AppObject& row = list_->addRow();
-    StatList::addCaption(row, 3, captioned(text(Text::Level), hero.level)).shrinkToWidth(85);
+    level_.level = &StatList::addCaption(row, 3, "");
+    level_.bar = &row.add<RuneClass>({.at = {163, kMiddle}, .scale = 0.7f},
+                                     BarFrames{"mvrunect.png", "mvrune.png", "mvrune_dis.png"}, Vec2{204, 16});
+    level_.progress = &velor::addLabel(*level_.bar, {.at = {102, 8}, .z = 20}, "", font::kNumber);
+}
 
-    auto& bar = row.add<RuneClass>({.at = {163, kMiddle}, .scale = 0.7f},
-                                   BarFrames{"mvrunect.png", "mvrune.png", "mvrune_dis.png"}, Vec2{204, 16});
-    bar.setMax(game().getExp(hero.level));
-    bar.setEmpty();
-    bar.setValue(hero.exp);
-    velor::addLabel(bar, {.at = {102, 8}, .z = 20, .scale = 0.8f}, progressText(hero, bar.maxValue()), font::kNumber)
-        .shrinkToWidth(196);
+void HeroView::showLevel() {
+    constexpr float kLevelWidth = 85;
+    constexpr float kProgressWidth = 196;
+    constexpr float kProgressScale = 0.8f;
+    const HeroObject& hero = player().hero();
+    setLine(*level_.level, captioned(text(Text::Level), hero.level), kLevelWidth);
+    level_.bar->setMax(game().getExp(hero.level));
+    level_.bar->setEmpty();
+    level_.bar->setValue(hero.exp);
+    setLine(*level_.progress, progressText(hero, level_.bar->maxValue()), kProgressWidth, kProgressScale);
 }
 
 void HeroView::addResetRow() {
@@ -170,6 +176,7 @@ void HeroView::addOtherStats() {
 
 void HeroView::updateView() {
     if (!freePoints_) return;
+    showLevel();
     const HeroObject& hero = player().hero();
     const int free = unspentPotential(hero);
     freePoints_->setText(std::to_string(free));

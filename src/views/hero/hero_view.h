@@ -9,6 +9,7 @@
 namespace velor {
 
 class AppObject;
+class RuneClass;
 class StatList;
 struct HeroObjectOpen;
 
@@ -30,6 +31,11 @@ private:
         AppObject* row = nullptr;
         Label* total = nullptr;
     };
+    struct LevelRow {
+        Label* level = nullptr;
+        RuneClass* bar = nullptr;
+        Label* progress = nullptr;
+    };
 
     void OkNap(int code, int value) override;
     void OpenMess(std::string_view message) override;
@@ -38,6 +44,8 @@ private:
     void setHeroInfoView();
     void addPortraitRow(const HeroObjectOpen& heroClass);
     void addLevelRow();
+    /// The level and its experience, which may grow while the window is open.
+    void showLevel();
     void addResetRow();
     void addPotentialRow();
     void addAttributeRow(int index);
@@ -50,6 +58,7 @@ private:
 
     StatList* list_;
     Label* freePoints_ = nullptr;  ///< Null while the list has no rows.
+    LevelRow level_;
     std::array<AttributeRow, attribute::kCount> attributes_;
     Watch<Popup> popup_;
 };

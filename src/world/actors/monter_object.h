@@ -6,6 +6,7 @@
 #include "core/figures/figures.h"
 #include "engine/nodes/sprite.h"
 #include "world/actors/actor_stats.h"
+#include "world/actors/wear.h"
 
 class b2Body;
 
@@ -56,6 +57,7 @@ public:
     int wanderTimer = 0;
     bool moving = false;
     float heading = 0;  ///< Of the last steering, in radians clockwise from the right.
+    Wear wear;          ///< How its fights with auto-play have gone.
 
     // In a ranked battle
     int score = 0;

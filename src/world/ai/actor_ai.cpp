@@ -134,7 +134,12 @@ bool moveAlly(World& world, MonterObject& ally) {
 }  // namespace
 
 bool moveEnemies(World& world, Quarry& nearestToHero) {
-    return walkUntil(world.map.enemies, [&](MonterObject& enemy) { return moveEnemy(world, enemy, nearestToHero); });
+    Quarry outlasting;
+    const bool ended = walkUntil(world.map.enemies, [&](MonterObject& enemy) {
+        return moveEnemy(world, enemy, enemy.wear.outlasts ? outlasting : nearestToHero);
+    });
+    if (!nearestToHero.found()) nearestToHero = outlasting;
+    return ended;
 }
 
 bool moveAllies(World& world) {

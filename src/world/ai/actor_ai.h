@@ -18,7 +18,8 @@ struct Quarry {
     }
 };
 
-/// One frame for each enemy; also finds the active one nearest to the hero. True ends the frame.
+/// One frame for each enemy; also finds the active one nearest to the hero, of those that do not outlast it (Wear)
+/// while there are any. True ends the frame.
 bool moveEnemies(World& world, Quarry& nearestToHero);
 
 /// One frame for each ally. True ends the frame.

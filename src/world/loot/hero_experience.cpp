@@ -29,9 +29,17 @@ ExpGain gainExperience(World& world, int amount) {
     return levelUp ? ExpGain::LevelUp : ExpGain::Gained;
 }
 
-void celebrateLevelUp(World& world, int lastGain) {
-    const int level = world.hero().level;
+void levelChanged(World& world) {
+    const HeroObject& hero = world.hero();
+    world.host.bars().showExp(hero.exp, world.game.getExp(hero.level));
     world.hub.actionDelegate(Action::RefreshLabel, HudLabel::Level);
+    world.hub.updateHeroUpc(true);
+}
+
+void celebrateLevelUp(World& world, int lastGain) {
+    levelChanged(world);
+    if (world.hasLeft()) return;
+    const int level = world.hero().level;
     world.game.saveAll();
     world.host.chat().addLv(level, lastGain);
     for (const achievement::Milestone& milestone : achievement::kLevelMilestones) {
