@@ -202,7 +202,8 @@ void HudMenu::menuMountCallback() {
     const PlayerClass& player = scene_.player();
     const int mountKind = scene_.character().mountKind;
     if (player.mountOn || mountKind != 0) return changeMountDelegate(scene_, player.mountOn ? 0 : mountKind);
-    scene_.world().say(ChatColour::Red, player.inLanguage("Chưa được trang bị sói tinh", "There is no wolf"));
+    scene_.world().say(ChatColour::Red,
+                       player.inLanguage("Bạn chưa có sói tinh để cưỡi", "You have no spirit wolf to ride"));
     scene_.game().openSound(sound::kNoMana);
 }
 

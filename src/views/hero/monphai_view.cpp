@@ -16,8 +16,11 @@ constexpr Vec2 kTreeOrigin{0, 40.5f};
 
 MonphaiView::MonphaiView(ActionDelegate& owner) : SkillWindow(owner, kTag) {
     setSidePanel();
-    addTitle(text(Text::Skill) + " Master");
-    addIconButton({.at = {25, 25}}, "btguide.png", [this] { game().openMessage("Mỗi lần reset được 1 điểm kỹ năng"); });
+    addTitle(text(Text::Skill) + " " + text(Text::Tier3));
+    addIconButton({.at = {25, 25}}, "btguide.png", [this] {
+        game().openMessage(
+            player().inLanguage("Mỗi lần trùng sinh được 1 điểm kỹ năng", "Each rebirth gives one skill point"));
+    });
     addCloseButton([this] {
         closeInfo();
         close();
@@ -38,7 +41,7 @@ void MonphaiView::showMasterSkills() {
 }
 
 void MonphaiView::updateViewScore() {
-    showFreePoints(*freePoints_, text(Text::SkillPoints) + " Master", freeMasterPoints(player()));
+    showFreePoints(*freePoints_, text(Text::SkillPoints) + " " + text(Text::Tier3), freeMasterPoints(player()));
 }
 
 }  // namespace velor

@@ -189,7 +189,7 @@ TEST_F(NpcServices, TheHiddenOnesHaveNoRowButStillOpen) {
 TEST_F(NpcServices, ARowBelowItsLevelIsRedAndRefuses) {
     ASSERT_TRUE(start(HeroClass::Knight, 149));
     EXPECT_EQ(row(kCraftWings1).text, "Craft Wings 1");
-    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2(Level 150)");
+    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2 (Level 150)");
     EXPECT_EQ(row(kCraftWings2).color, color::kRed);
     choose(kCraftWings2);
     EXPECT_TRUE(driver.sees("Requires Level 150"));
@@ -231,11 +231,11 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
         {"no faction yet", [](CharObject&) {}, kFaction, "Join Faction", color::kAmber},
         {"a faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFaction, "Faction Info",
          color::kAmber},
-        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join  Faction(Level 100)",
+        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join Faction (Level 100)",
          color::kRed},
-        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest(locked)", color::kRed},
-        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2(locked)", color::kRed},
-        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training(Level 50)", color::kRed},
+        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest (locked)", color::kRed},
+        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2 (locked)", color::kRed},
+        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training (Level 50)", color::kRed},
         {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Join a sect", color::kAmber},
     };
     const CharObject before = character();

@@ -96,11 +96,12 @@ TEST_F(Guide, TheHelpNamesTheNpcsAndPlacesOfThisWorldInBothLanguages) {
         ASSERT_TRUE(restartIn(language));
         for (const int craft : {serviceid::kCraftWolf, serviceid::kPunchWings, serviceid::kCraftBook}) {
             const NpcObjectOpen& npc = npcOffering(craft);
-            EXPECT_TRUE(helpSays(
-                formatText(player().inLanguage("NPC %s ở %s", "NPC %s in %s"), npc.name, node(npc.bValue).name)))
+            EXPECT_TRUE(
+                helpSays(formatText(player().inLanguage("%s ở %s", "%s, in %s"), npc.name, node(npc.bValue).name)))
                 << npc.name;
         }
-        EXPECT_TRUE(helpSays(node(mapid::kFirstLair).name + ", " + node(mapid::kSecondLair).name));
+        EXPECT_TRUE(helpSays(formatText(player().inLanguage("%s và %s", "%s and %s"), node(mapid::kFirstLair).name,
+                                        node(mapid::kSecondLair).name)));
         for (const int level : {1, 90, 130, 220, 280}) {
             EXPECT_TRUE(std::ranges::any_of(player().worldObjects, [level](const WorldObject& place) {
                 return place.nodeType == maptype::kField && place.requiredLevel == level;

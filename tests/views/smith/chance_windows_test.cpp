@@ -179,9 +179,9 @@ TEST_F(SticksWindow, AWinningDrawPaysHonourOnce) {
     dragFromBag(*findInBag(player(), kLuckyStick), tableCell(0));
     driver.tap(kDrawButton);
     EXPECT_EQ(player().bagItems.size(), 1u);
-    ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Nhận thưởng"); }, kLongestSpin));
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Claim"); }, kLongestSpin));
     dice.fixed.reset();
-    ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Nhận thưởng\"\nexpect \"Receive 5 Honour\""));
+    ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Claim\"\nexpect \"Receive 5 Honour\""));
 
     driver.kill();
     ASSERT_TRUE(restart());

@@ -41,13 +41,9 @@ constexpr int kDecreePower = 3001;
 constexpr Color kMoneyBlue{0, 182, 228};
 constexpr int kLuckySticksLevel = 50;
 constexpr int kFactionLevel = 100;
-constexpr Bilingual kPunch{"Đục lỗ Socket", "Socket hole punch"};
+constexpr Bilingual kPunch{"Đục lỗ khảm:", "Punch a socket:"};
 
 // The kinds of row that there are several of
-
-constexpr Gate tight(int level) {
-    return {.level = level, .format = Gate::kTight};
-}
 
 Service::Request onMap(void (*event)(World&)) {
     return [event](city& scene) { event(scene.world()); };
@@ -137,17 +133,17 @@ std::vector<Service> makeServices() {
         {kTraining, {T::Training}, explainTraining, {}, showTraining},
         reset(kResetSkills, {T::ResetSkills}, RebirthKind::ClassSkills, item::kSkillReset),
         reset(kResetPotential, {T::ResetPotential}, RebirthKind::StatPoints, item::kPointReset),
-        reset(kResetMasterSkills, {T::ResetSkills, "Master"}, RebirthKind::MasterSkills, item::kMasterSkillReset),
+        reset(kResetMasterSkills, {T::ResetSkills, T::Tier3}, RebirthKind::MasterSkills, item::kMasterSkillReset),
         {kRebirth,
          {T::Activate, ItemName{item::kRebirthToken}},
          offerReset(RebirthKind::Rebirth, item::kRebirthToken,
                     formatted("%s %s: %s +1", T::Activate, ItemName{item::kRebirthToken}, T::Reset))},
         {kResetPet, {T::Activate, ItemName{item::kPetReset}}, offerPetReset},
-        {kFaction, formatted("%s  %s", T::Join, T::Faction), openTheluc, tight(kFactionLevel), showFaction},
+        {kFaction, {T::Join, T::Faction}, openTheluc, {kFactionLevel}, showFaction},
 
         // Tasks and gifts
-        {kBounty, {T::Bounty}, openSatthu, tight(kTaskLevel), showBounty},
-        {kHandIn, {T::HandInTask}, openDatau, tight(kTaskLevel), showHandIn},
+        {kBounty, {T::Bounty}, openSatthu, {kTaskLevel}, showBounty},
+        {kHandIn, {T::HandInTask}, openDatau, {kTaskLevel}, showHandIn},
         {kOnlineGiftCode, {T::EnterGiftCode}, openGiftcode},
         {kAttendance, {T::Attendance}, viewAdsGifttime},
 
@@ -201,11 +197,11 @@ std::vector<Service> makeServices() {
         smith(kRaiseSkillTalisman, {T::Upgrade, ItemName{item::kSkillTalisman}}, Mode::RaiseSkillTalisman, {220}),
         smith(kFillOptionTalisman, {T::Inlay, ItemName{item::kOptionTalisman}}, Mode::FillOptionTalisman, {220}),
         smith(kCraftRelic, {T::Craft, ItemName{item::kForgedRelic}}, Mode::CraftRelic),
-        smith(kCraftWings1, formatted("%s %s 1", T::Craft, T::Wings), Mode::CraftWings1, tight(10)),
-        smith(kCraftWings2, formatted("%s %s 2", T::Craft, T::Wings), Mode::CraftWings2, tight(150)),
-        smith(kCraftWings3, formatted("%s %s 3", T::Craft, T::Wings), Mode::CraftWings3, tight(300)),
-        smith(kPunchWings, formatted("%s %s 3", kPunch, T::Wings), Mode::PunchWings, tight(300)),
-        smith(kPunchShield, formatted("%s %s 300", kPunch, T::Shield), Mode::PunchShield, tight(300)),
+        smith(kCraftWings1, formatted("%s %s 1", T::Craft, T::Wings), Mode::CraftWings1, {10}),
+        smith(kCraftWings2, formatted("%s %s 2", T::Craft, T::Wings), Mode::CraftWings2, {150}),
+        smith(kCraftWings3, formatted("%s %s 3", T::Craft, T::Wings), Mode::CraftWings3, {300}),
+        smith(kPunchWings, formatted("%s %s 3", kPunch, T::Wings), Mode::PunchWings, {300}),
+        smith(kPunchShield, formatted("%s %s 300", kPunch, T::Shield), Mode::PunchShield, {300}),
         smith(kCraftRawSocketStone, {T::Craft, T::RawSocketStone}, Mode::CraftRawSocketStone),
         smith(kCraftSocketJewel, {T::Craft, T::SocketJewel}, Mode::CraftSocketJewel),
         smith(kSetSocketJewel, formatted("%s %s %s", T::Inlay, T::Socket, T::Option), Mode::SetSocketJewel),
@@ -231,7 +227,7 @@ std::vector<Service> makeServices() {
         event(kDeliverCharm, {T::Deliver, T::Goods}, Exchange::Collector),
         event(kEventDraw, {T::Event}, Exchange::EventDraw),
         event(kExchangeTreasureMap, formatted("%s [%s]", T::Exchange, ItemName{item::kTreasureMap}),
-              Exchange::TreasureMap, tight(50)),
+              Exchange::TreasureMap, {50}),
         event(kExchangeBook120, {Bilingual{"Đổi sách Kỹ năng 120", "Exchange skill book 120"}}, Exchange::Book120,
               {120}),
         event(kExchangeBook150, {Bilingual{"Đổi sách Kỹ năng 150", "Exchange skill book 150"}}, Exchange::Book150,

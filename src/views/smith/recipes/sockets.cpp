@@ -57,8 +57,7 @@ public:
                                    {need(anvil, kForgeStone), need(anvil, kCraftStone),
                                     need(text(Text::SocketJewel), anvil.countWhere(isJewel), 1)});
         if (quote.isMet()) {
-            quote.note =
-                QuoteRow::met(say(inLanguage("Khảm socket dòng %d", "Mosaic socket line %d"), socketOf(*jewel)));
+            quote.note = QuoteRow::met(say(inLanguage("Khảm vào lỗ %d", "Set it in socket %d"), socketOf(*jewel)));
         }
         return quote;
     }
@@ -126,14 +125,14 @@ public:
         int itemB;
         Text what;
         int grade;
-        const char* vietnameseWork;
+        const char* vietnameseWork;  ///< Of the socket's number.
         const char* englishWork;
     };
 
     PunchSocket(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
     std::string title() const override {
-        return words(inLanguage("Đục lỗ Socket", "Socket hole punch"), terms_.what, terms_.grade);
+        return say(inLanguage("Đục lỗ khảm: %s %d", "Punch a socket: %s %d"), terms_.what, terms_.grade);
     }
     std::string caption() const override { return inLanguage("Đục lỗ", "Punch"); }
     bool accepts(const Piece& piece, const Piece* main) const override {
@@ -159,8 +158,8 @@ public:
         return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket), words(workOn(socket), Text::Succeeded));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(words(work(), Text::Failed));
+    Handiwork fail(const Anvil& anvil, const Quote&) const override {
+        return Handiwork::unchanged(words(workOn(nextSocket(anvil.main->item)), Text::Failed));
     }
 
 private:
@@ -171,17 +170,16 @@ private:
         return socket;
     }
 
-    const char* work() const { return inLanguage(terms_.vietnameseWork, terms_.englishWork); }
-    std::string workOn(int socket) const { return words(work(), inLanguage("dòng", "line"), socket); }
+    std::string workOn(int socket) const { return say(inLanguage(terms_.vietnameseWork, terms_.englishWork), socket); }
 
     Terms terms_;
 };
 
 constexpr PunchSocket::Terms kWingPunch{
-    kWings3A, kWings3B, Text::Wings, 3, "Đục lỗ socket cánh 3", "Socket hole punch for wing 3"};
+    kWings3A, kWings3B, Text::Wings, 3, "Đục lỗ khảm %d trên cánh 3", "Punching socket %d in wings 3"};
 constexpr PunchSocket::Terms kShieldPunch{
-    kCraftedShield,        kCraftedPhysicalShield,    Text::Shield,
-    item_level::kSocketed, "Đục lỗ socket khiên 300", "Socket hole punch for shield 300"};
+    kCraftedShield,        kCraftedPhysicalShield,          Text::Shield,
+    item_level::kSocketed, "Đục lỗ khảm %d trên khiên 300", "Punching socket %d in shield 300"};
 
 }  // namespace
 
