@@ -15,6 +15,7 @@
 #include "rules/skill_points.h"
 #include "rules/stats/potential.h"
 #include "views/common/design_point.h"
+#include "views/hero/skill_headings.h"
 #include "views/hero/stat_list.h"
 
 namespace velor {
@@ -51,7 +52,7 @@ void HeroViewReset::showGains(int resets) {
     addHeading(430, captioned(text(Text::Reset), resets + 1));
     addLine(400, captioned(potential, points));
     addLine(370, formatText("(%s: +%d)", potential, points - rebirthPoints(resets)), color::kMagenta);
-    addLine(340, formatText("%s %s: %d", text(Text::Skill), text(Text::Tier3), resets + 1));
+    addLine(340, captioned(skillsOf(player(), Text::Tier3), resets + 1));
 }
 
 void HeroViewReset::showTerms(const RebirthTerms& terms) {

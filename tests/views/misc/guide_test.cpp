@@ -46,7 +46,7 @@ TEST_F(Guide, TakesAnyHeroToTheNpcForFreeAndShowsEachTabFromItsTop) {
     ASSERT_TRUE(start());
     const int gold = character().gold;
     ASSERT_TRUE(play("tap 150 20\ndrag 300 80 300 400\ntap 160 460\nexpect \"Elder Maren\""));
-    ASSERT_TRUE(play("tap 260 460\nexpect \"Crafting mounts\"\ntap 320 20\ntap 60 460\nexpect \"Item Wings\""));
+    ASSERT_TRUE(play("tap 260 460\nexpect \"Crafting mounts\"\ntap 320 20\ntap 60 460\nexpect \"Crafting wings\""));
     ASSERT_TRUE(play("tap 630 60"));  // The pedlar wanders.
     EXPECT_TRUE(isOpen(WindowTag::Guide));
 

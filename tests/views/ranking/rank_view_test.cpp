@@ -155,7 +155,7 @@ TEST_F(Leaderboard, OpensAHeroWhoseCardsOfferNothingToPress) {
     EXPECT_TRUE(isOpen(WindowTag::Info));
     EXPECT_FALSE(driver.sees("Upgrade"));
 
-    ASSERT_TRUE(play("tap \"Master\"\nexpect \"No Skill Master\""));
+    ASSERT_TRUE(play("tap \"Master\"\nexpect \"No master skills yet\""));
     driver.tap({350, 290});
     EXPECT_FALSE(isOpen(WindowTag::Info)) << "an empty slot";
     driver.tap(kRankedWeapon);

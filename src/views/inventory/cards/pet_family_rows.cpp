@@ -10,6 +10,7 @@
 #include "rules/stats/hero_stats.h"
 #include "rules/stats/pet_stats.h"
 #include "rules/stats/stat_math.h"
+#include "views/hero/skill_headings.h"
 #include "views/inventory/cards/item_sections.h"
 
 namespace velor {
@@ -53,7 +54,7 @@ void openPetSkills(CardWriter& card, const ItemObject& pet) {
         card.openItemTip(ink::kLilac, "%s %s", card.text(Text::SummonSkill), figure->name);
         card.openLine();
     }
-    card.openItemTip(color::kGreen, "%s %s", card.text(Text::Skill), card.text(Text::Pet));
+    card.openItemTip(color::kGreen, skillsOf(card.player, Text::Pet));
     card.openLine();
     for (int number = pet_line::kMainSkill; number <= pet_line::kLastPassive; ++number) {
         if (pet.lineCode(pet_line::kLevel) < kShownFromLevel[number - pet_line::kMainSkill]) break;
