@@ -37,7 +37,7 @@ class SetSocketJewel : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Inlay, Text::Socket); }
+    std::string title() const override { return inLanguage("Khảm ngọc vào lỗ", "Set a socket jewel"); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || isJewel(piece) || (isMain(piece) && !main && hasSockets(piece.item));
@@ -64,8 +64,9 @@ public:
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const Piece& jewel = *anvil.lastWhere(isJewel);
-        return Handiwork::changedTo(withLine(anvil.main->item, lineOfSocket(socketOf(jewel)), jewel.item.line(1)),
-                                    words(title(), Text::Succeeded));
+        const int socket = socketOf(jewel);
+        return Handiwork::changedTo(withLine(anvil.main->item, lineOfSocket(socket), jewel.item.line(1)),
+                                    say(inLanguage("Đã khảm ngọc vào lỗ %d", "The jewel is set in socket %d"), socket));
     }
 
 private:
@@ -87,7 +88,7 @@ class RemoveSocketJewel : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Remove, Text::Socket); }
+    std::string title() const override { return inLanguage("Gỡ ngọc khảm", "Remove a socket jewel"); }
     std::string caption() const override { return text(Text::Remove); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
@@ -113,7 +114,7 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         return Handiwork::changedTo(
             withOpenSocket(anvil.main->item, anvil.selectedLine),
-            words(Text::Remove, Text::Inlay, Text::Socket, anvil.selectedLine, Text::Succeeded));
+            say(inLanguage("Đã gỡ ngọc ở lỗ %d", "The jewel of socket %d is removed"), anvil.selectedLine));
     }
 };
 
