@@ -182,8 +182,8 @@ void HudMenu::menuSettingCallback() {
 
 void HudMenu::menuWorldCallback() {
     if (!scene_.checkMap(mapid::kPrison)) return openPort(scene_, TeleportMode::Paid);
-    scene_.viewDialog({.text = scene_.player().inLanguage("Bản đồ không sử dụng được cổng di chuyển",
-                                                          "The map cannot use the portal")});
+    scene_.viewDialog({.text = scene_.player().inLanguage("Không thể dịch chuyển ở bản đồ này",
+                                                          "Teleporting is not allowed on this map")});
 }
 
 void HudMenu::menuMaileCallback() {

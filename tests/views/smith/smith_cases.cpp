@@ -237,17 +237,17 @@ std::vector<SmithCase> stackAndHoleCases() {
          20'000'000,
          {"Punching socket 1 in shield 300 succeeded", kCraftedPhysicalShield, 0, {{11, kOpen}, {12, kEmpty}}},
          {{"Punching socket 1 in shield 300 failed", kCraftedPhysicalShield}}},
-        {GraftSouls, {{kSoulOfDefence, 3}}, 100, 39'200'000, {"Soul grafting Craft War Soul", kSoulOfWar}},
+        {GraftSouls, {{kSoulOfDefence, 3}}, 100, 39'200'000, {"Joined into a War Soul", kSoulOfWar}},
         {RemoveSouls,
          {{.id = kPlainArmour, .souls = 690205}},
          100,
          20'000'000,
-         {"Separating soul gems successfully", kPlainArmour, 0, {}, 696969, {{kSoulOfEvasion, 1}, {kSoulOfFire, 1}}}},
+         {"The souls are out", kPlainArmour, 0, {}, 696969, {{kSoulOfEvasion, 1}, {kSoulOfFire, 1}}}},
         {PunchSoulHole,
          {{.id = kPlainArmour, .souls = 5}, {kDrill}, {kForgeStone, 3}},
          100,
          2'000'000,
-         {"The soul hole punch on the item was successful", kPlainArmour, 0, {}, 6905}},
+         {"A soul hole is punched", kPlainArmour, 0, {}, 6905}},
     };
 }
 

@@ -175,10 +175,10 @@ TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
         {SetLineGem, {{kPlainAmulet, 1, 6, 7}}, "at maximum"},
         {PunchWings, {{kWings3A, 1, 0, 15}}, "at maximum"},
         {GraftSouls, {{kSoulOfLife, 4}}, "4/3"},
-        {GraftSouls, {{kSoulOfWar, 3}}, "cannot be grafted"},
-        {RemoveSouls, {{.id = kPlainArmour, .souls = 6969}}, "without a soul"},
+        {GraftSouls, {{kSoulOfWar, 3}}, "joins no further"},
+        {RemoveSouls, {{.id = kPlainArmour, .souls = 6969}}, "holds no soul"},
         {PunchSoulHole, {{kPlainArmour}, {kForgeStone, 2}}, "2/1"},
-        {PunchSoulHole, {{.id = kPlainArmour, .souls = 696969}}, "up to 3"},
+        {PunchSoulHole, {{.id = kPlainArmour, .souls = 696969}}, "already has 3"},
         {SplitStack, {{.id = kSureStone, .stack = 2}, {.id = kRiskyStone, .stack = 2}}, "Requires Sure Stone"},
     };
     for (const auto& test : kCases) {

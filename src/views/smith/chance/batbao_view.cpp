@@ -48,7 +48,7 @@ BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}
                                 "-Leave the hall without claiming, and the prize is lost"),
             96);
     addNote(283,
-            player().inLanguage("-Chiễn lũy càng cao vật phẩm càng có giá trị",
+            player().inLanguage("-Chiến lũy càng cao, vật phẩm càng có giá trị",
                                 "-The higher the rampart, the richer the prize"),
             80);
     pointsLabel_ = &addLabel({.at = {15, 75}, .anchor = anchor::kLeft}, "");
