@@ -210,8 +210,8 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
     const Case cases[]{
         {"an attendance short", [](CharObject& c) { c.adsWatched = 49; }, kExchangeBook150,
          "Exchange for a skill book 150 (Needs 50 attendances)", color::kRed},
-        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150, "Exchange for a skill book 150",
-         color::kAmber},
+        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150,
+         "Exchange for a skill book 150", color::kAmber},
         {"too low, and closed", [](CharObject& c) { c.hero.level = 49; }, kEnterArena, arena + " (Level 50)",
          color::kRed},
         {"own faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFirstFactionTravel,
