@@ -33,9 +33,19 @@ ItemObject withOpenSocket(const ItemObject& item, int socket) {
     return withLine(item, lineOfSocket(socket), {prop::kOpenSocket, 0});
 }
 
-class SetSocketJewel : public Recipe {
+/// The jewels' recipes, with how they ask for the gear.
+class SocketWork : public Recipe {
 public:
     using Recipe::Recipe;
+
+protected:
+    std::string needsSockets() const { return inLanguage("Cần trang bị có lỗ khảm", "Needs gear with sockets"); }
+    std::string needsJewel() const { return inLanguage("Cần trang bị đã khảm ngọc", "Needs gear with a jewel set"); }
+};
+
+class SetSocketJewel : public SocketWork {
+public:
+    using SocketWork::SocketWork;
 
     std::string title() const override { return inLanguage("Khảm ngọc vào lỗ", "Set a socket jewel"); }
     std::string caption() const override { return text(Text::Inlay); }
@@ -43,13 +53,15 @@ public:
         return piece.kind() == ItemKind::Jewel || isJewel(piece) || (isMain(piece) && !main && hasSockets(piece.item));
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::Socket)); }
+    Quote askForMain() const override { return Quote::refusal(needsSockets()); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 1'000'000;
         const ItemObject& item = anvil.main->item;
         if (!hasSockets(item)) return askForMain();
-        if (countSockets(item, prop::kOpenSocket) == 0) return Quote::refusal(words(title(), Text::Completed));
+        if (countSockets(item, prop::kOpenSocket) == 0) {
+            return Quote::refusal(inLanguage("Mọi lỗ khảm đã có ngọc", "Every socket already holds a jewel"));
+        }
         const Piece* jewel = anvil.lastWhere(isJewel);
         if (const auto why = jewel ? whyNot(*jewel, item) : std::nullopt) return Quote::refusal(*why);
 
@@ -78,35 +90,39 @@ private:
         const int code = jewel.item.lineCode(1);
         if (!isBetween(socket, 1, kSockets)) return text(Text::ItemDoesNotFit);
         if (socketCode(item, socket) != prop::kOpenSocket) return words(Text::Socket, socket, Text::AlreadyInlaid);
-        if (code != 0 && countSockets(item, code) > 0) return words(Text::Attribute, Text::AlreadyInlaid);
+        if (code != 0 && countSockets(item, code) > 0) {
+            return inLanguage("Trang bị đã có ngọc loại này", "The gear already holds a jewel of this kind");
+        }
         return std::nullopt;
     }
 };
 
 /// The jewel is destroyed.
-class RemoveSocketJewel : public Recipe {
+class RemoveSocketJewel : public SocketWork {
 public:
-    using Recipe::Recipe;
+    using SocketWork::SocketWork;
 
     std::string title() const override { return inLanguage("Gỡ ngọc khảm", "Remove a socket jewel"); }
     std::string caption() const override { return text(Text::Remove); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
+    Quote askForMain() const override { return Quote::refusal(needsJewel()); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 100'000;
         const ItemObject& item = anvil.main->item;
         if (countSockets(item, prop::kOpenSocket) == kSockets) {
-            return Quote::refusal(words(Text::Requires, Text::Socket, Text::AlreadyInlaid));
+            return Quote::refusal(needsJewel());
         }
-        if (!hasSockets(item)) return Quote::refusal(words(Text::Requires, Text::Item, Text::Socket));
+        if (!hasSockets(item)) return Quote::refusal(needsSockets());
 
         const int chosen = anvil.selectedLine;
         const bool holdsJewel =
             isBetween(chosen, 1, kSockets) && !isOneOf(socketCode(item, chosen), kNoSocket, prop::kOpenSocket);
-        Quote quote = holdsJewel ? Quote::offer(words(Text::Select, Text::Socket, Text::AlreadyInlaid), kCertain, kCost)
-                                 : Quote::refusal(words(Text::Choose, Text::Socket, Text::AlreadyInlaid));
+        Quote quote = holdsJewel
+                          ? Quote::offer(say(inLanguage("Gỡ ngọc ở lỗ %d", "Remove the jewel of socket %d"), chosen),
+                                         kCertain, kCost)
+                          : Quote::refusal(inLanguage("Chọn một lỗ có ngọc", "Choose a socket that holds a jewel"));
         for (int socket = 1; socket <= kSockets; ++socket) quote.sockets[socket - 1] = socketCode(item, socket);
         return quote;
     }
