@@ -237,6 +237,9 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
         {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2 (locked)", color::kRed},
         {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training (Level 50)", color::kRed},
         {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Join a sect", color::kAmber},
+        {"too low to punch wings", [](CharObject&) {}, kPunchWings, "Punch a socket: Wings 3 (Level 300)", color::kRed},
+        {"master skills", [](CharObject&) {}, kResetMasterSkills, "Reset master skills", color::kAmber},
+        {"socket jewels", [](CharObject&) {}, kSetSocketJewel, "Set a socket jewel", color::kAmber},
     };
     const CharObject before = character();
     for (const Case& c : cases) {

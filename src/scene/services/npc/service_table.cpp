@@ -10,6 +10,7 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "scene/services/npc/service.h"
+#include "scene/services/rebirth.h"
 #include "scene/windows/gates.h"
 #include "scene/windows/hero_windows.h"
 #include "scene/windows/inventory_windows.h"
@@ -133,7 +134,7 @@ std::vector<Service> makeServices() {
         {kTraining, {T::Training}, explainTraining, {}, showTraining},
         reset(kResetSkills, {T::ResetSkills}, RebirthKind::ClassSkills, item::kSkillReset),
         reset(kResetPotential, {T::ResetPotential}, RebirthKind::StatPoints, item::kPointReset),
-        reset(kResetMasterSkills, {T::ResetSkills, T::Tier3}, RebirthKind::MasterSkills, item::kMasterSkillReset),
+        reset(kResetMasterSkills, {kMasterSkillsReset}, RebirthKind::MasterSkills, item::kMasterSkillReset),
         {kRebirth,
          {T::Activate, ItemName{item::kRebirthToken}},
          offerReset(RebirthKind::Rebirth, item::kRebirthToken,
