@@ -22,7 +22,7 @@ OpenName::OpenName(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     popIn(player().uiScale);
     showBanner();
     addTitle(Text::CharacterName);
-    message_ = &addLabel({.at = {130, 135}, .color = color::kRed}, Text::CharacterName);
+    message_ = &addLabel({.at = {130, 135}, .color = color::kRed}, "");
     nameBox_ = &addEditBox({.at = {130, 100}}, Text::CharacterName);
     nameBox_->setText(character.name);
     if (character.renamed) {
