@@ -1,6 +1,7 @@
 // The recipes, on the game's own definitions and without a window.
 #include "views/smith/smithy.h"
 
+#include <map>
 #include <set>
 
 #include "engine/numbers.h"
@@ -137,6 +138,24 @@ TEST_F(Recipes, AdmitWhatTheyNeedAndNothingOfValueBeside) {
         quote(test.mode, test.panel);
         EXPECT_FALSE(admits(make({test.refused}).front())) << "mode " << raw(test.mode) << ", item " << test.refused.id;
     }
+}
+
+TEST_F(Recipes, AnOfferSaysInWordsWhatAFailureCostsOrWhatSuccessBrings) {
+    const std::map<SmithMode, std::string> kNotes{
+        {RaiseFourthLine, "On failure you lose Keen Stone"},
+        {SetOptionStone, "On failure you lose Runestone"},
+        {AddFixedLines, "On failure you lose Master's Flux, Runestone"},
+        {CraftWings1, "On failure Forged Relic falls to +"},
+        {CraftShield, "Success brings [Aegis of Stars] with random lines"},
+    };
+    std::set<SmithMode> seen;
+    for (const SmithCase& test : smithCases()) {
+        const auto note = kNotes.find(test.mode);
+        if (note == kNotes.end() || !seen.insert(test.mode).second) continue;
+        EXPECT_THAT(quote(test.mode, test.panel, test.selectedLine).note.text, testing::HasSubstr(note->second))
+            << "mode " << raw(test.mode);
+    }
+    EXPECT_EQ(seen.size(), kNotes.size());
 }
 
 TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
