@@ -28,7 +28,7 @@ constexpr Vec2 kSlideTarget{1200, 540};
 
 AdsView::AdsView(ActionDelegate& owner, DialogDelegate& answers) : WorldPopup(owner, kTag) {
     setWindow("formsarun1.png", {450, 420}, {400, 252});
-    addTitle(Text::InputRule);
+    addTitle(player().inLanguage("Xem video nhận quà", "Watch a video for gifts"));
     addButton({.at = {170, 12}}, Text::Ok, [&answers] { answers.buttonDelegate(DialogType::RewardedVideo, 1, 0); });
     addButton({.at = {280, 12}}, Text::Cancel, [this] {
         closeInfo();

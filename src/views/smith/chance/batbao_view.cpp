@@ -83,15 +83,14 @@ void BatbaoView::addRampart() {
 }
 
 void BatbaoView::addButtons() {
-    const auto addClaim = [this](float y, Text what, Callback pressed) {
-        Button& button = addButton({.at = {404, y}, .scale = 0.8f},
-                                   formatText("%s %s", text(Text::Receive), text(what)), std::move(pressed));
+    const auto addClaim = [this](float y, const char* caption, Callback pressed) {
+        Button& button = addButton({.at = {404, y}, .scale = 0.8f}, caption, std::move(pressed));
         return &button.setCaptionScale(0.75f);
     };
-    pointsButton_ = addClaim(180, Text::Score, [this] { menuGet1Callback(); });
-    itemButton_ = addClaim(140, Text::Goods, [this] { menuGet2Callback(); });
+    pointsButton_ = addClaim(180, player().inLanguage("Nhận điểm", "Take points"), [this] { menuGet1Callback(); });
+    itemButton_ = addClaim(140, player().inLanguage("Nhận vật phẩm", "Take the item"), [this] { menuGet2Callback(); });
     for (int tab = 0; tab < std::ssize(kWheelStakes); ++tab) {
-        const std::string caption = formatText("%d %s", kWheelStakes[tab], text(Text::Score));
+        const std::string caption = formatText("%d %s", kWheelStakes[tab], text(Text::PointsUnit));
         const Callback chosen = [this, tab] { menuTabCallback(tab); };
         tabs_.add(addButton({.at = Vec2(60 + 100 * tab, 45)}, caption, chosen, kStakeTab));
     }
@@ -170,7 +169,7 @@ void BatbaoView::evaluateStop() {
         }
         case WheelRun::Stop::Raised:
             showRun();
-            showMessage(formatText("%s %d %s", text(Text::Receive), run_->points(), text(Text::Score)));
+            showMessage(formatText("%s %d %s", text(Text::Receive), run_->points(), text(Text::PointsUnit)));
             return spinButton_->setEnabled(!run_->runFull());
     }
 }
@@ -181,7 +180,7 @@ void BatbaoView::menuGet1Callback() {
     const std::optional<ItemPtr> token = earnWheelPoints(player(), game().random(), points);
     if (!token) return game().openMessage(Text::BagFull);
     if (*token) owner().actionDelegate(Action::BagItemAdded, (*token)->idrd);
-    finishQuay(formatText("%s %d %s", text(Text::YouReceived), points, text(Text::Score)));
+    finishQuay(formatText("%s %d %s", text(Text::YouReceived), points, text(Text::PointsUnit)));
 }
 
 void BatbaoView::menuGet2Callback() {
