@@ -34,6 +34,12 @@ float rampartY(int level) {
     return static_cast<float>(345 - 25 * level);
 }
 
+/// "1 point", "5 points", "5 điểm".
+std::string pointsOf(const PlayerClass& player, int count) {
+    return formatText("%d %s", count,
+                      count == 1 ? player.inLanguage("điểm", "point") : player.getText(Text::PointsUnit).c_str());
+}
+
 }  // namespace
 
 BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}, drawSalt(game().random())) {
@@ -90,7 +96,7 @@ void BatbaoView::addButtons() {
     pointsButton_ = addClaim(180, player().inLanguage("Nhận điểm", "Take points"), [this] { menuGet1Callback(); });
     itemButton_ = addClaim(140, player().inLanguage("Nhận vật phẩm", "Take the item"), [this] { menuGet2Callback(); });
     for (int tab = 0; tab < std::ssize(kWheelStakes); ++tab) {
-        const std::string caption = formatText("%d %s", kWheelStakes[tab], text(Text::PointsUnit));
+        const std::string caption = pointsOf(player(), kWheelStakes[tab]);
         const Callback chosen = [this, tab] { menuTabCallback(tab); };
         tabs_.add(addButton({.at = Vec2(60 + 100 * tab, 45)}, caption, chosen, kStakeTab));
     }
@@ -115,9 +121,9 @@ void BatbaoView::menuTabCallback(int tab) {
     updateChienluy();
 
     const int factor = stakeFactor(run_->stake);
-    const std::string suffix = factor > 1 ? formatText("(x%d)", factor) : "";
+    const std::string suffix = factor > 1 ? formatText(" (x%d)", factor) : "";
     for (int level = 1; level <= kTopRampart; ++level) {
-        rampartLabels_[level - 1]->setText(formatText("%d %s%s", rampartMultiplier(level), text(Text::Score), suffix));
+        rampartLabels_[level - 1]->setText(pointsOf(player(), rampartMultiplier(level)) + suffix);
     }
 }
 
@@ -169,7 +175,7 @@ void BatbaoView::evaluateStop() {
         }
         case WheelRun::Stop::Raised:
             showRun();
-            showMessage(formatText("%s %d %s", text(Text::Receive), run_->points(), text(Text::PointsUnit)));
+            showMessage(formatText("%s %s", text(Text::Receive), pointsOf(player(), run_->points())));
             return spinButton_->setEnabled(!run_->runFull());
     }
 }
@@ -180,7 +186,7 @@ void BatbaoView::menuGet1Callback() {
     const std::optional<ItemPtr> token = earnWheelPoints(player(), game().random(), points);
     if (!token) return game().openMessage(Text::BagFull);
     if (*token) owner().actionDelegate(Action::BagItemAdded, (*token)->idrd);
-    finishQuay(formatText("%s %d %s", text(Text::YouReceived), points, text(Text::PointsUnit)));
+    finishQuay(formatText("%s %s", text(Text::YouReceived), pointsOf(player(), points)));
 }
 
 void BatbaoView::menuGet2Callback() {
@@ -216,8 +222,8 @@ void BatbaoView::finishQuay(std::string_view message) {
 
 void BatbaoView::updateChienluy() {
     const int points = wheelPoints(player());
-    pointsLabel_->setText(formatText("%s %s: %d %s", nameIn(player().worldObjects, mapid::kHuntingGround),
-                                     text(Text::Score), points, text(Text::PointsUnit)));
+    pointsLabel_->setText(formatText("%s %s: %s", nameIn(player().worldObjects, mapid::kHuntingGround),
+                                     text(Text::Score), pointsOf(player(), points)));
     pointsLabel_->setColor(color::ofRequirement(points >= run_->stake));
     spinButton_->setEnabled(points >= run_->stake);
 }
