@@ -77,7 +77,8 @@ TEST_F(EverydayWindows, TheFirstRenameIsFreeAndTheNextIsPaid) {
     ASSERT_TRUE(rename("Second"));
     EXPECT_TRUE(worldAnswers());
     ASSERT_TRUE(rename("Third"));
-    ASSERT_TRUE(play("expect \"Not enough 200\"\ntap 400 250\ntype no\ntap \"Rename\"\nexpect \"5 to 15 letters\""));
+    ASSERT_TRUE(
+        play("expect \"A rename costs 200 Coins\"\ntap 400 250\ntype no\ntap \"Rename\"\nexpect \"5 to 15 letters\""));
     ASSERT_TRUE(play("tap \"Close\"\nwait 0.5"));
     EXPECT_TRUE(worldAnswers());
 

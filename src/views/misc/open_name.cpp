@@ -49,7 +49,8 @@ void OpenName::confirm() {
     }
     const CharObject& character = *player().currentChar;
     if (character.renamed && (character.money < kPrice || !game().isCharacterSealed())) {
-        return game().openMessage(formatText("%s %d %s", text(Text::NotEnough), kPrice, text(Text::Money)));
+        return game().openMessage(
+            formatText(player().inLanguage("Không đủ %d %s", "A rename costs %d %s"), kPrice, text(Text::Money)));
     }
     sendChangeName();
 }
