@@ -19,8 +19,8 @@ OpenDelete::OpenDelete(GameplayDelegate& game, PlayerClass& player, NaptheDelega
     const char* const warning = player.inLanguage(
         "Mọi dữ liệu tài khoản, nhân vật trong tài khoản sẽ bị xóa và không thể khôi phục. Nhập mật khẩu để xóa tài "
         "khoản.",
-        "All account data, heroes in the account will be deleted and cannot be restored. Enter the password to delete "
-        "the account.");
+        "The account and all its heroes will be deleted and cannot be restored. Enter the password to delete the "
+        "account.");
     fitParagraph(addLabel({.at = {133, 125}, .scale = 0.55f}, warning), 240, 68);
     passwordBox_ = &addEditBox({.at = {133, 71}}, Text::Password);
     passwordBox_->setMasked(true);

@@ -88,8 +88,8 @@ void createchar::createCallback() {
         return;
     }
     if (!createHero(game_, player_, selectedClass_, nameBox_->text())) {
-        game_.openMessage(player_.inLanguage("Dữ liệu trò chơi không hợp lệ. Cần tải game lại trên CHPLAY",
-                                             "The game's data is not valid. Install the game again"));
+        game_.openMessage(player_.inLanguage("Dữ liệu trò chơi không hợp lệ. Hãy cài lại trò chơi.",
+                                             "The game's data is not valid. Install the game again."));
     }
     returnToList();
 }

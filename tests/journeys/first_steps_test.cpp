@@ -296,13 +296,14 @@ void FirstSteps::keepTheBagClear() {
     constexpr float kSettle = 0.6f;
     driver.tap(kSettingsButton);
     driver.wait(kSettle);
-    ASSERT_TRUE(novice.tap({"Auto"}));
+    const std::string autoPlay = player().inLanguage("Tự động", "Auto");
+    ASSERT_TRUE(novice.tap({autoPlay}));
     for (const Text choice : {Text::AutoGoToTown, Text::AutoSell}) {
         ASSERT_TRUE(novice.tapBeside(text(choice), "@checkbox_off.png"));
     }
     ASSERT_TRUE(novice.tapBeside(text(Text::AutoPickEquipment), "@checkbox_on.png"));
     EXPECT_TRUE(player().autoOption2 && player().autoOption6 && !player().autoOption1);
-    ASSERT_TRUE(novice.closeWindow("Auto"));
+    ASSERT_TRUE(novice.closeWindow(autoPlay));
     if (driver.sees(text(Text::Settings))) {
         ASSERT_TRUE(novice.closeWindow(text(Text::Settings)));
     }

@@ -76,7 +76,7 @@ TEST_F(Launch, EveryClassIsCreatedAndPlaysAfterARestart) {
         driver.launch();
         openList();
         press(Text::Delete);
-        press(Text::Ok);
+        press(Text::Delete);
         driver.launch();
     }
 }
@@ -100,7 +100,7 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
 
     press(Text::Delete);
     driver.tap(Vec2{150, 180});  // Behind the question, the cards are off.
-    press(Text::Close);
+    press(Text::Cancel);
     EXPECT_EQ(player().currentChar->name, "Third");
 
     player().currentChar->isfake2 = true;
@@ -109,7 +109,7 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
         EXPECT_TRUE(driver.sees(warning));
     }
     press(Text::Delete);
-    press(Text::Ok);
+    press(Text::Delete);
     EXPECT_FALSE(driver.sees("Third"));
     EXPECT_EQ(player().currentChar->name, "First");
 }
@@ -160,7 +160,7 @@ TEST_F(Launch, OnlyTheCharacterThatWasAskedAboutIsDeleted) {
     press(Text::Delete);
     driver.control().removeLoading(true);  // A request from an earlier screen fails.
     driver.tap(Vec2{400, 100});
-    press(Text::Ok);
+    press(Text::Delete);
     EXPECT_TRUE(player().characters[0].isEmpty());
     EXPECT_EQ(player().characters[1].name, "Second");
 }

@@ -74,7 +74,7 @@ TEST_F(Attendance, PaysSavesAndThenMakesThePlayerWait) {
 
     driver.clock().set(character().nextAttendanceTime - 125);
     open();
-    ASSERT_TRUE(play("expect \"Attendance: 80\"\nexpect \"(day): 4\"\nexpect \"2 minutes 5 seconds\""));
+    ASSERT_TRUE(play("expect \"Attendance: 80\"\nexpect \"Attendance today: 4\"\nexpect \"Next in 2 min 5 s\""));
     driver.tap(kAttendButton);
     EXPECT_EQ(requests().size(), 1u);
     driver.tap(kCloseButton);

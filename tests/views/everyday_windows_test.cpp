@@ -25,7 +25,7 @@ class EverydayWindows : public WorldJourney {
 protected:
     testing::AssertionResult inSettings(const std::string& script) { return play(std::string(kOpenSettings) + script); }
     testing::AssertionResult rename(const std::string& name) {
-        return inSettings("tap \"Character name\"\nwait 0.5\ntap 400 250\ntype " + name + "\ntap 340 180");
+        return inSettings("tap \"Character name\"\nwait 0.5\ntap 400 250\ntype " + name + "\ntap \"Rename\"");
     }
     std::string text(Text id) { return driver.control().getText(id); }
     /// By a point of the wide dialog's own.
@@ -78,7 +78,8 @@ TEST_F(EverydayWindows, TheFirstRenameIsFreeAndTheNextIsPaid) {
     ASSERT_TRUE(rename("Second"));
     EXPECT_TRUE(worldAnswers());
     ASSERT_TRUE(rename("Third"));
-    ASSERT_TRUE(play("expect \"Not enough 200\"\ntap 400 250\ntype no\ntap 340 180\nexpect \"(5-20\""));
+    ASSERT_TRUE(
+        play("expect \"A rename costs 200 Coins\"\ntap 400 250\ntype no\ntap \"Rename\"\nexpect \"5 to 15 letters\""));
     ASSERT_TRUE(play("tap \"Close\"\nwait 0.5"));
     EXPECT_TRUE(worldAnswers());
 

@@ -303,7 +303,7 @@ TEST_F(Ticks, AClockTurnedBackLeadsToPrisonInPlayAndAtEntry) {
     ASSERT_TRUE(inWorld());
     EXPECT_EQ(map().id(), mapid::kPrison);
     EXPECT_EQ(character().hero.bc, 1);
-    EXPECT_TRUE(play("wait 0.5\nexpect \"locked in the prison\""));
+    EXPECT_TRUE(play("wait 0.5\nexpect \"lands you in prison\""));
 
     world().goTo(mapid::kMainTown);
     const UnixTime lastSeen = character().lastSeenTime;

@@ -347,6 +347,7 @@ enum class Text : int {
     Remove = 376,  ///< Of an inlay. On a button that destroys one, "Cancel" would be a trap.
     SaveRefused = 377,
     JoinFactionFirst = 378,
+    Rename = 379,
 };
 
 /// The text `steps` places after `first`, within a run such as Strength to Energy.

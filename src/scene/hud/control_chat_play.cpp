@@ -62,14 +62,14 @@ ControlChatPlay::ControlChatPlay(Node& parent, GameplayDelegate& game, const Pla
     }
     const CharObject& character = *player.currentChar;
     if (character.lastSeenTime != 0) {
-        addTime(ChatColour::Yellow, player.inLanguage("-Thời gian vào game lần trước", "-Last time was"),
+        addTime(ChatColour::Yellow, player.inLanguage("-Thời gian vào game lần trước:", "-Last played:"),
                 character.lastSeenTime);
     }
     const UnixTime now = game.clock().now();
     addTime(now < character.lastSeenTime ? ChatColour::Red : ChatColour::Yellow,
-            player.inLanguage("-Thời gian hiện tại", "-The current time is"), now);
+            player.inLanguage("-Thời gian hiện tại:", "-Time now:"), now);
     if (character.lastBossTime != 0) {
-        addTime(ChatColour::Yellow, player.inLanguage("-Tiêu diệt boss lần trước", "-Last boss time was"),
+        addTime(ChatColour::Yellow, player.inLanguage("-Tiêu diệt boss lần trước:", "-Last boss slain:"),
                 character.lastBossTime - kBossRespiteSeconds);
     }
 }

@@ -178,7 +178,7 @@ void Economy::payHonour(int amount, bool random) {
         world.game.resealCharacter();
     } else {
         world.say(ChatColour::Yellow,
-                  world.player.inLanguage("Vinh dự sarun đã đạt tối đa", "Honour is at its maximum"));
+                  world.player.inLanguage("Điểm vinh dự đã đạt tối đa", "Honour is at its maximum"));
         amount = 0;
     }
     world.say(ChatColour::Yellow, formatText("[HT]%s %d %s %s", world.text(Text::Gain), amount,

@@ -79,7 +79,8 @@ void accept(const World& world, QuestObjectOpen& quest) {
     const int tierNeeded = tierGrantedBy(quest.id) - 1;
     if (world.hero().masterTier < tierNeeded) {
         const std::string_view promotion = nameIn(world.player.questOpens, questOfTier(tierNeeded));
-        return toastAbout(world, Text::FirstComplete, Text::Promotion, promotion);
+        return world.toast(
+            formatText(world.player.inLanguage("Cần hoàn thành [%s] trước", "First complete [%s]"), promotion));
     }
     toastAbout(world, Text::Received, Text::Quest, quest.name);
     quest.step = kHunting;

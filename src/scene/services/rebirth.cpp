@@ -121,7 +121,7 @@ std::string chatLineAfter(RebirthKind kind, const World& world) {
     const std::string& skillsReset = world.text(Text::ResetSkills);
     switch (kind) {
         case RebirthKind::ClassSkills: return "[HT]" + skillsReset;
-        case RebirthKind::MasterSkills: return formatText("[HT]%s %s", skillsReset, world.text(Text::Tier3));
+        case RebirthKind::MasterSkills: return "[HT]" + Phrase(kMasterSkillsReset).read(world.player);
         case RebirthKind::StatPoints: return "[HT]" + world.text(Text::ResetPotential);
         case RebirthKind::Rebirth: return formatText("[HT]%s: %d", world.text(Text::Reset), world.hero().resets);
         case RebirthKind::Pet: return "";

@@ -65,7 +65,7 @@ void ListSkill::addHeading(float y, Text group) {
 /// Until the hero is a master it leads to the quests, which bring the promotions.
 void ListSkill::addMasterButton(SkillMenu& cells) {
     const auto isMaster = [this] { return player().hero().masterTier >= kTierOfMasterSkills; };
-    cells.add<Button>({.at = {133, 110}}, isMaster() ? "Master" : text(Text::Quest), [this, isMaster] {
+    cells.add<Button>({.at = {133, 110}}, text(isMaster() ? Text::Tier3 : Text::Quest), [this, isMaster] {
         closeInfo();
         report(isMaster() ? SkillTreeChoice::MasterSkills : SkillTreeChoice::QuestLog);
     });

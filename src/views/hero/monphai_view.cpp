@@ -4,6 +4,7 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "rules/skill_points.h"
+#include "views/hero/skill_headings.h"
 #include "views/hero/stat_list.h"
 
 namespace velor {
@@ -16,8 +17,11 @@ constexpr Vec2 kTreeOrigin{0, 40.5f};
 
 MonphaiView::MonphaiView(ActionDelegate& owner) : SkillWindow(owner, kTag) {
     setSidePanel();
-    addTitle(text(Text::Skill) + " Master");
-    addIconButton({.at = {25, 25}}, "btguide.png", [this] { game().openMessage("Mỗi lần reset được 1 điểm kỹ năng"); });
+    addTitle(skillsOf(player(), Text::Tier3));
+    addIconButton({.at = {25, 25}}, "btguide.png", [this] {
+        game().openMessage(player().inLanguage("Mỗi lần trùng sinh được 1 điểm kỹ năng Tông sư",
+                                               "Each rebirth gives one master skill point"));
+    });
     addCloseButton([this] {
         closeInfo();
         close();
@@ -38,7 +42,8 @@ void MonphaiView::showMasterSkills() {
 }
 
 void MonphaiView::updateViewScore() {
-    showFreePoints(*freePoints_, text(Text::SkillPoints) + " Master", freeMasterPoints(player()));
+    showFreePoints(*freePoints_, player().inLanguage("Điểm kỹ năng Tông sư", "Master skill points"),
+                   freeMasterPoints(player()));
 }
 
 }  // namespace velor

@@ -39,33 +39,31 @@ void AdsGifttime::addCounts() {
     const bool vietnamese = player().isVietnamese();
     const std::string& title = text(Text::Attendance);
     addLine({kLeft, 425}, color::kGreen,
-            formatText("%s: %d", vietnamese ? "Lượt điểm danh tổng" : title, character.adsWatched));
-    addLine(
-        {kLeft, 400}, color::kGreen,
-        formatText("%s: %d", vietnamese ? "Lượt điểm danh trong ngày" : title + " (day)", character.attendanceCount));
+            formatText("%s: %d", vietnamese ? "Tổng số lần điểm danh" : title, character.adsWatched));
+    addLine({kLeft, 400}, color::kGreen,
+            formatText("%s: %d", vietnamese ? "Điểm danh hôm nay" : title + " today", character.attendanceCount));
 }
 
 void AdsGifttime::addWait(std::int64_t seconds) {
     const PlayerClass& words = player();
     if (seconds > 0) {
         addLine({kLeft, 375}, color::kRed,
-                formatText(words.inLanguage("Lần kế tiếp: %d phút %d giây", "Next to: %d minutes %d seconds"),
+                formatText(words.inLanguage("Lần kế tiếp: sau %d phút %d giây", "Next in %d min %d s"),
                            seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
-        addLine({kLeft, 350}, color::kRed,
-                words.inLanguage("(Có thể không chính xác phụ thuộc thời gian máy chủ)",
-                                 "(May not be exact, depends on server time )"));
-    } else {
-        addLine({kLeft, 375}, color::kGreen,
-                words.inLanguage("Có thể điểm danh nhận quà", "Can take attendance to receive gifts"));
         addLine(
             {kLeft, 350}, color::kRed,
-            words.inLanguage("(Còn phụ thuộc kiểm tra thời gian máy chủ)", "(Depends on checking the server time)"));
+            words.inLanguage("(Có thể lệch đôi chút theo giờ máy chủ)", "(The server's clock may shift it a little)"));
+    } else {
+        addLine({kLeft, 375}, color::kGreen,
+                words.inLanguage("Đã có thể điểm danh nhận quà", "Attend now for your gift"));
+        addLine({kLeft, 350}, color::kRed,
+                words.inLanguage("(Máy chủ sẽ kiểm tra lại giờ)", "(The server checks the time first)"));
     }
 }
 
 void AdsGifttime::addPrizes() {
-    addHeading(320, player().inLanguage("Điểm danh trong ngày mốc 5, 10...xác xuất nhận",
-                                        "Attendance on the day of 5, 10...confirmation"));
+    addHeading(320, player().inLanguage("Điểm danh lần thứ 5, 10... trong ngày có thể nhận",
+                                        "Every 5th attendance may bring"));
     int index = 0;
     for (const attendance::Prize& prize : attendance::kPrizes) {
         const ItemObjectOpen* definition = player().itemOpens.find(prize.itemId);
@@ -81,10 +79,9 @@ void AdsGifttime::addPrizes() {
 }
 
 void AdsGifttime::addSureReward() {
-    addHeading(175, player().inLanguage("Mỗi lần chắc chắn nhận", "Every time definitely receive"));
+    addHeading(175, player().inLanguage("Mỗi lần chắc chắn nhận", "Every attendance brings"));
     addLine({kLeft, 150}, color::kWhite,
-            formatText(player().inLanguage("Điểm danh để nhận %d xu + %d bạc?",
-                                           "Attend attendance to get %d coins + %d silver?"),
+            formatText(player().inLanguage("Điểm danh để nhận %d xu + %d vàng?", "Attend for %d coins and %d gold?"),
                        attendance::kMoney, attendance::kGold));
     addLine({55, 125}, color::kWhite, formatText("%s: +1->5 %s", text(Text::Honour), text(Text::PointsUnit)));
 }

@@ -57,7 +57,7 @@ struct AutoView::Counter {
 AutoView::AutoView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     PlayerClass& settings = player();
     adjustSettings(settings);
-    setWideDialog("Auto", [this] { close(); });
+    setWideDialog(settings.inLanguage("Tự động", "Auto"), [this] { close(); });
     addMainSwitch();
     addOptions();
     addCounter({settings.autoC1, kStock, 290, Text::Buy, Text::Hp, {255, 210, 0}});

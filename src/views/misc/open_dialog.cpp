@@ -43,8 +43,8 @@ void OpenDialog::addMessage(const DialogRequest& request) {
     };
     if (request.kind == kPrisonNotice) {
         addText(request.text, 155, request.count > 0 ? 128 : 100, color::kWhite);
-        addText(player().inLanguage("*Tài khoản sẽ bị khóa nếu tăng tốc hoặc chỉnh thời gian không đúng",
-                                    "*Account will be locked if acceleration or timing is not correct"),
+        addText(player().inLanguage("*Tài khoản sẽ bị khoá nếu tăng tốc trò chơi hoặc chỉnh sai giờ",
+                                    "*Speeding up the game or setting a wrong clock locks the account"),
                 100, kTopOfButtons, color::kRed);
         return;
     }
@@ -68,12 +68,12 @@ void OpenDialog::addButtons(DialogDelegate& owner, const DialogRequest& request)
     const DialogType type = request.type;
     if (request.confirm) {
         const int kind = request.kind == kPrisonNotice ? 0 : request.kind;
-        addButton({.at = {73, 30}}, Text::Ok, [this, &owner, type, kind, itemId = request.itemId] {
+        addButton({.at = {73, 30}}, request.confirmCaption, [this, &owner, type, kind, itemId = request.itemId] {
             setEnable(false);
             owner.buttonDelegate(type, kind, itemId);
         });
     }
-    addButton({.at = {request.confirm ? 193 : 133, 30}}, Text::Close,
+    addButton({.at = {request.confirm ? 193 : 133, 30}}, request.closeCaption,
               [this, &owner, type] { popOut([&owner, type] { owner.closeDelegate(type); }); });
 }
 

@@ -22,14 +22,14 @@ OpenName::OpenName(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     popIn(player().uiScale);
     showBanner();
     addTitle(Text::CharacterName);
-    message_ = &addLabel({.at = {130, 135}, .color = color::kRed}, Text::CharacterName);
+    message_ = &addLabel({.at = {130, 135}, .color = color::kRed}, "");
     nameBox_ = &addEditBox({.at = {130, 100}}, Text::CharacterName);
     nameBox_->setText(character.name);
     if (character.renamed) {
         addLabel({.at = {150, 66}, .anchor = anchor::kRight}, formatText("%s: %d", text(Text::Cost), kPrice));
         addSprite({.at = {167, 66}}, "mvmoney.png");
     }
-    okButton_ = &addButton({.at = {70, 30}}, Text::CharacterName, [this] { confirm(); });
+    okButton_ = &addButton({.at = {70, 30}}, Text::Rename, [this] { confirm(); });
     addButton({.at = {190, 30}}, Text::Close, [this] { popOut([this] { close(); }); });
 }
 
@@ -43,12 +43,14 @@ bool OpenName::checkName(std::string_view name) {
 void OpenName::confirm() {
     if (!checkName(nameBox_->text())) {
         nameBox_->setText("");
-        message_->setText("Tên nhân vật không hợp lệ (5-20 ký tự)");
+        message_->setText(
+            player().inLanguage("Tên gồm 5 đến 15 chữ cái, chữ số hoặc dấu _", "Use 5 to 15 letters, digits or _"));
         return message_->shrinkToWidth(kMessageWidth);
     }
     const CharObject& character = *player().currentChar;
     if (character.renamed && (character.money < kPrice || !game().isCharacterSealed())) {
-        return game().openMessage(formatText("%s %d %s", text(Text::NotEnough), kPrice, text(Text::Money)));
+        return game().openMessage(
+            formatText(player().inLanguage("Không đủ %d %s", "A rename costs %d %s"), kPrice, text(Text::Money)));
     }
     sendChangeName();
 }

@@ -16,7 +16,7 @@ SettingView::SettingView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     addButton({.at = {210, 133}, .scale = 0.8f}, Text::CharacterName, [this] {
         report(SettingsChoice::Rename);
     }).setCaptionScale(0.65f);
-    addButton({.at = {210, 95}, .scale = 0.8f}, "Auto", [this] {
+    addButton({.at = {210, 95}, .scale = 0.8f}, player().inLanguage("Tự động", "Auto"), [this] {
         report(SettingsChoice::AutoPlay);
     }).setCaptionScale(0.65f);
     addSoundSwitch(95, Text::Music, player().musicOn, switchMusic);

@@ -13,7 +13,7 @@ UsingItem::UsingItem(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     setWindow("formview3.png", {150, 190}, {535, 210});
     Label& warning = addParagraph({.at = {7, 165}, .anchor = anchor::kLeft, .color = color::kMagenta},
                                   player().inLanguage("Thoát nhân vật thì vật phẩm sẽ mất tác dụng",
-                                                      "Items lose their effect when you leave the hero"),
+                                                      "Their effects end when you leave this hero"),
                                   140);
     fitParagraph(warning, 140, 44);
     addLabel({.at = {7, 133}, .anchor = anchor::kLeft}, Text::Item);

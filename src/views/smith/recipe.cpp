@@ -56,7 +56,15 @@ QuoteRow Recipe::needExactly(std::string_view what, int present, int needed) con
 }
 
 std::string Recipe::fallsTo(int level) const {
-    return say("%s: %s +%d", Text::Failed, Text::Receive, level);
+    return say(inLanguage("Nếu thất bại, trang bị còn +%d", "On failure the item falls to +%d"), level);
+}
+
+std::string Recipe::fallsTo(std::string_view what, int level) const {
+    return say(inLanguage("Nếu thất bại, %s còn +%d", "On failure %s falls to +%d"), what, level);
+}
+
+std::string Recipe::losesOnFailure(std::string_view what) const {
+    return say(inLanguage("Nếu thất bại sẽ mất %s", "On failure you lose %s"), what);
 }
 
 RecipePtr makeRecipe(SmithMode mode, const Recipe::Tools& tools) {

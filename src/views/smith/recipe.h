@@ -121,8 +121,11 @@ protected:
     QuoteRow need(std::string_view what, int present, int needed) const;
     /// Met by neither fewer nor more.
     QuoteRow needExactly(std::string_view what, int present, int needed) const;
-    /// The note on a failure that lowers the main item to that level.
+    /// The note on a failure that lowers the main item, or that one, to that level.
     std::string fallsTo(int level) const;
+    std::string fallsTo(std::string_view what, int level) const;
+    /// The note on a failure that uses up what is named.
+    std::string losesOnFailure(std::string_view what) const;
 
 private:
     const std::string& spelled(Text id) const { return text(id); }

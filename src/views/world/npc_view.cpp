@@ -42,9 +42,7 @@ ServiceRow questRow(const QuestObjectOpen& quest, const PlayerClass& player) {
     };
     if (quest.step == quest_step::kOffered) return row(player.getText(Text::Accept), color::kAmber);
     if (quest.step == quest_step::kRewardDue) return row(player.getText(Text::Reward), color::kGreen);
-    return row(
-        formatText("%s %s %s", player.getText(Text::Deliver), player.getText(Text::Goods), player.getText(Text::Quest)),
-        color::kMagenta);
+    return row(player.inLanguage("Báo cáo nhiệm vụ", "Report on"), color::kMagenta);
 }
 
 }  // namespace

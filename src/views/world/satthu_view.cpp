@@ -49,9 +49,10 @@ void SatthuView::updateSatthu() {
     addChild(figure, 10);
 
     addLabel({.at = {kLeftEdge, 245}, .anchor = anchor::kLeft, .color = color::kGreen}, target->name);
-    const Label& place = addParagraph({.at = {kLeftEdge, 230}}, formatText("%s %s", text(Text::Map), field->name), 226);
+    const Label& place =
+        addParagraph({.at = {kLeftEdge, 230}}, formatText("%s: %s", text(Text::Map), field->name), 226);
     addLabel({.at = {kLeftEdge, 218 - place.boundingBox().size.y}, .anchor = anchor::kLeft},
-             formatText("%s %d", text(Text::Level), field->requiredLevel));
+             formatText("%s: %d", text(Text::Level), field->requiredLevel));
 }
 
 void SatthuView::menuCancelCallback() {

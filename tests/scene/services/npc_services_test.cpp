@@ -207,7 +207,7 @@ TEST_F(NpcServices, TheHiddenOnesHaveNoRowButStillOpen) {
 TEST_F(NpcServices, ARowBelowItsLevelIsRedAndRefuses) {
     ASSERT_TRUE(start(HeroClass::Knight, 149));
     EXPECT_EQ(row(kCraftWings1).text, "Craft Wings 1");
-    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2(Level 150)");
+    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2 (Level 150)");
     EXPECT_EQ(row(kCraftWings2).color, color::kRed);
     choose(kCraftWings2);
     EXPECT_TRUE(driver.sees("Requires Level 150"));
@@ -227,9 +227,9 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
     };
     const Case cases[]{
         {"an attendance short", [](CharObject& c) { c.adsWatched = 49; }, kExchangeBook150,
-         "Exchange skill book 150 (Needs 50 attendances)", color::kRed},
-        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150, "Exchange skill book 150",
-         color::kAmber},
+         "Exchange for a skill book 150 (Needs 50 attendances)", color::kRed},
+        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150,
+         "Exchange for a skill book 150", color::kAmber},
         {"too low, and closed", [](CharObject& c) { c.hero.level = 49; }, kEnterArena, arena + " (Level 50)",
          color::kRed},
         {"own faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFirstFactionTravel,
@@ -249,12 +249,15 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
         {"no faction yet", [](CharObject&) {}, kFaction, "Join Faction", color::kAmber},
         {"a faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFaction, "Faction Info",
          color::kAmber},
-        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join  Faction(Level 100)",
+        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join Faction (Level 100)",
          color::kRed},
-        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest(locked)", color::kRed},
-        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2(locked)", color::kRed},
-        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training(Level 50)", color::kRed},
+        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest (locked)", color::kRed},
+        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2 (locked)", color::kRed},
+        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training (Level 50)", color::kRed},
         {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Join a sect", color::kAmber},
+        {"too low to punch wings", [](CharObject&) {}, kPunchWings, "Punch a socket: Wings 3 (Level 300)", color::kRed},
+        {"master skills", [](CharObject&) {}, kResetMasterSkills, "Reset master skills", color::kAmber},
+        {"socket jewels", [](CharObject&) {}, kSetSocketJewel, "Set a socket jewel", color::kAmber},
     };
     const CharObject before = character();
     for (const Case& c : cases) {

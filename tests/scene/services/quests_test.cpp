@@ -180,7 +180,7 @@ TEST_F(Quests, APromotionCannotBeTakenBeforeTheOneBelowIt) {
     ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
     scene().openNpc(NpcChoice::Quest, 16);
     EXPECT_EQ(quest(16).step, kOffered);
-    EXPECT_TRUE(driver.sees("First complete Promotion [Knight Quest]"));
+    EXPECT_TRUE(driver.sees("First complete [Knight Quest]"));
 }
 
 }  // namespace

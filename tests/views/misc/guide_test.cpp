@@ -46,7 +46,7 @@ TEST_F(Guide, TakesAnyHeroToTheNpcForFreeAndShowsEachTabFromItsTop) {
     ASSERT_TRUE(start());
     const int gold = character().gold;
     ASSERT_TRUE(play("tap 150 20\ndrag 300 80 300 400\ntap 160 460\nexpect \"Elder Maren\""));
-    ASSERT_TRUE(play("tap 260 460\nexpect \"Crafting mounts\"\ntap 320 20\ntap 60 460\nexpect \"Item Wings\""));
+    ASSERT_TRUE(play("tap 260 460\nexpect \"Crafting mounts\"\ntap 320 20\ntap 60 460\nexpect \"Crafting wings\""));
     ASSERT_TRUE(play("tap 630 60"));  // The pedlar wanders.
     EXPECT_TRUE(isOpen(WindowTag::Guide));
 
@@ -96,11 +96,12 @@ TEST_F(Guide, TheHelpNamesTheNpcsAndPlacesOfThisWorldInBothLanguages) {
         ASSERT_TRUE(restartIn(language));
         for (const int craft : {serviceid::kCraftWolf, serviceid::kPunchWings, serviceid::kCraftBook}) {
             const NpcObjectOpen& npc = npcOffering(craft);
-            EXPECT_TRUE(helpSays(
-                formatText(player().inLanguage("NPC %s ở %s", "NPC %s in %s"), npc.name, node(npc.bValue).name)))
+            EXPECT_TRUE(
+                helpSays(formatText(player().inLanguage("%s ở %s", "%s, in %s"), npc.name, node(npc.bValue).name)))
                 << npc.name;
         }
-        EXPECT_TRUE(helpSays(node(mapid::kFirstLair).name + ", " + node(mapid::kSecondLair).name));
+        EXPECT_TRUE(helpSays(formatText(player().inLanguage("%s và %s", "%s and %s"), node(mapid::kFirstLair).name,
+                                        node(mapid::kSecondLair).name)));
         for (const int level : {1, 90, 130, 220, 280}) {
             EXPECT_TRUE(std::ranges::any_of(player().worldObjects, [level](const WorldObject& place) {
                 return place.nodeType == maptype::kField && place.requiredLevel == level;

@@ -71,7 +71,7 @@ TEST_F(Leaderboard, TurnsThroughTenPagesOfEachKindAndGivesTheInputBack) {
     ASSERT_TRUE(play("tap \">>\""));
     EXPECT_EQ(requests().size(), 10u);
 
-    ASSERT_TRUE(play("tap \"New...\""));
+    ASSERT_TRUE(play("tap \"Newest\""));
     EXPECT_THAT(requests().back().form, HasSubstr("&type=3&page=1&"));
     send("[]");
     driver.tap(kCloseButton);
@@ -155,7 +155,7 @@ TEST_F(Leaderboard, OpensAHeroWhoseCardsOfferNothingToPress) {
     EXPECT_TRUE(isOpen(WindowTag::Info));
     EXPECT_FALSE(driver.sees("Upgrade"));
 
-    ASSERT_TRUE(play("tap \"Master\"\nexpect \"No Skill Master\""));
+    ASSERT_TRUE(play("tap \"Master\"\nexpect \"No master skills yet\""));
     driver.tap({350, 290});
     EXPECT_FALSE(isOpen(WindowTag::Info)) << "an empty slot";
     driver.tap(kRankedWeapon);

@@ -1,6 +1,7 @@
 // The recipes, on the game's own definitions and without a window.
 #include "views/smith/smithy.h"
 
+#include <map>
 #include <set>
 
 #include "engine/numbers.h"
@@ -139,6 +140,24 @@ TEST_F(Recipes, AdmitWhatTheyNeedAndNothingOfValueBeside) {
     }
 }
 
+TEST_F(Recipes, AnOfferSaysInWordsWhatAFailureCostsOrWhatSuccessBrings) {
+    const std::map<SmithMode, std::string> kNotes{
+        {RaiseFourthLine, "On failure you lose Keen Stone"},
+        {SetOptionStone, "On failure you lose Runestone"},
+        {AddFixedLines, "On failure you lose Master's Flux, Runestone"},
+        {CraftWings1, "On failure Forged Relic falls to +"},
+        {CraftShield, "Success brings [Aegis of Stars] with random lines"},
+    };
+    std::set<SmithMode> seen;
+    for (const SmithCase& test : smithCases()) {
+        const auto note = kNotes.find(test.mode);
+        if (note == kNotes.end() || !seen.insert(test.mode).second) continue;
+        EXPECT_THAT(quote(test.mode, test.panel, test.selectedLine).note.text, testing::HasSubstr(note->second))
+            << "mode " << raw(test.mode);
+    }
+    EXPECT_EQ(seen.size(), kNotes.size());
+}
+
 TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
     const LinesByNumber sockets{{11, {prop::kDamage, 9}}, {12, {prop::kOpenSocket, 0}}};
     const auto withJewel = [&](int code, int socket) {
@@ -165,8 +184,8 @@ TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
         {RaiseSkillTalisman, {{kSkillTalisman, 1, 0, 3, {{1, {prop::kPower, 200}}}}}, "at maximum"},
         {SetSocketJewel, withJewel(prop::kMaxHp, 6), "does not fit"},
         {SetSocketJewel, withJewel(prop::kMaxHp, 1), "Socket 1 already inlaid"},
-        {SetSocketJewel, withJewel(prop::kDamage, 2), "Attribute already inlaid"},
-        {RemoveSocketJewel, {{.id = kSocketedHelmet, .lines = sockets}}, "Choose Socket", 2},
+        {SetSocketJewel, withJewel(prop::kDamage, 2), "already holds a jewel of this kind"},
+        {RemoveSocketJewel, {{.id = kSocketedHelmet, .lines = sockets}}, "Choose a socket that holds a jewel", 2},
         {SetOptionStone, {{kPlainArmour, 1, 0, 11}, {kOptionStone}}, "not inlaid"},
         {AddFixedLines, {{kMasterShield}, {kMasterCatalyst}, {kOptionStone}}, "does not fit"},
         {SetLineGem, {{kPlainArmour, 1, 6}, weaponGem}, "does not fit"},
@@ -175,10 +194,10 @@ TEST_F(Recipes, SayWhyTheWorkCannotBeDone) {
         {SetLineGem, {{kPlainAmulet, 1, 6, 7}}, "at maximum"},
         {PunchWings, {{kWings3A, 1, 0, 15}}, "at maximum"},
         {GraftSouls, {{kSoulOfLife, 4}}, "4/3"},
-        {GraftSouls, {{kSoulOfWar, 3}}, "cannot be grafted"},
-        {RemoveSouls, {{.id = kPlainArmour, .souls = 6969}}, "without a soul"},
+        {GraftSouls, {{kSoulOfWar, 3}}, "joins no further"},
+        {RemoveSouls, {{.id = kPlainArmour, .souls = 6969}}, "holds no soul"},
         {PunchSoulHole, {{kPlainArmour}, {kForgeStone, 2}}, "2/1"},
-        {PunchSoulHole, {{.id = kPlainArmour, .souls = 696969}}, "up to 3"},
+        {PunchSoulHole, {{.id = kPlainArmour, .souls = 696969}}, "already has 3"},
         {SplitStack, {{.id = kSureStone, .stack = 2}, {.id = kRiskyStone, .stack = 2}}, "Requires Sure Stone"},
     };
     for (const auto& test : kCases) {

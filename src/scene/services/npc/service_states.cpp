@@ -28,7 +28,7 @@ void markWaiting(ServiceRow& row, const city& scene, int minutes) {
 }
 
 void markLocked(ServiceRow& row, const city& scene) {
-    row = {formatText("%s(%s)", row.text, text(scene, Text::Locked)), color::kRed};
+    row = {formatText("%s (%s)", row.text, text(scene, Text::Locked)), color::kRed};
 }
 
 void showTask(ServiceRow& row, const city& scene, int progress) {
@@ -69,7 +69,7 @@ void showTraining(ServiceRow& row, city& scene) {
     if (!trains(hero.heroClass)) {
         row.color = color::kRed;
     } else if (hero.level < kTrainingLevel) {
-        markGated(row, scene.player(), kTrainingLevel, Gate::kTight);
+        markGated(row, scene.player(), kTrainingLevel);
     }
 }
 

@@ -44,11 +44,13 @@ void openRebirthMaterialSources(CardWriter& card) {
         card.openItemTip(ink::kNote, card.inLanguage(vietnamese, english));
     };
     card.openLine();
-    note("-Ngẫu nhiên nhặt khi săn quái ở bản đồ dã ngoại", "-Obtained after hunting monsters ");
-    card.openItemTip(ink::kNote, card.inLanguage("-Đổi sự kiện ở %s có xác xuất ra", "-Changing events at %s"),
+    note("-Ngẫu nhiên rơi khi săn quái ở bản đồ dã ngoại", "-Dropped now and then by monsters in the fields");
+    card.openItemTip(ink::kNote,
+                     card.inLanguage("-Có xác suất ra khi đổi sự kiện ở %s", "-A chance in the event exchanges of %s"),
                      card.npcName(npcid::kEventHost));
-    note("-Điểm danh ở thương nhân thần bí", "-Attendance at the mysterious merchant ");
-    note("-Mua ở shop huy hiệu hoặc shop kim cương", "-Buy at badge shop or diamond shop");
+    card.openItemTip(ink::kNote, card.inLanguage("-Quà điểm danh của %s", "-An attendance gift of %s"),
+                     card.npcName(npcid::kMerchant));
+    note("-Bán ở cửa hàng vinh dự và cửa hàng xu", "-Sold in the honour shop and the coin shop");
 }
 
 /// What the preview promises, which for sets and top grades is less than they can roll.

@@ -55,8 +55,8 @@ void openSoulWorld(CardWriter& card, ItemKind kind, const std::vector<const Item
         card.openItemTip(color::kGreen, card.inLanguage(world->vietnameseName, world->englishName));
         for (const OptionLine& line : world->lines) card.openItemUpc(line);
     } else {
-        card.openItemTip(color::kRed,
-                         card.inLanguage("(Trang bị linh hồn chưa kích hoạt)", "(Soul equipment not activated)"));
+        card.openItemTip(color::kRed, card.inLanguage("(Linh hồn trên trang bị chưa thức tỉnh)",
+                                                      "(The souls of this gear are not awake)"));
     }
 }
 
@@ -96,11 +96,11 @@ void openClassChangeNotes(CardWriter& card) {
         card.openItemTip(ink::kNote, card.inLanguage(vietnamese, english));
     };
     card.openLine();
-    note("-Cần tháo trang bị trước khi đổi class", "-Need to take off equipment before changing class");
-    note("-Trang bị KHÔNG đổi theo class mới", "-Equipment does not change according to the new class");
-    note("-Cần cộng lại điểm kỹ năng, tiềm năng sau khi đổi class",
-         "-Need to add up skill points, potential after changing class");
-    note("-Cấp độ và cấp reset được giữ nguyên", "-Level and rebirths stay as they are");
+    note("-Cần tháo trang bị trước khi đổi môn phái", "-Take off all your gear before changing class");
+    note("-Trang bị KHÔNG đổi theo môn phái mới", "-Your gear does NOT change to suit the new class");
+    note("-Cần cộng lại điểm kỹ năng, tiềm năng sau khi đổi môn phái",
+         "-Spend your skill and potential points again afterwards");
+    note("-Cấp độ và số lần trùng sinh được giữ nguyên", "-Level and rebirths stay as they are");
 }
 
 void openItemGroup(CardWriter& card, int setId, const ItemList& list, const SetLook& look) {
@@ -122,7 +122,7 @@ void openItemLinhhon2(CardWriter& card, const ItemObject& item, ItemKind kind) {
     const std::vector<const ItemObjectOpen*> gems = soulGemsOf(card.player, item.soulCode);
     std::string names;
     for (const ItemObjectOpen* gem : gems) names += (names.empty() ? "" : "-") + gem->name;
-    if (gems.empty()) names = card.inLanguage("(Có thể kéo thả linh hồn khảm vào)", "(Can drag and drop souls in)");
+    if (gems.empty()) names = card.inLanguage("(Kéo linh hồn vào để khảm)", "(Drag souls onto it to set them)");
 
     card.openItemTip(ink::kSoul, names);
     card.openRow(soulIcons(soulSlots(item.soulCode), gems));

@@ -53,8 +53,8 @@ void TkRankView::addSides(const Standings& standings, int mapId) {
     };
     if (mapId == mapid::kClanWar) {
         const std::string_view tower = nameIn(player().monterOpens, monsterid::kTower);
-        addSide(200, formatText("Bang A (%d %s)", standings.ownTowers, tower), standings.ownScore);
-        addSide(600, formatText("Bang B (%d %s)", Standings::kTowers - standings.ownTowers, tower),
+        addSide(200, formatText("%s (%d %s)", text(Text::ClanA), standings.ownTowers, tower), standings.ownScore);
+        addSide(600, formatText("%s (%d %s)", text(Text::ClanB), Standings::kTowers - standings.ownTowers, tower),
                 standings.enemyScore);
     } else {
         addSide(200, text(Text::ClanA), standings.ownScore);

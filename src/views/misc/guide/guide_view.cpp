@@ -96,11 +96,10 @@ void GuideView::addShopItem(const Activity& activity) {
     AppObject& row = list_->addRow();
     row.add<Canvas>({}).fillRect({{0, 0}, {kListSize.x, 1}}, color::kGold, 60);
     write(row, {5, 60}, kTokensX, activity.title, activity.isCraft ? color::kCyan : color::kGreen);
-    write(row, {5, 40}, kTokensX,
-          formatText("%s %s: %d", text(Text::Level), text(Text::Requires), activity.requiredLevel),
+    write(row, {5, 40}, kTokensX, formatText("%s: %d", text(Text::RequiredLevel), activity.requiredLevel),
           player().hero().level < activity.requiredLevel ? color::kRed : color::kWhite);
     const NpcObjectOpen* npc = player().npcOpens.findUnlessNone(activity.npcId);
-    if (npc) write(row, {5, 20}, kTokensX - 5, formatText("%s %s %s", text(Text::GoTo), text(Text::Npc), npc->name));
+    if (npc) write(row, {5, 20}, kTokensX - 5, formatText("%s %s", text(Text::GoTo), npc->name));
 
     write(row, {kTokensX + 5, 60}, kListSize.x, text(activity.isCraft ? Text::Requires : Text::Reward) + ":");
     Vec2 at{kTokensX + 15, 25};

@@ -12,6 +12,7 @@
 #include "engine/strings.h"
 #include "views/common/design_point.h"
 #include "views/hero/skill_cells.h"
+#include "views/hero/skill_headings.h"
 #include "views/inventory/equipment_panels.h"
 #include "views/misc/ranking/rank_labels.h"
 #include "views/misc/ranking/rank_object_open.h"
@@ -98,14 +99,14 @@ void RankHeroView::showPage(SkillPage page) {
     page_->removeAllChildren();
     if (page == SkillPage::Tiers) {
         for (const auto& [y, tier] : {std::pair{395.0f, Text::Advanced}, {315, Text::Tier1}, {235, Text::Tier2}}) {
-            addHeading(y, formatText("%s %s", text(Text::Skill), text(tier)));
+            addHeading(y, skillsOf(player(), tier));
         }
     }
 
     const auto places = layOutSkills(player(), hero_.skills, heroClass_, page, kSkillsOrigin);
     if (!places) return game().openMessage(foreignSkillMessage(player()));
     if (page == SkillPage::Master && places->empty()) {
-        addHeading(395, formatText("%s %s %s", text(Text::No), text(Text::Skill), text(Text::Tier3)), color::kRed);
+        addHeading(395, player().inLanguage("Chưa có kỹ năng Tông sư", "No master skills yet"), color::kRed);
     }
     addSkills(page, *places);
 }

@@ -59,7 +59,7 @@ RankView::RankView(ActionDelegate& owner) : WorldPopup(owner, kTag), cache_(game
 
 void RankView::addTabs() {
     const std::array<std::string, 4> captions{text(Text::Reset) + " 1", text(Text::Reset) + " 2", text(Text::Item),
-                                              "New..."};
+                                              player().inLanguage("Mới nhất", "Newest")};
     int type = 0;
     for (const std::string& caption : captions) {
         const float x = 50 + 83 * static_cast<float>(type);

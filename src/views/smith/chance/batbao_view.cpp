@@ -34,6 +34,12 @@ float rampartY(int level) {
     return static_cast<float>(345 - 25 * level);
 }
 
+/// "1 point", "5 points", "5 điểm".
+std::string pointsOf(const PlayerClass& player, int count) {
+    return formatText("%d %s", count,
+                      count == 1 ? player.inLanguage("điểm", "point") : player.getText(Text::PointsUnit).c_str());
+}
+
 }  // namespace
 
 BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}, drawSalt(game().random())) {
@@ -48,7 +54,7 @@ BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}
                                 "-Leave the hall without claiming, and the prize is lost"),
             96);
     addNote(283,
-            player().inLanguage("-Chiễn lũy càng cao vật phẩm càng có giá trị",
+            player().inLanguage("-Chiến lũy càng cao, vật phẩm càng có giá trị",
                                 "-The higher the rampart, the richer the prize"),
             80);
     pointsLabel_ = &addLabel({.at = {15, 75}, .anchor = anchor::kLeft}, "");
@@ -83,15 +89,14 @@ void BatbaoView::addRampart() {
 }
 
 void BatbaoView::addButtons() {
-    const auto addClaim = [this](float y, Text what, Callback pressed) {
-        Button& button = addButton({.at = {404, y}, .scale = 0.8f},
-                                   formatText("%s %s", text(Text::Receive), text(what)), std::move(pressed));
+    const auto addClaim = [this](float y, const char* caption, Callback pressed) {
+        Button& button = addButton({.at = {404, y}, .scale = 0.8f}, caption, std::move(pressed));
         return &button.setCaptionScale(0.75f);
     };
-    pointsButton_ = addClaim(180, Text::Score, [this] { menuGet1Callback(); });
-    itemButton_ = addClaim(140, Text::Goods, [this] { menuGet2Callback(); });
+    pointsButton_ = addClaim(180, player().inLanguage("Nhận điểm", "Take points"), [this] { menuGet1Callback(); });
+    itemButton_ = addClaim(140, player().inLanguage("Nhận vật phẩm", "Take the item"), [this] { menuGet2Callback(); });
     for (int tab = 0; tab < std::ssize(kWheelStakes); ++tab) {
-        const std::string caption = formatText("%d %s", kWheelStakes[tab], text(Text::Score));
+        const std::string caption = pointsOf(player(), kWheelStakes[tab]);
         const Callback chosen = [this, tab] { menuTabCallback(tab); };
         tabs_.add(addButton({.at = Vec2(60 + 100 * tab, 45)}, caption, chosen, kStakeTab));
     }
@@ -116,9 +121,9 @@ void BatbaoView::menuTabCallback(int tab) {
     updateChienluy();
 
     const int factor = stakeFactor(run_->stake);
-    const std::string suffix = factor > 1 ? formatText("(x%d)", factor) : "";
+    const std::string suffix = factor > 1 ? formatText(" (x%d)", factor) : "";
     for (int level = 1; level <= kTopRampart; ++level) {
-        rampartLabels_[level - 1]->setText(formatText("%d %s%s", rampartMultiplier(level), text(Text::Score), suffix));
+        rampartLabels_[level - 1]->setText(pointsOf(player(), rampartMultiplier(level)) + suffix);
     }
 }
 
@@ -170,7 +175,7 @@ void BatbaoView::evaluateStop() {
         }
         case WheelRun::Stop::Raised:
             showRun();
-            showMessage(formatText("%s %d %s", text(Text::Receive), run_->points(), text(Text::Score)));
+            showMessage(formatText("%s %s", text(Text::Receive), pointsOf(player(), run_->points())));
             return spinButton_->setEnabled(!run_->runFull());
     }
 }
@@ -181,7 +186,7 @@ void BatbaoView::menuGet1Callback() {
     const std::optional<ItemPtr> token = earnWheelPoints(player(), game().random(), points);
     if (!token) return game().openMessage(Text::BagFull);
     if (*token) owner().actionDelegate(Action::BagItemAdded, (*token)->idrd);
-    finishQuay(formatText("%s %d %s", text(Text::YouReceived), points, text(Text::Score)));
+    finishQuay(formatText("%s %s", text(Text::YouReceived), pointsOf(player(), points)));
 }
 
 void BatbaoView::menuGet2Callback() {
@@ -217,8 +222,8 @@ void BatbaoView::finishQuay(std::string_view message) {
 
 void BatbaoView::updateChienluy() {
     const int points = wheelPoints(player());
-    pointsLabel_->setText(formatText("%s %s: %d %s", nameIn(player().worldObjects, mapid::kHuntingGround),
-                                     text(Text::Score), points, text(Text::PointsUnit)));
+    pointsLabel_->setText(formatText("%s %s: %s", nameIn(player().worldObjects, mapid::kHuntingGround),
+                                     text(Text::Score), pointsOf(player(), points)));
     pointsLabel_->setColor(color::ofRequirement(points >= run_->stake));
     spinButton_->setEnabled(points >= run_->stake);
 }

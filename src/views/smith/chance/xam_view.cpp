@@ -15,18 +15,26 @@ namespace {
 
 using Phase = StickDraw::Phase;
 
-constexpr std::string_view kDrawCaption = "Rút xăm";
-constexpr std::string_view kClaimCaption = "Nhận thưởng";
+/// In Vietnamese, then in English.
+using Caption = std::pair<const char*, const char*>;
+constexpr Caption kDrawCaption{"Rút xăm", "Draw"};
+constexpr Caption kClaimCaption{"Nhận thưởng", "Claim"};
 constexpr float kTextWidth = 195;
+
+const char* caption(const PlayerClass& player, Caption words) {
+    return player.inLanguage(words.first, words.second);
+}
 
 }  // namespace
 
 XamView::XamView(ActionDelegate& owner) : WorkPanel(owner, kTag, Location::LuckyStickPanel) {
     setWindow("formsarun2.png", {230, 420}, {135, 252});
-    addTitle("Rút xăm may mắn");
-    drawButton_ = &addButton({.at = {115, 60}}, kDrawCaption, [this] { menuOpenCallback(); });
+    addTitle(player().inLanguage("Rút xăm may mắn", "Lucky sticks"));
+    drawButton_ = &addButton({.at = {115, 60}}, caption(player(), kDrawCaption), [this] { menuOpenCallback(); });
     setWorkButton(*drawButton_);
-    addIconButton({.at = {185, 60}}, "btguide.png", [this] { game().openMessage("Chọn rút xăm để xin số may mắn"); });
+    addIconButton({.at = {185, 60}}, "btguide.png", [this] {
+        game().openMessage(player().inLanguage("Chọn rút xăm để xin số may mắn", "Draw to ask for a lucky number"));
+    });
     addButton({.at = {115, 12}}, Text::Close, [this] { slideOut([this] { close(); }); });
 
     addLabels();
@@ -39,10 +47,10 @@ void XamView::addLabels() {
     const auto addLine = [this](float y, std::string_view line, Color color) {
         addLabel({.at = {20, y}, .anchor = anchor::kLeft, .color = color}, line).shrinkToWidth(kTextWidth);
     };
-    addLine(375, "Số thưởng:", color::kWhite);
-    addLine(215, "Đặt xăm (Tối đa 5 lá):", color::kWhite);
-    addLine(190, "-Quay thưởng xăm sẽ mất", color::kRed);
-    addLine(165, "-Đang quay thoát sẽ mất", color::kRed);
+    addLine(375, player().inLanguage("Số thưởng:", "Winning number:"), color::kWhite);
+    addLine(215, player().inLanguage("Đặt xăm (Tối đa 5 lá):", "Your sticks (5 at most):"), color::kWhite);
+    addLine(190, player().inLanguage("-Quay thưởng xăm sẽ mất", "-The draw uses up the sticks"), color::kRed);
+    addLine(165, player().inLanguage("-Đang quay thoát sẽ mất", "-Leaving during a draw loses it"), color::kRed);
 
     for (int i = 0; i < kStickDigits; ++i) {
         digitLabels_[i] =
@@ -109,7 +117,7 @@ void XamView::updateSecond() {
 
     unschedule(kSpinTick);
     if (draw_->phase == Phase::Idle) return updateCheck();
-    drawButton_->setCaption(kClaimCaption);
+    drawButton_->setCaption(caption(player(), kClaimCaption));
     drawButton_->setEnabled(true);
 }
 
@@ -132,7 +140,7 @@ void XamView::claimReward() {
     *draw_.edit() = {};
     updateDanhvongTrung(0);
     showDigits();
-    drawButton_->setCaption(kDrawCaption);
+    drawButton_->setCaption(caption(player(), kDrawCaption));
     saveAll();
     updateCheck();
 }

@@ -31,8 +31,9 @@ ExchangeTexts textsOf(Exchange exchange, const PlayerClass& player) {
     };
     const auto book = [&](int grade) -> ExchangeTexts {
         return {formatText("%s [%s %d]", text(Text::Exchange), text(Text::Skill), grade), Text::Exchange,
-                formatText("%s %s %d %s", named(Text::Requires, item::kSkillVolume), text(Text::Skill), grade,
-                           text(Text::FiveElements))};
+                formatText(
+                    player.inLanguage("Cần [%s] kỹ năng %d đủ ngũ hành", "Needs [%s] of skill %d in all five elements"),
+                    itemName(player, item::kSkillVolume), grade)};
     };
 
     switch (exchange) {
@@ -48,8 +49,8 @@ ExchangeTexts textsOf(Exchange exchange, const PlayerClass& player) {
         case Exchange::Collector:
             return {formatText("%s [%s]", text(Text::Reward), nameIn(player.npcOpens, npcid::kCollector)),
                     Text::Exchange,
-                    formatText("%s. %s %s %s", named(Text::Requires, player.campaignNodeId), text(Text::Gain),
-                               text(Text::Goods), text(Text::Random))};
+                    formatText(player.inLanguage("%s. Nhận một vật phẩm ngẫu nhiên", "%s. Gain a random item"),
+                               named(Text::Requires, player.campaignNodeId))};
     }
     return {};
 }

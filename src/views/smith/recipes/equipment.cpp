@@ -93,8 +93,9 @@ public:
         quote.note = QuoteRow::metIf(setPiece && setPiece->upgradeLevel() >= kSacrificeLevel,
                                      say("%s %s +%d", Text::GoldenItem, Text::AtLeast, kSacrificeLevel));
         if (quote.isMet()) {
-            quote.note.text = say("%s %s [%s] %s %s", Text::Succeeded, Text::Gain, nameOf(productOf(anvil)),
-                                  Text::Random, Text::Lines);
+            quote.note.text = say(
+                inLanguage("Thành công sẽ nhận [%s] với các dòng ngẫu nhiên", "Success brings [%s] with random lines"),
+                nameOf(productOf(anvil)));
         }
         return quote;
     }

@@ -116,7 +116,7 @@ public:
         Quote quote = Quote::offer(title(), kChance, kSocketWorkCost,
                                    {need(anvil, kForgeStone), need(anvil, kCraftStone), need(anvil, kSocketMould)});
         quote.failLevel = 0;
-        quote.note = QuoteRow::met(say("%s %s +%d", Text::Failed, Text::Receive, quote.failLevel));
+        quote.note = QuoteRow::met(fallsTo(quote.failLevel));
         return quote;
     }
 

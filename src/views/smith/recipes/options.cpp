@@ -43,7 +43,7 @@ public:
         if (isTopGrade(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         if (anvil.main->item.lineCode(kExtraLine) > 0) return askForMain();
         Quote quote = Quote::offer(words(Text::Inlay, Text::Option), kCertain, kInlayCost, {need(anvil, kOptionStone)});
-        quote.note = QuoteRow::met(say("%s: %s %s", Text::Failed, Text::Lose, nameOf(kOptionStone)));
+        quote.note = QuoteRow::met(losesOnFailure(nameOf(kOptionStone)));
         return quote;
     }
 
@@ -114,8 +114,7 @@ public:
         if (!linesOf(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         Quote quote =
             Quote::offer(title(), kChance, kInlayCost, {need(anvil, kMasterCatalyst), need(anvil, kOptionStone)});
-        quote.note = QuoteRow::met(
-            say("%s: %s %s, %s", Text::Failed, Text::Lose, nameOf(kMasterCatalyst), nameOf(kOptionStone)));
+        quote.note = QuoteRow::met(losesOnFailure(say("%s, %s", nameOf(kMasterCatalyst), nameOf(kOptionStone))));
         return quote;
     }
 
@@ -206,8 +205,9 @@ private:
         if (main.item.lineCode(offer->number) == offer->line.code) {
             return QuoteRow::unmet(words(main.name(), Text::AlreadyInlaid));
         }
-        const std::string fall = say("%s: %s +%d", Text::Failed, main.name(), failLevel);
-        return QuoteRow::met(risksOptions(main.item) ? say("%s, %s %s", fall, Text::Lose, Text::Lines) : fall);
+        const std::string fall = fallsTo(main.name(), failLevel);
+        return QuoteRow::met(
+            risksOptions(main.item) ? say(inLanguage("%s và mất các dòng", "%s and loses its lines"), fall) : fall);
     }
 };
 

@@ -33,23 +33,35 @@ ItemObject withOpenSocket(const ItemObject& item, int socket) {
     return withLine(item, lineOfSocket(socket), {prop::kOpenSocket, 0});
 }
 
-class SetSocketJewel : public Recipe {
+/// The jewels' recipes, with how they ask for the gear.
+class SocketWork : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Inlay, Text::Socket); }
+protected:
+    std::string needsSockets() const { return inLanguage("Cần trang bị có lỗ khảm", "Needs gear with sockets"); }
+    std::string needsJewel() const { return inLanguage("Cần trang bị đã khảm ngọc", "Needs gear with a jewel set"); }
+};
+
+class SetSocketJewel : public SocketWork {
+public:
+    using SocketWork::SocketWork;
+
+    std::string title() const override { return inLanguage("Khảm ngọc vào lỗ", "Set a socket jewel"); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || isJewel(piece) || (isMain(piece) && !main && hasSockets(piece.item));
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::Socket)); }
+    Quote askForMain() const override { return Quote::refusal(needsSockets()); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 1'000'000;
         const ItemObject& item = anvil.main->item;
         if (!hasSockets(item)) return askForMain();
-        if (countSockets(item, prop::kOpenSocket) == 0) return Quote::refusal(words(title(), Text::Completed));
+        if (countSockets(item, prop::kOpenSocket) == 0) {
+            return Quote::refusal(inLanguage("Mọi lỗ khảm đã có ngọc", "Every socket already holds a jewel"));
+        }
         const Piece* jewel = anvil.lastWhere(isJewel);
         if (const auto why = jewel ? whyNot(*jewel, item) : std::nullopt) return Quote::refusal(*why);
 
@@ -57,16 +69,16 @@ public:
                                    {need(anvil, kForgeStone), need(anvil, kCraftStone),
                                     need(text(Text::SocketJewel), anvil.countWhere(isJewel), 1)});
         if (quote.isMet()) {
-            quote.note =
-                QuoteRow::met(say(inLanguage("Khảm socket dòng %d", "Mosaic socket line %d"), socketOf(*jewel)));
+            quote.note = QuoteRow::met(say(inLanguage("Khảm vào lỗ %d", "Set it in socket %d"), socketOf(*jewel)));
         }
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const Piece& jewel = *anvil.lastWhere(isJewel);
-        return Handiwork::changedTo(withLine(anvil.main->item, lineOfSocket(socketOf(jewel)), jewel.item.line(1)),
-                                    words(title(), Text::Succeeded));
+        const int socket = socketOf(jewel);
+        return Handiwork::changedTo(withLine(anvil.main->item, lineOfSocket(socket), jewel.item.line(1)),
+                                    say(inLanguage("Đã khảm ngọc vào lỗ %d", "The jewel is set in socket %d"), socket));
     }
 
 private:
@@ -78,35 +90,39 @@ private:
         const int code = jewel.item.lineCode(1);
         if (!isBetween(socket, 1, kSockets)) return text(Text::ItemDoesNotFit);
         if (socketCode(item, socket) != prop::kOpenSocket) return words(Text::Socket, socket, Text::AlreadyInlaid);
-        if (code != 0 && countSockets(item, code) > 0) return words(Text::Attribute, Text::AlreadyInlaid);
+        if (code != 0 && countSockets(item, code) > 0) {
+            return inLanguage("Trang bị đã có ngọc loại này", "The gear already holds a jewel of this kind");
+        }
         return std::nullopt;
     }
 };
 
 /// The jewel is destroyed.
-class RemoveSocketJewel : public Recipe {
+class RemoveSocketJewel : public SocketWork {
 public:
-    using Recipe::Recipe;
+    using SocketWork::SocketWork;
 
-    std::string title() const override { return words(Text::Remove, Text::Socket); }
+    std::string title() const override { return inLanguage("Gỡ ngọc khảm", "Remove a socket jewel"); }
     std::string caption() const override { return text(Text::Remove); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
+    Quote askForMain() const override { return Quote::refusal(needsJewel()); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 100'000;
         const ItemObject& item = anvil.main->item;
         if (countSockets(item, prop::kOpenSocket) == kSockets) {
-            return Quote::refusal(words(Text::Requires, Text::Socket, Text::AlreadyInlaid));
+            return Quote::refusal(needsJewel());
         }
-        if (!hasSockets(item)) return Quote::refusal(words(Text::Requires, Text::Item, Text::Socket));
+        if (!hasSockets(item)) return Quote::refusal(needsSockets());
 
         const int chosen = anvil.selectedLine;
         const bool holdsJewel =
             isBetween(chosen, 1, kSockets) && !isOneOf(socketCode(item, chosen), kNoSocket, prop::kOpenSocket);
-        Quote quote = holdsJewel ? Quote::offer(words(Text::Select, Text::Socket, Text::AlreadyInlaid), kCertain, kCost)
-                                 : Quote::refusal(words(Text::Choose, Text::Socket, Text::AlreadyInlaid));
+        Quote quote = holdsJewel
+                          ? Quote::offer(say(inLanguage("Gỡ ngọc ở lỗ %d", "Remove the jewel of socket %d"), chosen),
+                                         kCertain, kCost)
+                          : Quote::refusal(inLanguage("Chọn một lỗ có ngọc", "Choose a socket that holds a jewel"));
         for (int socket = 1; socket <= kSockets; ++socket) quote.sockets[socket - 1] = socketCode(item, socket);
         return quote;
     }
@@ -114,7 +130,7 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         return Handiwork::changedTo(
             withOpenSocket(anvil.main->item, anvil.selectedLine),
-            words(Text::Remove, Text::Inlay, Text::Socket, anvil.selectedLine, Text::Succeeded));
+            say(inLanguage("Đã gỡ ngọc ở lỗ %d", "The jewel of socket %d is removed"), anvil.selectedLine));
     }
 };
 
@@ -126,14 +142,14 @@ public:
         int itemB;
         Text what;
         int grade;
-        const char* vietnameseWork;
+        const char* vietnameseWork;  ///< Of the socket's number.
         const char* englishWork;
     };
 
     PunchSocket(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
     std::string title() const override {
-        return words(inLanguage("Đục lỗ Socket", "Socket hole punch"), terms_.what, terms_.grade);
+        return say(inLanguage("Đục lỗ khảm: %s %d", "Punch a socket: %s %d"), terms_.what, terms_.grade);
     }
     std::string caption() const override { return inLanguage("Đục lỗ", "Punch"); }
     bool accepts(const Piece& piece, const Piece* main) const override {
@@ -159,8 +175,8 @@ public:
         return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket), words(workOn(socket), Text::Succeeded));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(words(work(), Text::Failed));
+    Handiwork fail(const Anvil& anvil, const Quote&) const override {
+        return Handiwork::unchanged(words(workOn(nextSocket(anvil.main->item)), Text::Failed));
     }
 
 private:
@@ -171,17 +187,16 @@ private:
         return socket;
     }
 
-    const char* work() const { return inLanguage(terms_.vietnameseWork, terms_.englishWork); }
-    std::string workOn(int socket) const { return words(work(), inLanguage("dòng", "line"), socket); }
+    std::string workOn(int socket) const { return say(inLanguage(terms_.vietnameseWork, terms_.englishWork), socket); }
 
     Terms terms_;
 };
 
 constexpr PunchSocket::Terms kWingPunch{
-    kWings3A, kWings3B, Text::Wings, 3, "Đục lỗ socket cánh 3", "Socket hole punch for wing 3"};
+    kWings3A, kWings3B, Text::Wings, 3, "Đục lỗ khảm %d trên cánh 3", "Punching socket %d in wings 3"};
 constexpr PunchSocket::Terms kShieldPunch{
-    kCraftedShield,        kCraftedPhysicalShield,    Text::Shield,
-    item_level::kSocketed, "Đục lỗ socket khiên 300", "Socket hole punch for shield 300"};
+    kCraftedShield,        kCraftedPhysicalShield,          Text::Shield,
+    item_level::kSocketed, "Đục lỗ khảm %d trên khiên 300", "Punching socket %d in shield 300"};
 
 }  // namespace
 

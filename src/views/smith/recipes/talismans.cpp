@@ -43,9 +43,9 @@ protected:
                                    {need(anvil, terms_.shard, terms_.shardsNeeded), need(anvil, kForgeStone, kStones),
                                     need(anvil, kSureStone, kStones)});
         if (quote.isMet()) {
-            quote.note = QuoteRow::met(anvil.has(kProtectionCharm)
-                                           ? say("%s: %s %s", Text::Failed, Text::Lose, Text::Materials)
-                                           : say("%s: %s %s, %s", Text::Failed, Text::Lose, name(), Text::Materials));
+            quote.note =
+                QuoteRow::met(anvil.has(kProtectionCharm) ? losesOnFailure(text(Text::Materials))
+                                                          : losesOnFailure(say("%s, %s", name(), Text::Materials)));
         }
         return quote;
     }

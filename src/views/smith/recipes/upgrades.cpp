@@ -111,7 +111,7 @@ public:
                               QuoteRow::Tone::Property};
         Quote quote = Quote::offer(words(Text::Upgrade, Text::Option), kChance, kLineStoneCost,
                                    {change, need(anvil, kLineStone)});
-        if (quote.isMet()) quote.note = QuoteRow::met(say("%s: %s %s", Text::Failed, Text::Lose, nameOf(kLineStone)));
+        if (quote.isMet()) quote.note = QuoteRow::met(losesOnFailure(nameOf(kLineStone)));
         return quote;
     }
 

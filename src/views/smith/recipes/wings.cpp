@@ -102,7 +102,7 @@ public:
         if (!isGoodEnough(*anvil.main)) return askForMain();
         Quote quote = offer(anvil, say("%s [%s 1]", Text::Craft, Text::Wings), 0,
                             {need(anvil, kForgeStone), need(anvil, kWingFeather)});
-        quote.note = QuoteRow::met(say("%s: %s +%d", Text::Failed, nameOf(kForgedRelic), quote.failLevel));
+        quote.note = QuoteRow::met(fallsTo(nameOf(kForgedRelic), quote.failLevel));
         return quote;
     }
 
@@ -163,9 +163,9 @@ protected:
     }
 
     QuoteRow losing(std::initializer_list<int> materials) const {
-        std::string note = say("%s: %s ", Text::Failed, Text::Lose);
-        for (const int material : materials) note += say("%s, ", nameOf(material));
-        return QuoteRow::met(note + text(Text::GoldenItem));
+        std::string lost;
+        for (const int material : materials) lost += say("%s, ", nameOf(material));
+        return QuoteRow::met(losesOnFailure(lost + text(Text::GoldenItem)));
     }
 
 private:

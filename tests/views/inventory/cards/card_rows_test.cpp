@@ -124,7 +124,7 @@ TEST_F(CardRows, SoulsCountUpToTheFirstOpenHole) {
                                                       "Fire damage: +30", "Skill damage: +3"}));
 
     item.soulCode = soulCodeOf({magic, kOpenSoulHole, soulSlotOf(item::kSoulOfLife)});
-    EXPECT_THAT(textsOf(cardOf(staff)), IsSupersetOf({"Magic Soul", "(Soul equipment not activated)"}));
+    EXPECT_THAT(textsOf(cardOf(staff)), IsSupersetOf({"Magic Soul", "(The souls of this gear are not awake)"}));
     EXPECT_THAT(textsOf(cardOf(staff)), Not(Contains("Max HP: +100")));
 }
 
@@ -216,7 +216,7 @@ TEST_F(CardRows, APetShowsMoreSkillsAsItGrows) {
 TEST_F(CardRows, AManualWarnsOnlyOfAnotherFactionsSkill) {
     item.line(1) = {70, 27'881'700};  // Half of the level; a hundred times that does not fit 32 bits.
     item.line(2) = {skill::ofFactionManual(mapid::kFirstFaction), 99};
-    const char* warning = "(Skill and Faction do not match)";
+    const char* warning = "(Not a skill of your faction)";
     EXPECT_THAT(textsOf(cardOf(item::kManual)), IsSupersetOf({warning, "Progress: 50%"}));
 
     character().thelucChoice = mapid::kFirstFaction;
