@@ -125,6 +125,14 @@ TEST_F(Server, RefusesABadUploadInItsLanguageAndKeepsTheCopy) {
     EXPECT_THAT(board(0), ElementsAre(name));
 }
 
+TEST_F(Server, TakesACopyOfSeveralTimesTheSizeOfAFullAccount) {
+    enrol("player1");
+    CloudSave save = saveOf("player1");
+    for (CloudSlot& slot : save.slots) slot.bagFile = slot.firstChestFile = std::string(300'000, 'A');
+    ASSERT_EQ(upload(save).errorCode, 0);
+    EXPECT_EQ(logIn("player1").payload().text("itemin3_2").size(), 300'000U);
+}
+
 TEST_F(Server, AnUploadThatFailsHalfwayChangesNothing) {
     enrol("player1");
     upload(saveOf("player1"));

@@ -36,7 +36,9 @@ constexpr std::array kMix{CrowdRequest::Ranking,    CrowdRequest::DateWindow, Cr
                           CrowdRequest::Attendance, CrowdRequest::Upload,     CrowdRequest::Ranking,
                           CrowdRequest::DateWindow, CrowdRequest::Attendance};
 
-int openConnection(int port) {
+}  // namespace
+
+int openLoopbackConnection(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0) return -1;
     const timeval patience{.tv_sec = kPatienceSeconds, .tv_usec = 0};
@@ -52,6 +54,8 @@ int openConnection(int port) {
     ::close(socket);
     return -1;
 }
+
+namespace {
 
 bool sendAll(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -249,7 +253,7 @@ KeptConnection::Outcome KeptConnection::exchange(const std::string& message, std
         close();
         return Outcome::Lost;
     };
-    if (socket_ < 0) socket_ = openConnection(port_);
+    if (socket_ < 0) socket_ = openLoopbackConnection(port_);
     if (socket_ < 0 || !sendAll(socket_, message)) return lose();
 
     std::size_t headerEnd = 0;
@@ -325,7 +329,7 @@ TrickleResult runTrickle(int port, const TricklePlan& plan) {
         std::vector<std::pair<int, std::size_t>> connections(static_cast<std::size_t>(plan.connections), {-1, 0});
         while (Clock::now() < end) {
             for (auto& [socket, sent] : connections) {
-                if (socket < 0) socket = openConnection(port);
+                if (socket < 0) socket = openLoopbackConnection(port);
                 const char byte = sent < slowRequest.size() ? slowRequest[sent] : 'x';
                 if (socket >= 0 && send(socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
                     ++sent;

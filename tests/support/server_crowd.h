@@ -74,6 +74,9 @@ struct TrickleResult {
 /// Slow connections send a request a byte at a time while ordinary requests, each on a new connection, are timed.
 TrickleResult runTrickle(int port, const TricklePlan& plan);
 
+/// A socket connected to the port on 127.0.0.1 whose reads and writes give up after a while, or -1.
+int openLoopbackConnection(int port);
+
 /// The port of a url such as "http://127.0.0.1:8080/QZ/".
 int portOf(const std::string& url);
 
