@@ -15,7 +15,7 @@ namespace velor::server {
 
 class Form;
 
-/// About eight times the copy of an account whose three heroes have filled every bag and chest.
+/// Several times the copy of an account whose three heroes have filled every bag and chest.
 constexpr std::size_t kLargestCopy = 2 << 20;
 
 struct CharacterSummary {
