@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -14,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/numbers.h"
 #include "engine/strings.h"
 #include "net/reply_parser.h"
 #include "support/sample_requests.h"
@@ -188,12 +190,14 @@ struct Player {
         const auto reply = ask(SampleRequest(&CaseProcess::createAccount, 0, user, kPassword, ""));
         if (!reply || reply->errorCode != 0) return false;
         const Payload& files = reply->payload();
-        return std::ranges::any_of(std::array{lastAcknowledged, lastSent}, [&](int number) {
-            const CloudSave expected = copy(number);
-            const CloudSlot& slot = expected.slots[kSlotIndex];
-            return files.text("data") == expected.charactersFile && files.text("skill2") == slot.skillFile &&
-                   files.text("item2") == slot.bagFile && files.text("itemin2_222") == slot.wornFile;
-        });
+        int player = -1;
+        int number = -1;
+        if (std::sscanf(files.text("data").c_str(), "player %d copy %d ", &player, &number) != 2) return false;
+        const CloudSave expected = copy(number);
+        const CloudSlot& slot = expected.slots[kSlotIndex];
+        return player == index && isBetween(number, lastAcknowledged, lastSent) &&
+               files.text("data") == expected.charactersFile && files.text("skill2") == slot.skillFile &&
+               files.text("item2") == slot.bagFile && files.text("itemin2_222") == slot.wornFile;
     }
 
     KeptConnection connection;
@@ -292,6 +296,8 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
     int enrolled = 0;
     std::condition_variable allEnrolled;
     std::optional<Clock::time_point> end;
+    bool isSettled = false;
+    std::condition_variable settled;
 
     std::vector<std::thread> players;
     for (int index = 0; index < plan.players; ++index) {
@@ -307,8 +313,12 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
                 }
                 allEnrolled.wait(lock, [&] { return end.has_value(); });
             }
+            if (isEnrolled) player.play(part, *end);
+            {
+                std::unique_lock lock(mutex);
+                settled.wait(lock, [&] { return isSettled; });
+            }
             if (isEnrolled) {
-                player.play(part, *end);
                 part.playersWithAnUpload = player.uploads > 0;
                 part.copiesNotAsAcknowledged = player.uploads > 0 && !player.holdsItsCopy();
             }
@@ -316,6 +326,16 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
             merge(result, part);
         });
     }
+    {
+        std::unique_lock lock(mutex);
+        allEnrolled.wait(lock, [&] { return end.has_value(); });
+    }
+    if (plan.meanwhile) plan.meanwhile();
+    {
+        const std::lock_guard lock(mutex);
+        isSettled = true;
+    }
+    settled.notify_all();
     for (std::thread& player : players) player.join();
     return result;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct CrowdPlan {
     int players = 200;
     std::chrono::milliseconds length{20'000};
     std::size_t fileBytes = 4096;  ///< Of each of the files of a character in an upload.
+    /// Runs while they play, once all have registered; they check their copies once it has returned.
+    std::function<void()> meanwhile{};
 };
 
 struct CrowdResult {
