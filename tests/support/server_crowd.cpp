@@ -97,7 +97,8 @@ std::string fileText(int player, int copy, std::size_t bytes) {
 
 struct Player {
     Player(int port, int index, const CrowdPlan& plan)
-        : connection(port),
+        : port(port),
+          connection(std::in_place, port),
           index(index),
           user(formatText("crowd%04d", index)),
           plan(plan),
@@ -122,7 +123,8 @@ struct Player {
     }
 
     std::optional<ReceiveObject> ask(const SampleRequest& request) {
-        const std::optional<std::string> body = connection.post(request.name, request.body);
+        if (plan.opensEachTime) connection.emplace(port);
+        const std::optional<std::string> body = connection->post(request.name, request.body);
         if (!body) return std::nullopt;
         return parseReply(*body);
     }
@@ -200,7 +202,8 @@ struct Player {
                files.text("item2") == slot.bagFile && files.text("itemin2_222") == slot.wornFile;
     }
 
-    KeptConnection connection;
+    int port;
+    std::optional<KeptConnection> connection;
     int index;
     std::string user;
     const CrowdPlan& plan;

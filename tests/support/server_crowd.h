@@ -40,6 +40,7 @@ struct CrowdPlan {
     int players = 200;
     std::chrono::milliseconds length{20'000};
     std::size_t fileBytes = 4096;  ///< Of each of the files of a character in an upload.
+    bool opensEachTime = false;    ///< A new connection for each request, in place of one kept.
     /// Runs while they play, once all have registered; they check their copies once it has returned.
     std::function<void()> meanwhile{};
 };
