@@ -61,6 +61,12 @@ constexpr Goal kGoals[]{
     {"Ranking pages served a second", "FetchRankingPages", Counter, 2000, "", "items_per_second", Bound::AtLeast},
     {"Ranking page or hero taken in", "Leaderboard", RealTime, 16, "ms"},
     {"Upload started, in a frame", "StartUpload", RealTime, 16, "ms"},
+    {"200 players, p99 of the slowest kind", "CrowdOfPlayers", Counter, 1000, "ms", "worst_p99_ms"},
+    {"200 players, requests that failed", "CrowdOfPlayers", Counter, 0, "", "errors"},
+    {"200 players, those with no upload taken", "CrowdOfPlayers", Counter, 0, "", "players_without_upload"},
+    {"200 players, copies not as acknowledged", "CrowdOfPlayers", Counter, 0, "", "copies_not_as_acknowledged"},
+    {"Beside 60 slow clients, slowest request", "OrdinaryRequestsBesideSlowClients", Counter, 2000, "ms", "slowest_ms"},
+    {"Beside 60 slow clients, unanswered", "OrdinaryRequestsBesideSlowClients", Counter, 0, "", "unanswered"},
 };
 
 using Run = benchmark::BenchmarkReporter::Run;

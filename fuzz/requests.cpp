@@ -29,7 +29,8 @@ std::string line(const Arguments&... arguments) {
 
 std::string upload() {
     CloudSave save{.user = kUser, .password = kPassword, .charactersFile = "characters+/="};
-    save.slots[0] = {.name = "Hero", .level = 50, .heroClass = 2, .createTime = kCreated, .skillFile = "skills"};
+    save.slots[0] = {
+        .name = "Hero", .level = 50, .heroClass = 2, .createTime = kCreated, .idrd = 4, .skillFile = "skills"};
     return line(&CaseProcess::saveDataOnline, save, "1");
 }
 
@@ -69,7 +70,7 @@ public:
     std::vector<std::string> seeds() override {
         const std::string attend = line(&CaseProcess::getGifttime, 1, 1, kCreated);
         const std::string ranks = line(&CaseProcess::getRankByType, 1, 0, 1);
-        const std::string redeem = line(&CaseProcess::checkGift, 1, "GIFT", "17 | 4 | 0");
+        const std::string redeem = line(&CaseProcess::checkGift, 1, "GIFT", formatText("%d | 4 | 0", kCreated));
         return {line(&CaseProcess::createAccount, 1, "player2", kPassword, kPassword),
                 line(&CaseProcess::createAccount, 0, kUser, kPassword, ""),
                 line(&CaseProcess::deleteAccount, kUser, kPassword) + attend,

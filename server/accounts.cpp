@@ -4,6 +4,7 @@
 #include "server/form.h"
 #include "server/handlers.h"
 #include "server/passwords.h"
+#include "server/sign_ins.h"
 
 namespace velor::server {
 namespace {
@@ -19,6 +20,9 @@ constexpr Message kRegistered{"The account has been created", "Đã tạo tài k
 constexpr Message kSignedIn{"You are signed in", "Đã đăng nhập"};
 constexpr Message kSaved{"The characters have been saved", "Đã lưu nhân vật"};
 constexpr Message kDeleted{"The account has been deleted", "Đã xoá tài khoản"};
+static_assert(kShutSeconds == 15 * 60, "the message says how long");
+constexpr Message kShut{"Too many wrong passwords: try again in 15 minutes",
+                        "Sai mật khẩu quá nhiều lần, hãy thử lại sau 15 phút"};
 
 struct Login {
     explicit Login(Form& form)
@@ -37,7 +41,7 @@ struct Login {
     std::string password;
 };
 
-/// Checks the password, which is slow and so holds no lock, and then runs `work` on the account in a transaction.
+/// Checks the password, which may be slow and so holds no lock, and then runs `work` on the account in a transaction.
 template <class Work>
 Reply asOwner(const Context& context, const Login& login, Work work) {
     std::int64_t account = 0;
@@ -49,7 +53,11 @@ Reply asOwner(const Context& context, const Login& login, Work work) {
         });
     });
     if (!isRead) return refuse(message::kServerFault);
-    if (account == 0 || !matchesHash(login.password, hash)) return refuse(kWrongLogin);
+    switch (context.signIns->check(login.user, login.password, account == 0 ? nullptr : &hash, context.from)) {
+        case SignIn::Accepted: break;
+        case SignIn::Refused: return refuse(kWrongLogin);
+        case SignIn::Shut: return refuse(kShut);
+    }
 
     Reply reply;
     const bool isStored =
@@ -92,7 +100,8 @@ Reply saveData(const Context& context, Form& form) {
     const Login login(form);
     const std::int64_t types = form.integer("types", 0, 1);
     const Upload upload = readUpload(form);
-    if (!login.isSoundIn(form) || upload.characters.empty() || upload.files.at("data").empty()) {
+    if (!login.isSoundIn(form) || upload.characters.empty() || upload.files.at("data").empty() ||
+        upload.bytes() > kLargestCopy) {
         return refuse(message::kBadRequest);
     }
     return asOwner(context, login, [&](Database::Transaction& store, std::int64_t account) {

@@ -22,6 +22,7 @@ CharacterSummary readSummary(Form& form, int slot) {
     return {.slot = slot,
             .boundAccount = form.integer(name("accid%d")),
             .created = form.integer(name("tcreate%d"), 0, UINT32_MAX),
+            .randomId = form.integer(name("charidrd%d")),
             .name = form.text(name("name%d"), kLongestName),
             .heroClass = form.integer(name("vl%d_1"), 0, kLastClass),
             .level = form.integer(name("lv%d")),
@@ -38,9 +39,10 @@ void storeCharacter(Database::Transaction& store, std::int64_t account, const Ch
     store.run("INSERT OR IGNORE INTO characters (account, slot, created) VALUES (?, ?, ?)",
               {account, c.slot, c.created});
     store.run(
-        "UPDATE characters SET name = ?, class = ?, level = ?, experience = ?, resets = ?, tier = ?, wealth = ?,"
-        " attendances = max(attendances, ?) WHERE account = ? AND slot = ?",
-        {c.name, c.heroClass, c.level, c.experience, c.resets, c.tier, c.wealth, c.attendances, account, c.slot});
+        "UPDATE characters SET random_id = ?, name = ?, class = ?, level = ?, experience = ?, resets = ?, tier = ?,"
+        " wealth = ?, attendances = max(attendances, ?) WHERE account = ? AND slot = ?",
+        {c.randomId, c.name, c.heroClass, c.level, c.experience, c.resets, c.tier, c.wealth, c.attendances, account,
+         c.slot});
 }
 
 }  // namespace
@@ -55,6 +57,12 @@ Upload readUpload(Form& form) {
         if (character.heroClass != 0) upload.characters.push_back(character);
     }
     return upload;
+}
+
+std::size_t Upload::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [member, content] : files) total += content.size();
+    return total;
 }
 
 void storeUpload(Database::Transaction& store, std::int64_t account, const Upload& upload) {

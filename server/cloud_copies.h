@@ -1,6 +1,7 @@
 // An account's copy of its characters: the files, which are opaque here, and a summary of each character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,10 +15,14 @@ namespace velor::server {
 
 class Form;
 
+/// Several times the copy of an account whose three heroes have filled every bag and chest.
+constexpr std::size_t kLargestCopy = 2 << 20;
+
 struct CharacterSummary {
     std::int64_t slot;
     std::int64_t boundAccount;
     std::int64_t created;
+    std::int64_t randomId;
     std::string_view name;
     std::int64_t heroClass;
     std::int64_t level;
@@ -32,6 +37,9 @@ struct CharacterSummary {
 struct Upload {
     std::vector<CharacterSummary> characters;  ///< Without the empty slots.
     std::map<std::string, std::string_view> files;
+
+    /// Of all the files.
+    std::size_t bytes() const;
 };
 
 Upload readUpload(Form& form);

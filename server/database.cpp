@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "engine/strings.h"
 
 namespace velor::server {
 namespace {
@@ -38,6 +39,30 @@ constexpr const char* kSchema = R"(
 
     CREATE TABLE IF NOT EXISTS redemptions (code TEXT NOT NULL, hero TEXT NOT NULL, PRIMARY KEY (code, hero));
 )";
+
+/// What a file of an older server lacks, by the version that `user_version` reaches with it. A new file gets them too.
+constexpr const char* kChanges[] = {
+    // A character's random id, which with its creation time names it to a gift code.
+    "ALTER TABLE characters ADD COLUMN random_id INTEGER NOT NULL DEFAULT 0",
+};
+
+bool bringUpToDate(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        version = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    for (int next = version; next < static_cast<int>(std::size(kChanges)); ++next) {
+        const std::string change = formatText("BEGIN; %s; PRAGMA user_version = %d; COMMIT;", kChanges[next], next + 1);
+        if (sqlite3_exec(connection, change.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    return true;
+}
 
 int bind(sqlite3_stmt* statement, int index, std::int64_t number) {
     return sqlite3_bind_int64(statement, index, number);
@@ -95,7 +120,10 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     const bool isOpen = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     auto database = std::make_unique<Database>(connection);
     if (isOpen) sqlite3_busy_timeout(connection, kPatienceMilliseconds);
-    if (isOpen && sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) return database;
+    if (isOpen && sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+        bringUpToDate(connection)) {
+        return database;
+    }
     logText("cannot open %s: %s", path, sqlite3_errmsg(connection));
     return nullptr;
 }
@@ -105,13 +133,48 @@ Database::~Database() {
 }
 
 bool Database::transact(const std::function<void(Transaction&)>& work) {
-    const std::lock_guard lock(mutex_);
-    Transaction transaction(connection_);
-    transaction.run("BEGIN");
-    work(transaction);
-    transaction.run("COMMIT");
-    if (transaction.hasFailed_) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return !transaction.hasFailed_;
+    Pending pending{&work};
+    std::unique_lock lock(mutex_);
+    gathered_.push_back(&pending);
+    while (!pending.isDone) {
+        if (isRunning_) {
+            done_.wait(lock);
+            continue;
+        }
+        // This thread runs all that has gathered, its own among it.
+        isRunning_ = true;
+        std::vector<Pending*> batch;
+        batch.swap(gathered_);
+        lock.unlock();
+        runTogether(batch);
+        lock.lock();
+        for (Pending* done : batch) done->isDone = true;
+        isRunning_ = false;
+        done_.notify_all();
+    }
+    return pending.isStored;
+}
+
+void Database::runTogether(const std::vector<Pending*>& batch) {
+    Transaction whole(connection_);
+    whole.run("BEGIN");
+    for (Pending* pending : batch) {
+        Transaction part(connection_);
+        part.hasFailed_ = whole.hasFailed_;
+        part.run("SAVEPOINT part");
+        (*pending->work)(part);
+        part.run("RELEASE part");
+        pending->isStored = !part.hasFailed_;
+        if (part.hasFailed_ && !whole.hasFailed_) {
+            // Some faults, such as a full disk, end the whole transaction; then nothing of the batch is kept.
+            whole.hasFailed_ =
+                sqlite3_get_autocommit(connection_) != 0 ||
+                sqlite3_exec(connection_, "ROLLBACK TO part; RELEASE part", nullptr, nullptr, nullptr) != SQLITE_OK;
+        }
+    }
+    whole.run("COMMIT");
+    if (whole.hasFailed_) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (Pending* pending : batch) pending->isStored = pending->isStored && !whole.hasFailed_;
 }
 
 }  // namespace velor::server

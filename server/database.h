@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,12 +58,28 @@ public:
     explicit Database(sqlite3* connection) : connection_(connection) {}
     ~Database();
 
-    /// Runs `work` alone. True when all that it changed is durably stored; false when nothing is.
+    /// Runs `work` as a transaction, perhaps on another thread, while this one waits. True when all that it changed is
+    /// durably stored; false when nothing is.
+    ///
+    /// The work that gathers while the file is busy is then committed together, and so shares one wait for the disk.
+    /// Each part is undone alone when it fails.
     bool transact(const std::function<void(Transaction&)>& work);
 
 private:
+    struct Pending {
+        const std::function<void(Transaction&)>* work;
+        bool isDone = false;
+        bool isStored = false;
+    };
+
+    /// Runs them in one transaction of the file.
+    void runTogether(const std::vector<Pending*>& batch);
+
     sqlite3* connection_;
     std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<Pending*> gathered_;
+    bool isRunning_ = false;
 };
 
 }  // namespace velor::server

@@ -24,12 +24,13 @@ struct Route {
     ReplyType type;
     Reply (*handle)(const Context&, Form&);
     bool changesRankings = false;
+    bool checksPassword = false;
 };
 
 constexpr std::array kRoutes{
-    Route{"CreateAccount", ReplyType::Account, createAccount},
-    Route{"SaveData", ReplyType::CloudSave, saveData, true},
-    Route{"DelAccount", ReplyType::AccountDeleted, deleteAccount, true},
+    Route{"CreateAccount", ReplyType::Account, createAccount, false, true},
+    Route{"SaveData", ReplyType::CloudSave, saveData, true, true},
+    Route{"DelAccount", ReplyType::AccountDeleted, deleteAccount, true, true},
     Route{"checkGameVer", ReplyType::DateWindow, dateWindow},
     Route{"CheckGift", ReplyType::Gift, checkGift},
     Route{"CheckGiftTime", ReplyType::Attendance, takeAttendance},
@@ -38,18 +39,26 @@ constexpr std::array kRoutes{
 
 }  // namespace
 
-std::optional<std::string> GameService::answer(std::string_view request, std::string_view body) {
+std::optional<std::string> GameService::answer(std::string_view request, std::string_view body, std::string_view from) {
     Form form(body);
     if (request == "GetRankByType") return answerRanking(form);
     const auto route = std::ranges::find(kRoutes, request, &Route::request);
     if (route == kRoutes.end()) return std::nullopt;
 
-    const Reply reply = route->handle(context_, form);
+    Context context = context_;
+    context.from = from;
+    const Reply reply = route->handle(context, form);
     if (route->changesRankings && !reply.isRefusal) {
         const std::lock_guard lock(pagesMutex_);
         pages_.clear();
+        ++pagesAge_;
     }
     return toJson(route->type, reply, form.isVietnamese());
+}
+
+bool GameService::checksPassword(std::string_view request) {
+    const auto route = std::ranges::find(kRoutes, request, &Route::request);
+    return route != kRoutes.end() && route->checksPassword;
 }
 
 std::string GameService::answerRanking(Form& form) {
@@ -57,15 +66,19 @@ std::string GameService::answerRanking(Form& form) {
     const std::optional<RankPage> page = readRankRequest(form);
     if (!page) return json(refuse(message::kBadRequest));
 
-    // Held while a page is made, so that one from before an upload cannot be kept after it.
-    const std::lock_guard lock(pagesMutex_);
-    std::string& kept = pages_[{page->type, page->page}];
-    if (kept.empty()) {
-        const Reply reply = rankPage(context_, *page);
-        if (reply.isRefusal) return json(reply);
-        kept = json(reply);
-    }
-    return kept;
+    const std::pair key{page->type, page->page};
+    std::unique_lock lock(pagesMutex_);
+    if (const auto kept = pages_.find(key); kept != pages_.end()) return kept->second;
+    const std::uint64_t age = pagesAge_;
+    lock.unlock();
+
+    const Reply reply = rankPage(context_, *page);
+    if (reply.isRefusal) return json(reply);
+    std::string made = json(reply);
+    lock.lock();
+    // A page that was begun before an upload may show what the upload changed, or may not: it is not kept.
+    if (pagesAge_ == age) pages_.emplace(key, made);
+    return made;
 }
 
 }  // namespace velor::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -8,24 +9,32 @@
 #include <utility>
 
 #include "server/handlers.h"
+#include "server/sign_ins.h"
 
 namespace velor::server {
 
 /// Answers the game's requests, on any thread. It knows nothing of HTTP.
 class GameService {
 public:
-    explicit GameService(Context context) : context_(std::move(context)) {}
+    explicit GameService(Context context) : context_(std::move(context)), signIns_(context_.clock) {
+        context_.signIns = &signIns_;
+    }
 
-    /// The JSON reply to a form. Nothing for a request that the game does not have.
-    std::optional<std::string> answer(std::string_view request, std::string_view body);
+    /// The JSON reply to a form that came from the address `from`, empty when that is not known. Nothing for a request
+    /// that the game does not have.
+    std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {});
+    /// Whether the request carries a password, which may take a while to check.
+    static bool checksPassword(std::string_view request);
 
 private:
     std::string answerRanking(Form& form);
 
     Context context_;
+    SignIns signIns_;
     std::mutex pagesMutex_;
     /// The leaderboards' pages as they were sent, by type and page, until a character changes.
     std::map<std::pair<int, int>, std::string> pages_;
+    std::uint64_t pagesAge_ = 0;  ///< How often the pages have been dropped.
 };
 
 }  // namespace velor::server

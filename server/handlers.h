@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/reply.h"
 
@@ -14,6 +15,7 @@ namespace velor::server {
 
 class Database;
 class Form;
+class SignIns;
 
 /// What the handlers work on.
 struct Context {
@@ -21,7 +23,9 @@ struct Context {
     const Clock& clock;
     std::string giftTable{};  ///< The path of the table of gift codes.
     std::string shareText{};
-    bool cheapHashes = false;  ///< For tests: the least work that Argon2 allows.
+    bool cheapHashes = false;    ///< For tests: the least work that Argon2 allows.
+    SignIns* signIns = nullptr;  ///< The service's own; it fills this in.
+    std::string_view from{};     ///< The address of the request under way, or empty when it is not known.
 };
 
 constexpr int kCharacterSlots = 3;

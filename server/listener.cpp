@@ -1,85 +1,383 @@
 #include "server/listener.h"
 
-#include <httplib.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/log.h"
+#include "server/connection.h"
 #include "server/game_service.h"
+#include "server/http_request.h"
 
 namespace velor::server {
 namespace {
 
-constexpr std::size_t kLargestBody = 16 << 20;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// How long a kept connection may wait for its next request.
+constexpr auto kIdleTime = 5s;
+/// From the first byte of a request to its last, however slowly it comes: the connection is closed after that.
+constexpr auto kRequestTime = 30s;
+/// For the whole of an answer to be taken.
+constexpr auto kAnswerTime = 30s;
 constexpr int kRequestsPerConnection = 1000;
-/// An idle connection holds a thread, and holds up the server's end.
-constexpr int kIdleSeconds = 1;
+/// Beyond these, a new connection waits in the queue of the system until another has ended.
+constexpr std::size_t kMostConnections = 8192;
+/// Kept for the files that the service opens.
+constexpr rlim_t kSpareDescriptors = 64;
+/// A head, a body of the largest size, and the head of a request that follows it.
+constexpr std::size_t kMostReceived = kLargestBody + 2 * kLargestHead;
+constexpr int kLongestWaitMilliseconds = 1000;
+/// Each password that is checked takes one of these, and tens of megabytes while it does.
+constexpr unsigned kLeastHashingThreads = 2;
+constexpr unsigned kLeastQuickThreads = 4;
 
-constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kBadRequest = 400;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-std::unique_ptr<httplib::Server> makeServer(const Address& address) {
-    if (address.certificate.empty()) return std::make_unique<httplib::Server>();
-    return std::make_unique<httplib::SSLServer>(address.certificate.c_str(), address.privateKey.c_str());
-}
+/// One connection, and where it is in its request.
+struct Visit {
+    Visit(int socket, const Certificate* certificate, std::string address)
+        : link(socket, certificate), address(std::move(address)) {}
 
-// Reads the body itself: the library's own form reader stops at a size far below that of an upload.
-void serve(GameService& service, const httplib::Request& request, httplib::Response& response,
-           const httplib::ContentReader& read) {
-    std::string body;
-    const bool isRead = !request.is_multipart_form_data() && read([&body](const char* bytes, std::size_t count) {
-        return body.append(bytes, count).size() <= kLargestBody;
-    });
-    if (!isRead) {
-        response.status = kBadRequest;
-    } else if (const std::optional<std::string> reply = service.answer(request.matches.str(1), body)) {
-        response.set_content(*reply, "application/json");
-    } else {
-        response.status = kNotFound;
+    bool isSending() const { return sent < outgoing.size(); }
+
+    Connection link;
+    std::string address;  ///< The peer's, without its port.
+    std::string received;
+    std::string outgoing;
+    std::size_t sent = 0;
+    Clock::time_point deadline;
+    int served = 0;
+    bool isAnswering = false;  ///< It sends an answer, and reads nothing more until that is gone.
+    bool hasContinued = false;
+    bool closesAfter = false;  ///< Once the answer has gone.
+};
+
+using VisitPointer = std::unique_ptr<Visit>;
+
+/// Threads that answer whole requests in the order in which they came.
+class Lane {
+public:
+    Lane(std::size_t threads, std::function<void(VisitPointer)> answer) : answer_(std::move(answer)) {
+        for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
     }
+
+    ~Lane() {
+        {
+            const std::lock_guard lock(mutex_);
+            isStopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void push(VisitPointer visit) {
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push_back(std::move(visit));
+        }
+        ready_.notify_one();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            ready_.wait(lock, [this] { return isStopping_ || !waiting_.empty(); });
+            if (isStopping_) return;
+            VisitPointer visit = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            answer_(std::move(visit));
+        }
+    }
+
+    std::function<void(VisitPointer)> answer_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<VisitPointer> waiting_;
+    bool isStopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+std::size_t mostConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= kSpareDescriptors) return 1;
+    return std::min<std::size_t>(limit.rlim_cur - kSpareDescriptors, kMostConnections);
 }
 
-/// In place of the library's option, which would let two servers share a port.
-void reuseAddress(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+std::string addressOf(const sockaddr_storage& peer, socklen_t size) {
+    char host[NI_MAXHOST] = "";
+    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+    return host;
 }
 
-/// The port, or -1.
-int bindTo(httplib::Server& http, const Address& address) {
-    if (address.port == 0) return http.bind_to_any_port(address.host);
-    return http.bind_to_port(address.host, address.port) ? address.port : -1;
+/// A listening socket on the address, or -1; the port that it took is written back.
+int listenOn(const std::string& host, int& port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int socket = -1;
+    for (const addrinfo* candidate = found; candidate && socket < 0; candidate = candidate->ai_next) {
+        socket = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (socket < 0) continue;
+        // Not SO_REUSEPORT, which would let two servers share the port.
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(socket, candidate->ai_addr, candidate->ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {
+            ::close(socket);
+            socket = -1;
+        }
+    }
+    freeaddrinfo(found);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (socket >= 0 && getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+        port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                                 : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+    }
+    return socket;
 }
 
 }  // namespace
 
-Listener::Listener(GameService& service, const Address& address) : http_(makeServer(address)) {
-    if (!http_->is_valid()) {
-        logText("cannot use the certificate %s with the key %s", address.certificate, address.privateKey);
-        return;
-    }
-    http_->set_tcp_nodelay(true).set_socket_options(reuseAddress).set_payload_max_length(kLargestBody);
-    http_->set_keep_alive_max_count(kRequestsPerConnection).set_keep_alive_timeout(kIdleSeconds);
-    http_->Post(R"(/QZ/KORVAX/(\w{1,32})\.php)",
-                [&service](const httplib::Request& request, httplib::Response& response,
-                           const httplib::ContentReader& read) { serve(service, request, response, read); });
+/// The thread that reads and sends for every connection, and the lanes that answer.
+class Listener::Loop {
+public:
+    Loop(GameService& service, int socket, std::unique_ptr<Certificate> certificate)
+        : service_(service),
+          socket_(socket),
+          certificate_(std::move(certificate)),
+          most_(mostConnections()),
+          quick_(std::make_unique<Lane>(std::max(kLeastQuickThreads, std::thread::hardware_concurrency()),
+                                        [this](VisitPointer visit) { answer(std::move(visit)); })),
+          hashing_(std::make_unique<Lane>(std::max(kLeastHashingThreads, std::thread::hardware_concurrency() / 2),
+                                          [this](VisitPointer visit) { answer(std::move(visit)); })),
+          thread_([this] { run(); }) {}
 
-    const int port = bindTo(*http_, address);
-    if (port < 0) {
+    ~Loop() {
+        isStopping_ = true;
+        wake();
+        thread_.join();
+        // Their threads may still be answering, and wake the loop when they are done.
+        quick_.reset();
+        hashing_.reset();
+        ::close(socket_);
+        ::close(wakeUp_);
+    }
+
+private:
+    void run() {
+        std::vector<pollfd> polled;
+        while (!isStopping_) {
+            polled.clear();
+            polled.push_back({.fd = wakeUp_, .events = POLLIN, .revents = 0});
+            const bool accepts = open_ < most_;
+            polled.push_back({.fd = accepts ? socket_ : -1, .events = POLLIN, .revents = 0});
+            Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(kLongestWaitMilliseconds);
+            for (const VisitPointer& visit : visits_) {
+                polled.push_back(
+                    {.fd = visit->link.socket(), .events = visit->link.events(visit->isSending()), .revents = 0});
+                soonest = std::min(soonest, visit->deadline);
+            }
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
+            if (poll(polled.data(), polled.size(), static_cast<int>(std::max<std::int64_t>(wait, 0))) < 0 &&
+                errno != EINTR) {
+                logText("listener: poll failed");
+                return;
+            }
+
+            const std::size_t kept = visits_.size();
+            for (std::size_t i = 0; i < kept; ++i) {
+                if (polled[i + 2].revents != 0) step(visits_[i]);
+            }
+            const Clock::time_point now = Clock::now();
+            for (VisitPointer& visit : visits_) {
+                if (visit && now >= visit->deadline) close(visit);
+            }
+            std::erase(visits_, nullptr);
+            if (polled[0].revents != 0) takeAnswered();
+            if (polled[1].revents != 0) accept();
+        }
+    }
+
+    void wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeUp_, &one, sizeof one);
+    }
+
+    void close(VisitPointer& visit) {
+        visit.reset();
+        --open_;
+    }
+
+    void accept() {
+        while (open_ < most_) {
+            sockaddr_storage peer{};
+            socklen_t size = sizeof peer;
+            const int socket =
+                accept4(socket_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) return;
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            auto visit = std::make_unique<Visit>(socket, certificate_.get(), addressOf(peer, size));
+            visit->deadline = Clock::now() + kIdleTime;
+            ++open_;
+            visits_.push_back(std::move(visit));
+        }
+    }
+
+    /// Sends what it can; reads, and hands a whole request on.
+    void step(VisitPointer& visit) {
+        if (visit->isSending()) {
+            if (visit->link.send(visit->outgoing, visit->sent) == Connection::Flow::Broken) return close(visit);
+            if (visit->isSending()) return;
+            visit->outgoing.clear();
+            visit->sent = 0;
+            if (visit->isAnswering) return afterAnswer(visit);
+        }
+        if (visit->isAnswering) return;
+
+        const bool wasIdle = visit->received.empty();
+        const Connection::Flow flow = visit->link.receive(visit->received, kMostReceived);
+        if (flow == Connection::Flow::Broken) return close(visit);
+        if (wasIdle && !visit->received.empty()) visit->deadline = Clock::now() + kRequestTime;
+        examine(visit, flow == Connection::Flow::Ended);
+    }
+
+    void afterAnswer(VisitPointer& visit) {
+        if (visit->closesAfter) return close(visit);
+        visit->isAnswering = false;
+        visit->hasContinued = false;
+        visit->deadline = Clock::now() + (visit->received.empty() ? kIdleTime : kRequestTime);
+        examine(visit, false);
+    }
+
+    void examine(VisitPointer& visit, bool hasEnded) {
+        const RequestState state = readRequest(visit->received);
+        if (const auto* whole = std::get_if<WholeRequest>(&state)) {
+            visit->closesAfter = hasEnded;
+            Lane& lane = GameService::checksPassword(whole->request) ? *hashing_ : *quick_;
+            lane.push(std::move(visit));
+        } else if (const auto* faulty = std::get_if<FaultyRequest>(&state)) {
+            queueAnswer(*visit, httpAnswer(faulty->status, "", true), true);
+        } else if (hasEnded) {
+            close(visit);
+        } else if (const auto& incomplete = std::get<Incomplete>(state);
+                   incomplete.expectsContinue && !visit->hasContinued) {
+            visit->hasContinued = true;
+            visit->outgoing.append(kContinue);
+        }
+    }
+
+    static void queueAnswer(Visit& visit, std::string answer, bool closes) {
+        visit.outgoing.erase(0, visit.sent);
+        visit.outgoing += answer;
+        visit.sent = 0;
+        visit.isAnswering = true;
+        visit.closesAfter = visit.closesAfter || closes;
+        visit.deadline = Clock::now() + kAnswerTime;
+    }
+
+    /// On a thread of a lane.
+    void answer(VisitPointer visit) {
+        const RequestState state = readRequest(visit->received);
+        const auto& request = std::get<WholeRequest>(state);
+        int status = kNotFound;
+        std::string json;
+        if (request.isPost && !request.request.empty() && !request.isForm) {
+            status = kBadRequest;
+        } else if (request.isPost && !request.request.empty()) {
+            if (std::optional<std::string> reply = service_.answer(request.request, request.body, visit->address)) {
+                status = 200;
+                json = std::move(*reply);
+            }
+        }
+        const bool closes = !request.keepsAlive || ++visit->served >= kRequestsPerConnection;
+        const std::size_t length = request.length;
+        queueAnswer(*visit, httpAnswer(status, json, closes), closes);
+        visit->received.erase(0, length);
+        {
+            const std::lock_guard lock(answeredMutex_);
+            answered_.push_back(std::move(visit));
+        }
+        wake();
+    }
+
+    void takeAnswered() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
+        std::deque<VisitPointer> answered;
+        {
+            const std::lock_guard lock(answeredMutex_);
+            answered.swap(answered_);
+        }
+        for (VisitPointer& visit : answered) {
+            step(visit);
+            if (visit) visits_.push_back(std::move(visit));
+        }
+    }
+
+    GameService& service_;
+    const int socket_;
+    const std::unique_ptr<Certificate> certificate_;
+    const std::size_t most_;
+    const int wakeUp_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::atomic<bool> isStopping_ = false;
+    /// Those that the loop reads or sends for; the others are in a lane.
+    std::vector<VisitPointer> visits_;
+    std::size_t open_ = 0;
+    std::mutex answeredMutex_;
+    std::deque<VisitPointer> answered_;
+    std::unique_ptr<Lane> quick_;
+    std::unique_ptr<Lane> hashing_;
+    std::thread thread_;
+};
+
+Listener::Listener(GameService& service, const Address& address) {
+    std::unique_ptr<Certificate> certificate;
+    if (!address.certificate.empty()) {
+        certificate = Certificate::load(address.certificate, address.privateKey);
+        if (!certificate) return;
+        // A peer that goes away while TLS writes to it must not end the server.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    int port = address.port;
+    const int socket = listenOn(address.host, port);
+    if (socket < 0) {
         logText("cannot listen on %s, port %d", address.host, address.port);
         return;
     }
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    // A stop before this point would be lost.
-    while (!http_->is_running()) std::this_thread::yield();
+    loop_ = std::make_unique<Loop>(service, socket, std::move(certificate));
 
     const bool needsBrackets = address.host.find(':') != std::string::npos;
     url_ = formatText(needsBrackets ? "%s://[%s]:%d/QZ/" : "%s://%s:%d/QZ/",
                       address.certificate.empty() ? "http" : "https", address.host, port);
 }
 
-Listener::~Listener() {
-    if (!thread_.joinable()) return;
-    http_->stop();
-    thread_.join();
-}
+Listener::~Listener() = default;
 
 }  // namespace velor::server

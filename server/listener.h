@@ -2,11 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace velor::server {
 
@@ -20,6 +15,10 @@ struct Address {
 };
 
 /// Serves a `GameService` over HTTP, on threads of its own, for as long as it lives. It logs no request.
+///
+/// One thread reads every connection without blocking, and a request goes to a thread of the service only once it is
+/// whole; the answer is sent back in the same way. So a client that sends slowly, or reads slowly, holds no thread.
+/// Requests that carry a password wait in a line of their own, so that hashing never holds up the others.
 class Listener {
 public:
     Listener(GameService& service, const Address& address);
@@ -29,8 +28,8 @@ public:
     const std::string& url() const { return url_; }
 
 private:
-    std::unique_ptr<httplib::Server> http_;
-    std::thread thread_;
+    class Loop;
+    std::unique_ptr<Loop> loop_;
     std::string url_;
 };
 

@@ -66,11 +66,30 @@ std::optional<Gift> findGift(const std::string& table, std::string_view code) {
     return std::nullopt;
 }
 
-/// The creation time and the random id, with which the game's description of a character begins.
-std::optional<std::string> heroOf(std::string_view description) {
+/// A character as the game describes it to a gift code: by its creation time and its random id, which come first.
+struct Hero {
+    std::int64_t created = 0;
+    std::int64_t randomId = 0;
+
+    /// How the redemptions name it.
+    std::string key() const { return formatText("%d/%d", created, randomId); }
+};
+
+std::optional<Hero> heroOf(std::string_view description) {
     const std::vector<std::string_view> parts = split(description, '|');
     if (parts.size() < 2) return std::nullopt;
-    return formatText("%s/%s", trimmed(parts[0]), trimmed(parts[1]));
+    const std::optional<std::int64_t> created = parseInt64(trimmed(parts[0]));
+    const std::optional<int> randomId = parseInt(trimmed(parts[1]));
+    if (!created || !randomId || !isBetween<std::int64_t>(*created, 0, UINT32_MAX)) return std::nullopt;
+    return Hero{*created, *randomId};
+}
+
+/// Whether the account's cloud copy holds the hero.
+bool isUploaded(Database::Transaction& store, std::int64_t account, const Hero& hero) {
+    return account != 0 && store.number(
+                               "SELECT count(*) FROM characters WHERE account = ? AND created = ? AND "
+                               "random_id = ?",
+                               {account, hero.created, hero.randomId}) > 0;
 }
 
 struct Attendance {
@@ -84,19 +103,25 @@ struct Attendance {
 Reply checkGift(const Context& context, Form& form) {
     const std::int64_t account = form.integer("id");
     const std::string_view code = form.text("code", kLongestCode);
-    const std::optional<std::string> hero = heroOf(form.text("parabonus", kLongestDescription));
+    const std::optional<Hero> hero = heroOf(form.text("parabonus", kLongestDescription));
     if (!form.isSound(formatText("%d%s", account, code)) || !hero) return refuse(message::kBadRequest);
     const std::optional<Gift> gift = findGift(context.giftTable, code);
     if (!gift) return refuse(kUnknownCode);
 
+    bool isKnown = true;
     bool isGranted = false;
     const bool isStored = context.database.transact([&](Database::Transaction& store) {
+        // Else anyone could use up a code of a few uses with heroes that do not exist.
+        isKnown = gift->uses == 0 || isUploaded(store, account, *hero);
+        if (!isKnown) return;
         if (gift->uses != 0 && store.number("SELECT count(*) FROM redemptions WHERE code = ?", {code}) >= gift->uses) {
             return;
         }
-        isGranted = store.number("INSERT OR IGNORE INTO redemptions VALUES (?, ?) RETURNING 1", {code, *hero}) == 1;
+        const std::string key = hero->key();
+        isGranted = store.number("INSERT OR IGNORE INTO redemptions VALUES (?, ?) RETURNING 1", {code, key}) == 1;
     });
     if (!isStored) return refuse(message::kServerFault);
+    if (!isKnown) return refuse(kUnknownCharacter);
     return isGranted ? Reply{{gift->record}, kGiftGiven} : refuse(kUsedCode);
 }
 

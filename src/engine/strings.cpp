@@ -117,6 +117,10 @@ std::optional<int> parseInt(std::string_view text) {
     return parse<int>(text);
 }
 
+std::optional<std::int64_t> parseInt64(std::string_view text) {
+    return parse<std::int64_t>(text);
+}
+
 std::optional<float> parseFloat(std::string_view text) {
     return parse<float>(text);
 }

@@ -49,6 +49,7 @@ std::vector<std::string> splitWords(std::string_view text);
 
 /// The number that is the whole of `text`.
 std::optional<int> parseInt(std::string_view text);
+std::optional<std::int64_t> parseInt64(std::string_view text);
 std::optional<float> parseFloat(std::string_view text);
 
 }  // namespace velor

@@ -18,13 +18,17 @@ constexpr std::uint32_t kCreated = 1'700'000'000;
 
 class Server : public testing::Test, protected LocalServer {
 protected:
-    ReceiveObject post(const std::string& name, const std::string& body) {
-        return parseReply(service.answer(name, body).value_or(""));
+    ReceiveObject post(const std::string& name, const std::string& body, std::string_view from = {}) {
+        return parseReply(service.answer(name, body, from).value_or(""));
     }
     template <class... Arguments>
     ReceiveObject ask(const Arguments&... arguments) {
         const SampleRequest request(arguments...);
         return post(request.name, request.body);
+    }
+    ReceiveObject logInFrom(std::string_view from, const std::string& user, const std::string& password = kPassword) {
+        const SampleRequest request(&CaseProcess::createAccount, 0, user, password, "");
+        return post(request.name, request.body, from);
     }
 
     int enrol(const std::string& user) {
@@ -45,6 +49,7 @@ protected:
         slot.name = hero;
         slot.heroClass = 2;
         slot.createTime = kCreated;
+        slot.idrd = 2;
         slot.skillFile = "skills of " + hero;
         slot.wornFile = "worn by " + hero;
         return save;
@@ -94,6 +99,10 @@ TEST_F(Server, RefusesABadUploadInItsLanguageAndKeepsTheCopy) {
         {"wrong password", [](CloudSave& save) { save.password = "not mine"; }},
         {"foreign slot", [&](CloudSave& save) { save.slots[1].boundAccountId = account + 1; }},
         {"huge file", [](CloudSave& save) { save.slots[0].bagFile.assign(600'000, 'A'); }},
+        {"huge copy",
+         [](CloudSave& save) {
+             for (CloudSlot& slot : save.slots) slot.bagFile = slot.firstChestFile = std::string(400'000, 'A');
+         }},
         {"long name", [](CloudSave& save) { save.slots[1].name.assign(61, 'n'); }},
         {"unknown class", [](CloudSave& save) { save.slots[1].heroClass = 8; }},
         {"no characters file", [](CloudSave& save) { save.charactersFile.clear(); }},
@@ -114,6 +123,14 @@ TEST_F(Server, RefusesABadUploadInItsLanguageAndKeepsTheCopy) {
     EXPECT_EQ(copy.text("data"), "characters+/=");
     EXPECT_EQ(copy.text("skill2"), "skills of " + name);
     EXPECT_THAT(board(0), ElementsAre(name));
+}
+
+TEST_F(Server, TakesACopyOfSeveralTimesTheSizeOfAFullAccount) {
+    enrol("player1");
+    CloudSave save = saveOf("player1");
+    for (CloudSlot& slot : save.slots) slot.bagFile = slot.firstChestFile = std::string(300'000, 'A');
+    ASSERT_EQ(upload(save).errorCode, 0);
+    EXPECT_EQ(logIn("player1").payload().text("itemin3_2").size(), 300'000U);
 }
 
 TEST_F(Server, AnUploadThatFailsHalfwayChangesNothing) {
@@ -155,14 +172,85 @@ TEST_F(Server, OrdersAndPagesEachLeaderboard) {
 
 TEST_F(Server, RedeemsACodeOnceForACharacterAndWithinItsLimit) {
     addGift("TWICE2\t2\t0\t50\t3\t650\t0\t0");
+    addGift("ANYONE\t0\t0\t20\t0\t0\t0\t0");
     addGift("BROKEN\t0\t1");
-    const auto redeem = [this](const char* code, int hero) {
-        return ask(&CaseProcess::checkGift, 0, code, formatText("%d  |  %d  |  0", kCreated, hero));
+    const int account = enrol("player1");
+    const int stranger = enrol("player2");
+    CloudSave save = saveOf("player1");
+    for (int hero = 1; hero <= 3; ++hero) {
+        save.slots[hero - 1] = save.slots[1];
+        save.slots[hero - 1].idrd = hero;
+    }
+    ASSERT_EQ(upload(save).errorCode, 0);
+    const auto redeem = [this](int id, const char* code, int hero, std::uint32_t created = kCreated) {
+        return ask(&CaseProcess::checkGift, id, code, formatText("%d  |  %d  |  0", created, hero));
     };
-    EXPECT_EQ(redeem("TWICE2", 1).payload().integer("mo"), 50);
-    EXPECT_EQ(redeem("TWICE2", 1).message, "This gift code has been used");
-    EXPECT_EQ(redeem("TWICE2", 2).payload().integer("it"), 650);
-    for (const char* code : {"TWICE2", "BROKEN", "twice2", ""}) EXPECT_EQ(redeem(code, 3).errorCode, 1) << code;
+
+    // Heroes that no copy of the account holds use up nothing of a code of a few uses.
+    const std::pair<const char*, std::string> madeUp[] = {
+        {"no account", formatText("%d  |  1  |  0", kCreated)},
+        {"bare", "0|0"},
+        {"another bare", "1|1"},
+        {"not a number", formatText("%d  |  one  |  0", kCreated)},
+    };
+    for (const auto& [why, hero] : madeUp)
+        EXPECT_EQ(ask(&CaseProcess::checkGift, 0, "TWICE2", hero).errorCode, 1) << why;
+    EXPECT_EQ(redeem(account, "TWICE2", 4).message, "Save this character to your account first") << "unknown id";
+    EXPECT_EQ(redeem(account, "TWICE2", 1, kCreated + 1).errorCode, 1) << "another creation time";
+    EXPECT_EQ(redeem(stranger, "TWICE2", 1).errorCode, 1) << "the hero of another account";
+
+    EXPECT_EQ(redeem(account, "TWICE2", 1).payload().integer("mo"), 50);
+    EXPECT_EQ(redeem(account, "TWICE2", 1).message, "This gift code has been used");
+    EXPECT_EQ(redeem(account, "TWICE2", 2).payload().integer("it"), 650);
+    EXPECT_EQ(redeem(account, "TWICE2", 3).message, "This gift code has been used");
+    EXPECT_EQ(redeem(0, "ANYONE", 7).payload().integer("mo"), 20) << "a code for everyone needs no copy";
+    for (const char* code : {"BROKEN", "twice2", ""}) EXPECT_EQ(redeem(account, code, 3).errorCode, 1) << code;
+}
+
+TEST_F(Server, ShutsSignInForAWhileAfterTenWrongPasswordsInARow) {
+    enrol("player1");
+    enrol("player2");
+    upload(saveOf("player1"));
+    constexpr const char* kShut = "Too many wrong passwords: try again in 15 minutes";
+    // Each from an address of its own, so that only the account's count can shut it.
+    for (int i = 1; i <= 30; ++i) {
+        EXPECT_EQ(logInFrom(formatText("10.0.0.%d", i), "player1", "wrong1").message,
+                  i <= server::kFailuresInARow ? "Wrong user name or password" : kShut)
+            << i;
+    }
+    EXPECT_EQ(logInFrom("10.0.1.1", "player1").message, kShut) << "the right password too";
+    EXPECT_EQ(upload(saveOf("player1", "Other")).message, kShut);
+    EXPECT_EQ(
+        post("CreateAccount", "lang=1&" + SampleRequest(&CaseProcess::createAccount, 0, "player1", kPassword, "").body)
+            .message,
+        "Sai mật khẩu quá nhiều lần, hãy thử lại sau 15 phút");
+    EXPECT_EQ(logInFrom("10.0.1.1", "player2").errorCode, 0) << "another account";
+
+    clock.advance(server::kShutSeconds);
+    EXPECT_EQ(logInFrom("10.0.1.1", "player1").payload().text("skill2"), "skills of Hero");
+}
+
+TEST_F(Server, ShutsAnAddressThatGuessesAtManyAccounts) {
+    enrol("player1");
+    const auto guess = [this](int i) { return logInFrom("10.0.0.1", formatText("victim%d", i), "wrong1"); };
+    // A sign-in that works ends the run.
+    for (int i = 1; i < server::kFailuresInARow; ++i) guess(i);
+    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
+    for (int i = 1; i < server::kFailuresInARow; ++i) guess(i);
+    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
+
+    for (int i = 1; i <= server::kFailuresInARow; ++i) guess(i);
+    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 1);
+    EXPECT_EQ(logInFrom("10.0.0.2", "player1").errorCode, 0);
+}
+
+TEST_F(Server, ARememberedPasswordIsNotTakenForAnAccountMadeAgain) {
+    enrol("player1");
+    ASSERT_EQ(logIn("player1").errorCode, 0);
+    ASSERT_EQ(ask(&CaseProcess::deleteAccount, "player1", kPassword).payload().integer("types"), 1);
+    ASSERT_GE(ask(&CaseProcess::createAccount, 1, "player1", "another", "another").payload().integer("accid"), 1);
+    EXPECT_EQ(logIn("player1").message, "Wrong user name or password");
+    EXPECT_EQ(logIn("player1", "another").errorCode, 0);
 }
 
 TEST_F(Server, CountsAttendancesByItsOwnClock) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/mailbox.h"
 #include "support/local_server.h"
 #include "support/sample_requests.h"
+#include "support/server_crowd.h"
 
 namespace velor {
 namespace {
@@ -71,6 +74,77 @@ TEST_F(Transport, SpeaksHttpsOnlyWithATrustedCertificateForThatHost) {
     log.clear();
     EXPECT_EQ(post("https://localhost" + secure.url().substr(secure.url().rfind(':'))).status, 0);
     EXPECT_THAT(log, HasSubstr("certificate")) << "the same server, under a name that its certificate lacks";
+}
+
+/// A client that writes bytes of its own choosing, as a careless or hostile one would.
+class RawClient {
+public:
+    explicit RawClient(const std::string& url) : socket_(openLoopbackConnection(portOf(url))) {}
+    ~RawClient() { ::close(socket_); }
+
+    /// What has come by the time that `ending` has, or the server has closed, or the wait has run out.
+    std::string send(std::string_view bytes, std::string_view ending = "}") {
+        if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) return "";
+        std::string received;
+        char chunk[4096];
+        while (received.find(ending) == std::string::npos) {
+            const ssize_t count = recv(socket_, chunk, sizeof chunk, 0);
+            if (count <= 0) break;
+            received.append(chunk, static_cast<std::size_t>(count));
+        }
+        return received;
+    }
+
+private:
+    int socket_;
+};
+
+std::string rawRequest(std::string_view name, std::string_view body, std::string_view extraLines = "") {
+    return formatText("POST /QZ/KORVAX/%s.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: %d\r\n%s\r\n%s", name,
+                      body.size(), extraLines, body);
+}
+
+const SampleRequest kDate(&CaseProcess::checkDate, 0);
+
+TEST_F(Transport, AnswersRequestsThatComeTogetherInTheirOrderOnOneConnection) {
+    RawClient client(url());
+    const SampleRequest share(&CaseProcess::checkFbOk, 1);
+    const std::string both =
+        client.send(rawRequest(kDate.name, kDate.body) + rawRequest(share.name, share.body), "shared");
+    EXPECT_LT(both.find("2099"), both.find("shared"));
+
+    // Told that the body is on its way only when it asks.
+    const std::string waiting = rawRequest(kDate.name, kDate.body, "Expect: 100-continue\r\n");
+    const std::size_t head = waiting.find("\r\n\r\n") + 4;
+    EXPECT_EQ(client.send(waiting.substr(0, head), "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_THAT(client.send(waiting.substr(head)), HasSubstr("2099"));
+    EXPECT_THAT(client.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099"));
+}
+
+TEST_F(Transport, RefusesWhatTheGameNeverSends) {
+    const std::pair<std::string, std::string> refusals[] = {
+        {rawRequest("Unknown", kDate.body), "HTTP/1.1 404"},
+        {"GET /QZ/KORVAX/checkGameVer.php HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
+        {rawRequest(kDate.name, kDate.body, "Content-Type: multipart/form-data; boundary=x\r\n"), "HTTP/1.1 400"},
+    };
+    for (const auto& [request, status] : refusals) {
+        RawClient client(url());
+        EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith(status)) << request;
+        EXPECT_THAT(client.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099")) << "kept after " << request;
+    }
+
+    // After these the connection ends.
+    const std::string endings[] = {
+        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+        std::string(20'000, 'x'),
+        rawRequest(kDate.name, kDate.body, "Connection: close\r\n"),
+        "POST /QZ/KORVAX/checkGameVer.php HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
+    };
+    for (const std::string& request : endings) {
+        RawClient client(url());
+        EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 ")) << request.substr(0, 40);
+        EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << request.substr(0, 40);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// The load test, short: it asserts what must hold under load, and leaves the figures to the benchmark.
+#include <gmock/gmock.h>
+
+#include "support/local_server.h"
+#include "support/server_crowd.h"
+
+namespace velor {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Crowd, AnswersEveryPlayerOnAKeptConnectionAndStoresWhatItAcknowledged) {
+    const LocalServer server;
+    constexpr int kPlayers = 40;
+    const CrowdResult result = runCrowd(portOf(server.url()), {.players = kPlayers, .length = 3s});
+    EXPECT_EQ(result.errors, 0) << testing::PrintToString(result.firstErrors);
+    EXPECT_EQ(result.playersWithAnUpload, kPlayers);
+    EXPECT_EQ(result.copiesNotAsAcknowledged, 0);
+    for (std::size_t kind = 0; kind < kCrowdRequests; ++kind) {
+        EXPECT_GE(result.seconds[kind].size(), kPlayers) << kCrowdRequestNames[kind];
+    }
+}
+
+TEST(Crowd, SlowClientsLeaveRoomForEveryoneElse) {
+    const LocalServer server;
+    const TrickleResult result = runTrickle(portOf(server.url()), {.connections = 60, .pause = 1s, .length = 5s});
+    EXPECT_EQ(result.unansweredProbes, 0);
+    EXPECT_GE(result.probeSeconds.size(), 5U);
+}
+
+}  // namespace
+}  // namespace velor
