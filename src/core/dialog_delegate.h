@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ids/dialogs.h"
+#include "core/ids/texts.h"
 
 namespace velor {
 
@@ -14,6 +15,8 @@ struct DialogRequest {
     bool confirm = false;  ///< Offers an OK button beside the close button.
     int itemId = 0;        ///< The item shown under the text; 0 for none.
     int count = 0;         ///< The amount shown in red.
+    Text okCaption = Text::Ok;
+    Text closeCaption = Text::Close;
 };
 
 /// The owner of a dialog. It removes the dialog itself on either answer.

@@ -153,7 +153,8 @@ TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
     EXPECT_TRUE(driver.sees(text(Text::Music)) && driver.sees("@btplaygo1.png"));
     EXPECT_TRUE(driver.audio().music.empty());
 
-    play("tap @close.png\nwait 0.5\nback");
+    play("tap @close.png\nwait 0.5\nback\nwait 0.5");
+    play("tap \"" + text(Text::Exit) + '"');
     ASSERT_FALSE(driver.isRunning());
     driver.launch();
     openList();
@@ -162,6 +163,30 @@ TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
 
     play("tap @sound0.png");
     EXPECT_TRUE(!driver.audio().music.empty() && driver.audio().musicVolume > 0);
+}
+
+TEST_F(Launch, TheBackKeyAndTheCrossAskBeforeTheGameEnds) {
+    ASSERT_TRUE(reachTitle(driver));
+    for (const char* leave : {"back", "tap @close.png"}) {
+        play(std::string(leave) + "\nwait 0.5");
+        EXPECT_TRUE(driver.sees(text(Text::LeaveGame))) << leave;
+        // The title waits under the dialog.
+        play("tap @btoption12.png\nback\nwait 0.5");
+        EXPECT_FALSE(driver.sees(text(Text::Music)));
+        EXPECT_TRUE(driver.sees(text(Text::LeaveGame)));
+        press(Text::Cancel);
+        EXPECT_FALSE(driver.sees(text(Text::LeaveGame)));
+    }
+    play("tap @btplaygo.png\nwait 0.5");
+    EXPECT_EQ(screen(), ScreenType::CharacterList);
+
+    play("back\nwait 0.5");
+    player().languageCode = PlayerClass::kVietnamese;
+    ASSERT_TRUE(LoadClass(driver.files(), driver.control().settings()).setPlayer(player()));
+    play("back\nwait 0.5");
+    ASSERT_TRUE(driver.sees("Thoát khỏi trò chơi?"));
+    play("tap \"Thoát\"");
+    EXPECT_FALSE(driver.isRunning());
 }
 
 TEST_F(Launch, OnlyTheAwaitedLanguageAnswerCounts) {
@@ -201,7 +226,7 @@ TEST(LaunchWithoutData, DataLostBeforeALanguageChangeLeaveOnlyTheWayOut) {
     ASSERT_TRUE(plays(driver, "tap @close.png\nwait 0.5"));
     EXPECT_TRUE(driver.sees(driver.control().getText(Text::InvalidData)));
     EXPECT_FALSE(driver.sees("@btplaygo.png"));
-    ASSERT_TRUE(plays(driver, "back"));
+    ASSERT_TRUE(plays(driver, "back\nwait 0.5\ntap \"" + driver.control().getText(Text::Exit) + '"'));
     EXPECT_FALSE(driver.isRunning());
 }
 

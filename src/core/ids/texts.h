@@ -346,6 +346,7 @@ enum class Text : int {
     SummonAttack = 375,
     Remove = 376,  ///< Of an inlay. On a button that destroys one, "Cancel" would be a trap.
     SaveRefused = 377,
+    LeaveGame = 378,
 };
 
 /// The text `steps` places after `first`, within a run such as Strength to Energy.

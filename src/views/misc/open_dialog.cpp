@@ -68,12 +68,12 @@ void OpenDialog::addButtons(DialogDelegate& owner, const DialogRequest& request)
     const DialogType type = request.type;
     if (request.confirm) {
         const int kind = request.kind == kPrisonNotice ? 0 : request.kind;
-        addButton({.at = {73, 30}}, Text::Ok, [this, &owner, type, kind, itemId = request.itemId] {
+        addButton({.at = {73, 30}}, request.okCaption, [this, &owner, type, kind, itemId = request.itemId] {
             setEnable(false);
             owner.buttonDelegate(type, kind, itemId);
         });
     }
-    addButton({.at = {request.confirm ? 193 : 133, 30}}, Text::Close,
+    addButton({.at = {request.confirm ? 193 : 133, 30}}, request.closeCaption,
               [this, &owner, type] { popOut([&owner, type] { owner.closeDelegate(type); }); });
 }
 
