@@ -1,7 +1,10 @@
 // From launch to the gate of play, by touch.
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/game_control.h"
 #include "core/ids/texts.h"
@@ -142,6 +145,31 @@ TEST_F(Launch, ADamagedCharacterIsRefusedAndNothingIsWritten) {
     driver.tap(Vec2{400, 180});
     press(Text::Play);
     EXPECT_EQ(screen(), ScreenType::World);
+}
+
+TEST_F(Launch, ASaveFileThatIsAPipeOrFarTooLargeIsRefusedAsDamagedWithoutWaiting) {
+    const auto pipeInPlace = [](const std::string& path) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    };
+    // What a real bag file holds, and a gibibyte of nothing after it.
+    const auto swollen = [](const std::string& path) {
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (std::uintmax_t{1} << 30));
+    };
+    openListOf({{1, "First"}});
+    const std::string bag = driver.files().writablePath() + save_file::bag(1);
+    const std::string intact = driver.files().read(save_file::bag(1)).value();
+    for (const auto& spoil : {std::function<void(const std::string&)>(pipeInPlace), std::function(swollen)}) {
+        spoil(bag);
+        press(Text::Play);
+        EXPECT_EQ(screen(), ScreenType::CharacterList);
+        EXPECT_TRUE(driver.sees(text(Text::InvalidData)));
+        press(Text::Close);
+        std::filesystem::remove(bag);
+        ASSERT_TRUE(driver.files().write(save_file::bag(1), intact));
+        driver.launch();
+        openList();
+    }
 }
 
 TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
