@@ -6,6 +6,7 @@
 #include "app/loading.h"
 #include "core/game_layer.h"
 #include "core/ids/texts.h"
+#include "core/ids/windows.h"
 #include "core/widgets/controls.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -17,6 +18,7 @@
 #include "screens/createchar.h"
 #include "screens/menu.h"
 #include "screens/mychar.h"
+#include "views/misc/open_dialog.h"
 
 namespace velor {
 namespace {
@@ -107,6 +109,32 @@ void GameControl::setLanguge(int language) {
 
 void GameControl::updateFacebook(int value) {
     logText("vl facebook = %d", value);
+}
+
+void GameControl::showExitDialog(std::function<void()> quit) {
+    auto* current = screen<GameLayer>();
+    if (!current) return quit();
+    quit_ = std::move(quit);
+    current->setEnablePopup(false);
+    OpenDialog::open(*current, *this, player_, *this,
+                     {.type = DialogType::LeaveGame,
+                      .text = getText(Text::LeaveGame),
+                      .confirm = true,
+                      .confirmCaption = Text::Exit,
+                      .closeCaption = Text::Cancel});
+}
+
+void GameControl::buttonDelegate(DialogType type, int /*kind*/, int /*itemId*/) {
+    if (type != DialogType::LeaveGame) return;
+    if (const std::function<void()> quit = std::exchange(quit_, nullptr)) quit();
+}
+
+void GameControl::closeDelegate(DialogType type) {
+    auto* current = screen<GameLayer>();
+    if (type != DialogType::LeaveGame || !current) return;
+    quit_ = nullptr;
+    current->removeChild(WindowTag::Dialog);
+    current->setEnablePopup(true);
 }
 
 }  // namespace velor

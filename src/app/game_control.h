@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/case_delegate.h"
+#include "core/dialog_delegate.h"
 #include "core/gameplay_delegate.h"
 #include "core/player_class.h"
 #include "engine/nodes/layer.h"
@@ -16,7 +17,11 @@ class ServerLink;
 
 /// The root of the scene. It stretches the 800 x 480 design space over the window, owns the player state, shows one
 /// screen at a time, and answers the screens' calls by handing each to the layer that does the work.
-class GameControl final : public Layer, public GameplayDelegate, public CaseDelegate, public HostListener {
+class GameControl final : public Layer,
+                          public GameplayDelegate,
+                          public CaseDelegate,
+                          public HostListener,
+                          private DialogDelegate {
 public:
     /// Shows the loading screen.
     GameControl(Services& services, Bridge& bridge);
@@ -105,6 +110,8 @@ public:
     void updateSave() override { saves_.saveAll(); }
     void updateFacebook(int value) override;
     void updateFacebookLogin(int, const std::string&, const std::string&) override {}
+    /// On the current screen, which stays off until the dialog is answered.
+    void showExitDialog(std::function<void()> quit) override;
 
 private:
     /// Null for a type that has no screen.
@@ -116,6 +123,10 @@ private:
     /// A toast that the device has refused a save, which keeps the old files and waits for the next one.
     void tellOfRefusedSave();
 
+    // DialogDelegate, for the exit dialog
+    void buttonDelegate(DialogType type, int kind, int itemId) override;
+    void closeDelegate(DialogType type) override;
+
     Services services_;
     Bridge& bridge_;
     PlayerClass player_;
@@ -124,6 +135,7 @@ private:
     Vec2 designScale_;
     ScreenType modelType_ = ScreenType::Loading;
     Watch<> toast_;
+    std::function<void()> quit_;  ///< What the exit dialog's button does, while it is open.
 };
 
 }  // namespace velor

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/log.h"
+
 namespace velor {
 namespace {
 
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags)
-        : number_(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+        // Without blocking: a pipe in a file's place must not hold up the game until someone writes to it.
+        : number_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {}
     ~Descriptor() {
         if (isOpen()) ::close(number_);
     }
@@ -47,6 +50,19 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
+/// Whether it is a plain file that is not too large to read, logging why not.
+bool isReadable(const std::string& path, const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) {
+        logText("not a file, so not read: %s", path);
+        return false;
+    }
+    if (status.st_size > DiskFileSystem::kLargestFile) {
+        logText("damaged: %s holds %d MiB, far more than any file of the game", path, status.st_size >> 20);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool FileSystem::writeAll(const std::vector<FileWrite>& writes) {
@@ -54,9 +70,11 @@ bool FileSystem::writeAll(const std::vector<FileWrite>& writes) {
 }
 
 std::optional<std::string> DiskFileSystem::read(const std::string& path) const {
-    const Descriptor file(path, O_RDONLY);
+    // Asked before the opening, which may have effects on what is not a file.
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::stat(path.c_str(), &status) != 0 || !isReadable(path, status)) return std::nullopt;
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !isReadable(path, status)) return std::nullopt;
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     for (std::size_t done = 0; done < bytes.size();) {

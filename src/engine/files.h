@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    /// Nothing for what cannot be read whole: also for what is not a plain file, or is far larger than any of ours.
     virtual std::optional<std::string> read(const std::string& path) const = 0;
     virtual bool exists(const std::string& path) const = 0;
     /// The names of the files in a folder, sorted.
@@ -41,6 +43,9 @@ public:
 
 class DiskFileSystem : public FileSystem {
 public:
+    /// No save file or asset comes near this: a larger one is damaged, and is not read into memory.
+    static constexpr std::int64_t kLargestFile = 16 << 20;
+
     /// Waiting for the disk can be skipped for throw-away folders: only a loss of power could tell.
     enum class Sync { Wait, Skip };
     explicit DiskFileSystem(Sync sync = Sync::Wait) : sync_(sync) {}

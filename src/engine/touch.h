@@ -19,7 +19,8 @@ using Touches = std::span<const Touch>;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-/// A control's answer to a finger going down.
+/// A control's answer to a finger going down. A button, a list or a box that is shown under the finger swallows it,
+/// whether it is on or off: only a touch that no control shows at reaches the listening layers.
 enum class TouchClaim {
     None,
     Follow,   ///< it gets the later phases, and so may others

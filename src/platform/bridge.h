@@ -20,6 +20,9 @@ public:
     virtual void updateSave() = 0;
     virtual void updateFacebook(int value) = 0;
     virtual void updateFacebookLogin(int value, const std::string& first, const std::string& second) = 0;
+    /// From a host that has no exit dialog of its own: asks the player, in the game's own dialog, whether to leave,
+    /// and runs `quit` if so.
+    virtual void showExitDialog(std::function<void()> quit) = 0;
 };
 
 /// One request to the host app: a method with integer arguments or with one text.
@@ -58,7 +61,7 @@ public:
     void openAuto(bool on);
     /// Opens the page on which the game is rated.
     void starGame();
-    /// The player wants to leave; the host decides how.
+    /// The player wants to leave: the host shows its exit dialog.
     void exitGame();
 
     /// Prepares the ad that `showInterstitialAd` shows.

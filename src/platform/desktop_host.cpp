@@ -15,7 +15,7 @@ void DesktopHost::call(const HostCall& request) {
     if (request.method == kGetLanguageMethod) {
         notify([language = languageCode_](HostListener& listener) { listener.setLanguge(language); });
     } else if (request.method == kExitMethod) {
-        quit_();
+        notify([quit = quit_](HostListener& listener) { listener.showExitDialog(quit); });
     } else {
         logText("host: %s", request.method);
     }

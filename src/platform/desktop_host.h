@@ -6,9 +6,11 @@
 
 namespace velor {
 
-/// Answers in the place of the phone app: it knows the language, it can quit, and it only logs ads and sharing.
+/// Answers in the place of the phone app: it knows the language, it only logs ads and sharing, and on exit it has the
+/// game ask whether to quit, as the phone app's own dialog would.
 class DesktopHost : public Bridge {
 public:
+    /// `quit` ends the app, once the player has said so in the exit dialog.
     DesktopHost(PostToMain post, int languageCode, std::function<void()> quit);
 
 private:

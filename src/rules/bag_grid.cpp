@@ -31,11 +31,10 @@ std::optional<int> Grid::firstFit(std::span<const bool> taken, const ItemObjectO
 }
 
 void Grid::mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const {
-    if (cell < 0 || cell >= columns * rows) return;
+    if (!contains(cell, definition)) return;
     for (int row = 0; row < definition.height; ++row) {
         for (int column = 0; column < definition.width; ++column) {
-            const auto covered = static_cast<std::size_t>(cell + row * columns + column);
-            if (covered < cellCount()) taken[covered] = occupy;
+            taken[static_cast<std::size_t>(cell + row * columns + column)] = occupy;
         }
     }
 }

@@ -24,7 +24,8 @@ struct Grid {
     bool fits(std::span<const bool> taken, int cell, const ItemObjectOpen& definition) const;
     /// The first cell, in reading order, where it fits.
     std::optional<int> firstFit(std::span<const bool> taken, const ItemObjectOpen& definition) const;
-    /// Takes or frees the cells under it. It trusts `cell`, and only skips what lies beyond the last one.
+    /// Takes or frees the cells under it. One that does not lie wholly inside takes none: it has no icon, and would
+    /// otherwise hold cells of the next row, or of none, for good.
     void mark(std::span<bool> taken, int cell, const ItemObjectOpen& definition, bool occupy) const;
 };
 

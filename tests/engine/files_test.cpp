@@ -1,9 +1,15 @@
 #include "engine/files.h"
 
+#include <csignal>
 #include <filesystem>
+#include <future>
 
-#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/log.h"
 
 namespace velor {
 namespace {
@@ -26,6 +32,40 @@ TEST_F(RealDisk, WritesABatchForItsOwnerOnlyAndReportsAnyFailure) {
     EXPECT_EQ(std::filesystem::status(files.writablePath() + "b").permissions(),
               perms::owner_read | perms::owner_write);
     EXPECT_FALSE(files.writeAll({{"c", "text"}, {"no folder/d", "text"}}));
+}
+
+TEST_F(RealDisk, WhatIsNotAPlainFileOrIsFarTooLargeIsNeitherWaitedForNorReadAndSaysWhy) {
+    std::vector<std::string> log;
+    const LogCapture capture([&](std::string_view line, bool) { log.emplace_back(line); });
+    const std::string pipe = files.writablePath() + "\\pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    // Were the pipe opened as a file, the reading would wait for a writer, and the writing for a reader.
+    const auto isWaitedFor = [&](const auto& task) {
+        auto done = std::async(std::launch::async, task);
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return false;
+        // Lets it go, so that the test can end: a writer then finds no reader.
+        std::signal(SIGPIPE, SIG_IGN);
+        ::close(::open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+        return true;
+    };
+    std::optional<std::string> read = "";
+    bool isWritten = true;
+    EXPECT_FALSE(isWaitedFor([&] { read = files.read("\\pipe"); }));
+    EXPECT_FALSE(isWaitedFor([&] { isWritten = files.write("\\pipe", "text"); }));
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_FALSE(isWritten);
+    EXPECT_EQ(files.read(""), std::nullopt);
+
+    for (const std::int64_t size : {DiskFileSystem::kLargestFile + 1, std::int64_t{1} << 30}) {
+        ASSERT_TRUE(files.write("\\large", "head"));
+        std::filesystem::resize_file(files.writablePath() + "\\large", static_cast<std::uintmax_t>(size));
+        EXPECT_FALSE(files.read("\\large").has_value()) << size;
+    }
+    std::filesystem::resize_file(files.writablePath() + "\\large", DiskFileSystem::kLargestFile);
+    EXPECT_EQ(files.read("\\large").value_or("").size(), DiskFileSystem::kLargestFile);
+
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("not a file"), testing::HasSubstr("not a file"),
+                                          testing::HasSubstr("damaged"), testing::HasSubstr("damaged")));
 }
 
 }  // namespace

@@ -52,15 +52,30 @@ TEST_F(Touching, TheTopmostMenuSwallowsEveryPhaseEvenUnderTheListener) {
     swipe({50, 50}, {90, 90});
     EXPECT_THAT(takeEvents(), IsEmpty());
 
+    // Shown, a button keeps its touch from what lies beneath, on or off.
     static_cast<Menu*>(top.parent())->setEnabled(false);
     EXPECT_EQ(top.shownPicture().frameName(), "white.png");
+    tap({50, 50});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    top.setVisible(false);
     tap({50, 50});
     EXPECT_THAT(takeEvents(), ElementsAre("low"));
 
     low.setEnabled(false);
     EXPECT_EQ(low.shownPicture().frameName(), "half.png");
     swipe({50, 50}, {55, 55});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    low.parent()->setVisible(false);
+    swipe({50, 50}, {55, 55});
     EXPECT_THAT(takeEvents(), ElementsAre("began", "moved", "ended"));
+}
+
+TEST_F(Touching, AnItemThatIsOffDoesNotHideAnEnabledOneOfItsMenu) {
+    Menu& menu = scene().add<Menu>({});
+    menu.add<MenuItem>({.at = {50, 50}}, "white.png", "half.png", note("first")).setEnabled(false);
+    menu.add<MenuItem>({.at = {55, 50}}, "white.png", "half.png", note("second"));
+    tap({52, 50});
+    EXPECT_THAT(events, ElementsAre("second"));
 }
 
 TEST_F(Touching, AnItemsSizeIsItsTouchBoxThroughEveryAncestor) {
@@ -159,6 +174,19 @@ TEST_F(Table, ARowsButtonIsHitOnlyWhereItShows) {
     EXPECT_THAT(events, ElementsAre("button 2"));
 }
 
+TEST_F(Table, KeepsItsTouchesFromTheListenerBeneathWhetherOnOrOff) {
+    scene().add<Listener>({.z = -5}, events);
+    view.reload();
+    tap({10, 69});
+    view.setTouchEnabled(false);
+    tap({10, 69});
+    swipe({10, 30}, {10, 65});
+    EXPECT_THAT(events, ElementsAre("row 0"));
+    EXPECT_EQ(view.offset(), 0);
+    tap({10, 10});
+    EXPECT_THAT(events, ElementsAre("row 0", "began", "ended"));
+}
+
 TEST_F(Table, AReloadKeepsTheOffsetAsFarAsItCan) {
     view.reload();
     view.scrollTo(200);
@@ -191,6 +219,19 @@ TEST_F(Touching, AnEditBoxReportsItsEventsAndErasesWholeCharacters) {
 
     EXPECT_EQ(box.text(), "a");
     EXPECT_THAT(events, ElementsAre("changed", "changed", "ended", "return"));
+}
+
+TEST_F(Touching, AnEditBoxKeepsItsTouchesFromTheListenerBeneathWhetherOnOrOff) {
+    scene().add<Listener>({.z = -5}, events);
+    auto& box = scene().add<EditBox>({.at = {100, 50}}, "framed.png", Vec2{100, 30});
+    box.onBegan = note("editing");
+    tap({100, 50});
+    stage.input().enter();
+    box.setEnabled(false);
+    tap({100, 50});
+    EXPECT_THAT(events, ElementsAre("editing"));
+    tap({100, 90});
+    EXPECT_THAT(events, ElementsAre("editing", "began", "ended"));
 }
 
 TEST_F(Touching, AnEditBoxMayBeRemovedWhileItIsEdited) {

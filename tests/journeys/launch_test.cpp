@@ -1,7 +1,10 @@
 // From launch to the gate of play, by touch.
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/game_control.h"
 #include "core/ids/texts.h"
@@ -188,6 +191,31 @@ TEST_F(Launch, ADamagedCharacterIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(screen(), ScreenType::World);
 }
 
+TEST_F(Launch, ASaveFileThatIsAPipeOrFarTooLargeIsRefusedAsDamagedWithoutWaiting) {
+    const auto pipeInPlace = [](const std::string& path) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    };
+    // What a real bag file holds, and a gibibyte of nothing after it.
+    const auto swollen = [](const std::string& path) {
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (std::uintmax_t{1} << 30));
+    };
+    openListOf({{1, "First"}});
+    const std::string bag = driver.files().writablePath() + save_file::bag(1);
+    const std::string intact = driver.files().read(save_file::bag(1)).value();
+    for (const auto& spoil : {std::function<void(const std::string&)>(pipeInPlace), std::function(swollen)}) {
+        spoil(bag);
+        press(Text::Play);
+        EXPECT_EQ(screen(), ScreenType::CharacterList);
+        EXPECT_TRUE(driver.sees(text(Text::InvalidData)));
+        press(Text::Close);
+        std::filesystem::remove(bag);
+        ASSERT_TRUE(driver.files().write(save_file::bag(1), intact));
+        driver.launch();
+        openList();
+    }
+}
+
 TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
     ASSERT_TRUE(reachTitle(driver));
     const std::string english = text(Text::Music);
@@ -197,7 +225,8 @@ TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
     EXPECT_TRUE(driver.sees(text(Text::Music)) && driver.sees("@btplaygo1.png"));
     EXPECT_TRUE(driver.audio().music.empty());
 
-    play("tap @close.png\nwait 0.5\nback");
+    play("tap @close.png\nwait 0.5\nback\nwait 0.5");
+    play("tap \"" + text(Text::Exit) + '"');
     ASSERT_FALSE(driver.isRunning());
     driver.launch();
     openList();
@@ -206,6 +235,30 @@ TEST_F(Launch, LanguageAndSoundChoicesApplyAtOnceAndLast) {
 
     play("tap @sound0.png");
     EXPECT_TRUE(!driver.audio().music.empty() && driver.audio().musicVolume > 0);
+}
+
+TEST_F(Launch, TheBackKeyAndTheCrossAskBeforeTheGameEnds) {
+    ASSERT_TRUE(reachTitle(driver));
+    for (const char* leave : {"back", "tap @close.png"}) {
+        play(std::string(leave) + "\nwait 0.5");
+        EXPECT_TRUE(driver.sees(text(Text::LeaveGame))) << leave;
+        // The title waits under the dialog.
+        play("tap @btoption12.png\nback\nwait 0.5");
+        EXPECT_FALSE(driver.sees(text(Text::Music)));
+        EXPECT_TRUE(driver.sees(text(Text::LeaveGame)));
+        press(Text::Cancel);
+        EXPECT_FALSE(driver.sees(text(Text::LeaveGame)));
+    }
+    play("tap @btplaygo.png\nwait 0.5");
+    EXPECT_EQ(screen(), ScreenType::CharacterList);
+
+    play("back\nwait 0.5");
+    player().languageCode = PlayerClass::kVietnamese;
+    ASSERT_TRUE(LoadClass(driver.files(), driver.control().settings()).setPlayer(player()));
+    play("back\nwait 0.5");
+    ASSERT_TRUE(driver.sees("Thoát khỏi trò chơi?"));
+    play("tap \"Thoát\"");
+    EXPECT_FALSE(driver.isRunning());
 }
 
 TEST_F(Launch, OnlyTheAwaitedLanguageAnswerCounts) {
@@ -245,7 +298,7 @@ TEST(LaunchWithoutData, DataLostBeforeALanguageChangeLeaveOnlyTheWayOut) {
     ASSERT_TRUE(plays(driver, "tap @close.png\nwait 0.5"));
     EXPECT_TRUE(driver.sees(driver.control().getText(Text::InvalidData)));
     EXPECT_FALSE(driver.sees("@btplaygo.png"));
-    ASSERT_TRUE(plays(driver, "back"));
+    ASSERT_TRUE(plays(driver, "back\nwait 0.5\ntap \"" + driver.control().getText(Text::Exit) + '"'));
     EXPECT_FALSE(driver.isRunning());
 }
 

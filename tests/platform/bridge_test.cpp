@@ -26,6 +26,7 @@ struct MockListener : HostListener {
     MOCK_METHOD(void, updateSave, (), (override));
     MOCK_METHOD(void, updateFacebook, (int), (override));
     MOCK_METHOD(void, updateFacebookLogin, (int, const std::string&, const std::string&), (override));
+    MOCK_METHOD(void, showExitDialog, (std::function<void()>), (override));
 };
 
 class HostTest : public testing::Test {
@@ -50,7 +51,7 @@ private:
 
 using Desktop = HostTest;
 
-TEST_F(Desktop, AnswersTheLanguageInALaterFrameAndQuitsOnlyOnExit) {
+TEST_F(Desktop, AnswersTheLanguageInALaterFrameAndHasTheGameAskBeforeItQuits) {
     int quits = 0;
     DesktopHost host(poster(), 1, [&] { ++quits; });
     host.setListener(&listener);
@@ -59,7 +60,14 @@ TEST_F(Desktop, AnswersTheLanguageInALaterFrameAndQuitsOnlyOnExit) {
     EXPECT_CALL(listener, setLanguge(1));
     runFrame();
     EXPECT_EQ(quits, 0);
+
+    std::function<void()> quit;
+    EXPECT_CALL(listener, showExitDialog).WillOnce(testing::SaveArg<0>(&quit));
     host.exitGame();
+    runFrame();
+    EXPECT_EQ(quits, 0);
+    ASSERT_TRUE(quit);
+    quit();
     EXPECT_EQ(quits, 1);
 }
 

@@ -37,9 +37,28 @@ TEST_F(Bag, MarksNothingOutsideTheGrid) {
     for (const int cell : {-9, 48, 2147483647}) updateBox(player, {.itemId = armour.id, .cell = cell}, true);
     updateBox(player, {.itemId = 999}, true);
     EXPECT_EQ(freeBagCells(player), 48);
+}
 
-    updateBox(player, {.itemId = armour.id, .cell = 40}, true);  // Only its top row is inside.
-    EXPECT_EQ(freeBagCells(player), 46);
+TEST_F(Bag, AnItemThatRunsPastAnEdgeTakesNoCellsAndLeavesThemToOthers) {
+    const ItemObjectOpen square = define({.id = 2, .kind = ItemKind::Companion, .width = 2, .height = 2});
+    // Past the right edge it would take cells of the next row; past the bottom, cells of no row.
+    const struct {
+        int cell;
+        ItemObjectOpen definition;
+    } overEdges[] = {{7, square}, {15, square}, {47, square}, {40, square}, {40, armour}, {31, armour}, {39, armour}};
+    for (const auto& [cell, definition] : overEdges) {
+        updateBox(player, {.itemId = definition.id, .cell = cell}, true);
+        EXPECT_EQ(freeBagCells(player), 48) << cell;
+    }
+    EXPECT_EQ(getBox(player, square), 0);
+    EXPECT_TRUE(checkBox(player, 14, square));
+    EXPECT_TRUE(checkBox(player, 38, square));
+
+    updateBox(player, {.itemId = square.id, .cell = 6}, true);
+    EXPECT_EQ(freeBagCells(player), 44);
+    EXPECT_FALSE(checkBox(player, 7, armour));
+    updateBox(player, {.itemId = square.id, .cell = 7}, false);  // Frees nothing of its neighbour.
+    EXPECT_EQ(freeBagCells(player), 44);
 }
 
 TEST_F(Bag, ItemsFitTogetherOnlyWhenEachFindsARectangleLeftByThoseBefore) {

@@ -95,5 +95,19 @@ TEST_F(WindowCover, TheHeroDoesNotWalkToATouchOnAPopupThatStandsOutOfItsWindow) 
     EXPECT_TRUE(hero.moving);
 }
 
+TEST_F(WindowCover, AButtonOrTheChatThatIsShownTakesItsTapEvenWhileItIsOff) {
+    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    ASSERT_TRUE(play("tap @btoption3.png\nwait 0.5"));
+    const MonterObject& hero = *scene().world().map.heroActor;
+    for (const char* shown : {"@btlocksk.png", "@chatback.png"}) {
+        const std::optional<Vec2> at = driver.find(shown);
+        ASSERT_TRUE(at) << shown;
+        driver.tap(*at);
+        EXPECT_FALSE(hero.moving) << shown;
+    }
+    driver.tap({300, 300});
+    EXPECT_TRUE(hero.moving);
+}
+
 }  // namespace
 }  // namespace velor

@@ -20,6 +20,9 @@ enum class DialogType : int {
     SkillBook = 20181,     ///< kind: the skill.
     RewardedVideo = 88888,
 
+    // On the title screen.
+    LeaveGame = 2,  ///< Asked for the desktop host, which has no exit dialog of its own.
+
     // On the character list.
     CloudUpload = 1,
     DeleteCharacter = 11,  ///< kind: its slot.

@@ -348,6 +348,7 @@ enum class Text : int {
     SaveRefused = 377,
     JoinFactionFirst = 378,
     Rename = 379,
+    LeaveGame = 380,
 };
 
 /// The text `steps` places after `first`, within a run such as Strength to Energy.

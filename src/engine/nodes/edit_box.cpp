@@ -62,7 +62,8 @@ bool EditBox::isEditing() const {
 }
 
 TouchClaim EditBox::claimTouch(const Touch& touch) {
-    return enabled_ && covers(touch.location) ? TouchClaim::Follow : TouchClaim::None;
+    // On or off, a box that is shown keeps its touches from what lies beneath.
+    return covers(touch.location) ? TouchClaim::Swallow : TouchClaim::None;
 }
 
 void EditBox::followTouch(TouchPhase phase, const Touch& touch) {

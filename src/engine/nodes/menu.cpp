@@ -53,27 +53,34 @@ Menu::Menu() {
 }
 
 TouchClaim Menu::claimTouch(const Touch& touch) {
-    MenuItem* item = enabled_ ? itemAt(touch.location) : nullptr;
-    if (!item) return TouchClaim::None;
-    press(item);
+    const Hit hit = hitAt(touch.location);
+    if (!hit.shown) return TouchClaim::None;
+    // A button that is shown takes its touch even while it is off, so that nothing beneath acts on it.
+    press(hit.item);
     return TouchClaim::Swallow;
 }
 
 void Menu::followTouch(TouchPhase phase, const Touch& touch) {
-    MenuItem* item = enabled_ ? itemAt(touch.location) : nullptr;
+    MenuItem* item = hitAt(touch.location).item;
     press(phase == TouchPhase::Moved ? item : nullptr);
     if (phase == TouchPhase::Ended && item) item->activate();
 }
 
-MenuItem* Menu::itemAt(Vec2 inWindow) const {
+Menu::Hit Menu::hitAt(Vec2 inWindow) const {
     for (const Node* above = this; above; above = above->parent()) {
-        if (!above->visible() || !above->admitsTouchAt(inWindow)) return nullptr;
+        if (!above->visible() || !above->admitsTouchAt(inWindow)) return {};
     }
+    Hit hit;
     for (Node* node : childrenInDrawOrder()) {
         auto* item = dynamic_cast<MenuItem*>(node);
-        if (item && item->enabled() && item->visible() && item->covers(inWindow)) return item;
+        if (!item || !item->visible() || !item->covers(inWindow)) continue;
+        hit.shown = true;
+        if (enabled_ && item->enabled()) {
+            hit.item = item;
+            break;
+        }
     }
-    return nullptr;
+    return hit;
 }
 
 void Menu::press(MenuItem* item) {

@@ -42,8 +42,9 @@ private:
     bool pressed_ = false;
 };
 
-/// Gives touches to the `MenuItem`s among its children: the first enabled, visible one under the finger swallows the
-/// touch, and fires on a release inside it. A new menu sits at the window's centre until it is placed.
+/// Gives touches to the `MenuItem`s among its children: any visible one under the finger swallows the touch, on or off,
+/// and the first that is enabled fires on a release inside it. A new menu sits at the window's centre until it is
+/// placed.
 class Menu : public Layer {
 public:
     Menu();
@@ -59,7 +60,11 @@ protected:
     void onEnter() override { press(nullptr); }
 
 private:
-    MenuItem* itemAt(Vec2 inWindow) const;
+    struct Hit {
+        bool shown = false;        ///< A visible item lies under the point, on or off.
+        MenuItem* item = nullptr;  ///< The first of them that takes a press.
+    };
+    Hit hitAt(Vec2 inWindow) const;
     void press(MenuItem* item);
 
     bool enabled_ = true;

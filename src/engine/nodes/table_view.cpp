@@ -80,12 +80,13 @@ float TableView::depthAt(Vec2 inWindow) const {
 }
 
 TouchClaim TableView::claimTouch(const Touch& touch) {
-    if (!touchEnabled_) return TouchClaim::None;
+    // Shown, the list keeps its touches from what lies beneath, whether or not it takes them.
+    if (!touchEnabled_) return TouchClaim::Swallow;
     const float depth = depthAt(touch.location);
     const bool caught = std::abs(std::exchange(speed_, 0.0f)) > kFastestTappedGlide;
     drag_ = Drag{.serial = touch.serial, .start = depth, .last = depth, .scrolling = caught};
     setAnimating(true);
-    return TouchClaim::Follow;
+    return TouchClaim::Swallow;
 }
 
 void TableView::followTouch(TouchPhase phase, const Touch& touch) {

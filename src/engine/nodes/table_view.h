@@ -34,7 +34,8 @@ public:
     float offset() const { return offset_; }
     float maxOffset() const;
     void scrollTo(float offset);
-    /// Off, it neither scrolls nor reports taps. Buttons in the cells have their own flags.
+    /// Off, it neither scrolls nor reports taps, but still keeps them from what lies beneath. Buttons in the cells have
+    /// their own flags.
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
     TouchClaim claimTouch(const Touch& touch) override;
