@@ -1,5 +1,6 @@
 #include "screens/createchar.h"
 
+#include "core/figures/hero_gear.h"
 #include "core/gameplay_delegate.h"
 #include "core/ids/sounds.h"
 #include "core/ids/texts.h"
@@ -73,10 +74,12 @@ void createchar::updateUI(HeroClass heroClass) {
     preview_.remove();
 
     const auto figure = makePortrait(player_, heroClass, {400, 500});
+    // The hands hold what the new character will wear, as on its card in the list.
+    changeWeporn(player_, heroClass, *figure, startingWeapon(heroClass));
     figure->setOpacity(0);
     figure->run(act::moveTo(kDropSeconds, kHeroFeet));
     figure->run(act::fadeTo(kDropSeconds, 255));
-    addChild(figure, 5);
+    addChild(figure, 5, kPreviewTag);
     preview_ = *figure;
 }
 

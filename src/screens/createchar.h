@@ -11,6 +11,9 @@ class EditBox;
 /// The screen on which a character is made, in the slot that is current.
 class createchar final : public GameLayer {
 public:
+    /// The figure of the chosen class.
+    static constexpr int kPreviewTag = 49;
+
     createchar(GameplayDelegate& game, PlayerClass& player);
 
     void onBackKey() override;

@@ -7,15 +7,19 @@
 #include <sys/stat.h>
 
 #include "app/game_control.h"
+#include "core/figures/hero_gear.h"
 #include "core/ids/texts.h"
 #include "core/load_class.h"
 #include "drive/setup.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/nodes/armature.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "save/file_names.h"
 #include "screens/character_card.h"
 #include "screens/characters/slots.h"
+#include "screens/createchar.h"
 #include "screens/mychar.h"
 #include "support/journey.h"
 
@@ -53,6 +57,13 @@ protected:
         driver.wait(0.5f);
     }
 
+    /// From the title, opens the creation screen and presses the class's button.
+    void chooseOnCreation(HeroClass heroClass) {
+        openList();
+        press(Text::Create);
+        ASSERT_TRUE(driver.tap(player().heroOpens.find(heroClass)->name));
+    }
+
     /// Types a name on the creation screen, and presses its button.
     void submitName(const std::string& name) { play("tap 400 30\ntype " + name + "\ntap 550 30"); }
 
@@ -62,9 +73,7 @@ protected:
 TEST_F(Launch, EveryClassIsCreatedAndPlaysAfterARestart) {
     for (const HeroClass heroClass : kHeroClasses) {
         SCOPED_TRACE(static_cast<int>(heroClass));
-        openList();
-        press(Text::Create);
-        ASSERT_TRUE(driver.tap(player().heroOpens.find(heroClass)->name));
+        chooseOnCreation(heroClass);
         submitName("Đức <%s&>");
         ASSERT_EQ(screen(), ScreenType::CharacterList);
 
@@ -80,6 +89,46 @@ TEST_F(Launch, EveryClassIsCreatedAndPlaysAfterARestart) {
         openList();
         press(Text::Delete);
         press(Text::Delete);
+        driver.launch();
+    }
+}
+
+/// The pictures that a class's figure holds in its two weapon hands; empty for a hand that shows the rig's own drawing.
+std::array<std::string, 2> heldWeapons(const Node* figure, HeroClass heroClass) {
+    std::array<std::string, 2> held;
+    const auto* armature = dynamic_cast<const Armature*>(figure);
+    if (!armature) return held;
+    const auto bones = weaponBones(heroClass);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const Bone* bone = armature->bone(bones[i]);
+        const Node* holder = bone ? bone->display() : nullptr;
+        if (!holder || holder->children().empty()) continue;
+        if (const auto* picture = dynamic_cast<const Sprite*>(holder->children().front().get())) {
+            held[i] = picture->frameName();
+        }
+    }
+    return held;
+}
+
+TEST_F(Launch, EachClassHoldsOnTheCreationScreenTheWeaponItsCardShowsOnceMade) {
+    for (const HeroClass heroClass : kHeroClasses) {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        chooseOnCreation(heroClass);
+        const auto chosen = heldWeapons(driver.control().screen()->child(createchar::kPreviewTag), heroClass);
+        submitName("Weaponcheck");
+        ASSERT_EQ(screen(), ScreenType::CharacterList);
+
+        const ItemObjectOpen* worn = player().itemOpens.find(player().currentChar->wornWeaponCode);
+        ASSERT_NE(worn, nullptr);
+        const Node* cards = driver.control().screen()->child(mychar::kCardMenuTag);
+        ASSERT_NE(cards, nullptr);
+        const auto* card = cards->child<CharacterCard>(0);
+        ASSERT_NE(card, nullptr);
+        const auto listed = heldWeapons(card->child(CharacterCard::Part::Figure), heroClass);
+        EXPECT_EQ(listed[0], heldWeaponFrame(worn->icon));
+        EXPECT_EQ(chosen, listed);
+
+        onDelete(driver.control(), player().characters[0]);
         driver.launch();
     }
 }

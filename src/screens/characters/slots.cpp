@@ -128,6 +128,10 @@ CharObject* firstEmptySlot(PlayerClass& player) {
     return found == player.characters.end() ? nullptr : &*found;
 }
 
+int startingWeapon(HeroClass heroClass) {
+    return startOf(heroClass).weapon;
+}
+
 bool isValidHeroName(std::string_view name) {
     return isBetween(name.size(), kShortestName, kLongestName);
 }

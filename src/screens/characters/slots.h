@@ -17,6 +17,9 @@ constexpr int kSoundCno = 69;
 /// Null when all are taken.
 CharObject* firstEmptySlot(PlayerClass& player);
 
+/// The item that a new character of the class wears in its hands; the creation screen shows it before it is made.
+int startingWeapon(HeroClass heroClass);
+
 /// 5 to 20 bytes, so fewer letters where they carry accents.
 bool isValidHeroName(std::string_view name);
 
