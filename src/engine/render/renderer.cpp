@@ -148,6 +148,11 @@ Rect boundsOf(const std::array<Renderer::Vertex, kCorners>& corners) {
     return {low, high - low};
 }
 
+/// The area that a quad of these sides covers within its visible part of its bounds.
+float coverOf(Vec2 across, Vec2 up, const Rect& visibleBounds) {
+    return std::min(std::abs(across.x * up.y - across.y * up.x), visibleBounds.size.x * visibleBounds.size.y);
+}
+
 }  // namespace
 
 Renderer::Renderer(Assets& assets)
@@ -265,8 +270,10 @@ void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const 
                                       {corner + across, {uv.right(), uv.bottom()}, tint},
                                       {corner + up, {uv.left(), uv.top()}, tint},
                                       {corner + across + up, {uv.right(), uv.top()}, tint}}};
-    std::vector<Vertex>& vertices = batchFor(texture, boundsOf(quad)).vertices;
+    const Rect bounds = boundsOf(quad);
+    std::vector<Vertex>& vertices = batchFor(texture, bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
+    totals_.blendedCover += coverOf(across, up, bounds.intersection(visibleArea())) / (windowSize_.x * windowSize_.y);
 }
 
 // Blending makes order matter only where quads overlap, so a quad may join an earlier batch of its texture when it

@@ -27,6 +27,9 @@ public:
     struct Totals {
         int drawCalls = 0;
         int quads = 0;
+        /// How many times over the quads cover the window, of those blended with what is behind them and of the others.
+        float blendedCover = 0;
+        float opaqueCover = 0;
     };
 
     /// Sees each draw call's vertices, four to a quad, just before it is made.
