@@ -152,5 +152,19 @@ TEST(GroundTiles, EdgesAreTurnedToFitTheGround) {
     EXPECT_GT(tiles.size(), 16u);
 }
 
+/// The game draws these without blending, so an edge that is marked so would hide the ground under it.
+TEST(GroundTiles, TheFillsAloneAreOpaque) {
+    ContentReader content(VELOR_CONTENT_FOLDER);
+    const Tileset tileset(ArtReader(content).read("art/maps/ground.svg"));
+    const std::vector<int> opaque = tileset.opaqueTiles(content.diagnostics());
+    int fills = 0;
+    for (int place = 0; place < std::ssize(tileset.drawings()); ++place) {
+        const bool isFill = splitWords(tileset.drawings()[place].name).at(1) == "fill";
+        fills += isFill ? 1 : 0;
+        EXPECT_EQ(std::ranges::count(opaque, place), isFill ? 1 : 0) << tileset.drawings()[place].name;
+    }
+    EXPECT_GE(fills, 20);
+}
+
 }  // namespace
 }  // namespace velor

@@ -174,6 +174,38 @@ TEST_F(Drawing, ATileMapRunsFromTheTopAndDrawsOnlyWhatShows) {
     EXPECT_EQ(renderer->totals().quads, 2);
 }
 
+// The tiles of the map are "half.png", whose right half is clear, and "framed.png" under it. One is said to be opaque:
+// it is drawn without blending, and its clear half then hides what is behind it, unless its tint lets that through.
+TEST_F(Drawing, AnOpaqueTileOrFillIsDrawnWithoutBlending) {
+    files.write("map.tmx", R"(<map width="1" height="1" tilewidth="80" tileheight="80">
+        <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/>
+          <tile id="1"><properties><property name="opaque" type="bool" value="true"/></properties></tile>
+          <tile id="9"><properties><property name="opaque" type="bool" value="true"/></properties></tile>
+        </tileset>
+        <layer name="Under" width="1" height="1"><data encoding="csv">3</data></layer>
+        <layer name="Over" width="1" height="1"><data encoding="csv">2</data></layer>
+        </map>)");
+    struct Case {
+        int opacity;
+        Color right;
+        float blendedCover;
+        float opaqueCover;
+    };
+    for (const auto& [opacity, right, blendedCover, opaqueCover] :
+         {Case{255, kBlack, 0.32f, 0.32f + 0.02f}, Case{254, Color{0, 254, 0}, 0.64f, 0.02f}}) {
+        SCOPED_TRACE(opacity);
+        scene().removeAllChildren();
+        scene().add<TileMap>({}, "map.tmx").setOpacity(opacity);
+        scene().add<Canvas>({}).fillRect({{100, 0}, {20, 20}}, kRed);
+
+        const Image image = draw();
+        EXPECT_EQ(image.colorAt(50, 40), right);
+        EXPECT_EQ(image.colorAt(110, 10), kRed);
+        EXPECT_FLOAT_EQ(renderer->totals().blendedCover, blendedCover);
+        EXPECT_FLOAT_EQ(renderer->totals().opaqueCover, opaqueCover);
+    }
+}
+
 class Figure : public Drawing {
 protected:
     Figure() {

@@ -103,6 +103,12 @@ bool readTileset(pugi::xml_node element, std::string_view mapPath, std::vector<T
         const Vec2 corner = margin + Vec2{i % columns, i / columns} * (tileSize + spacing);
         tiles[firstGid + i] = {&texture, textureCoordinates({corner, tileSize}, imageSize)};
     }
+    for (const pugi::xml_node tile : element.children("tile")) {
+        const int id = tile.attribute("id").as_int(-1);
+        if (!isBetween(id, 0, columns * rows - 1)) continue;
+        const pugi::xml_node opaque = tile.child("properties").find_child_by_attribute("property", "name", "opaque");
+        tiles[firstGid + id].opaque = opaque.attribute("value").as_bool();
+    }
     return true;
 }
 
@@ -173,11 +179,12 @@ void TileMap::drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place
     const std::uint32_t gid = cell & kGidBits;
     if (gid >= tiles_.size() || !tiles_[gid].texture) return;
     const Tile& tile = tiles_[gid];
-    if (cell == gid) return renderer.quad(*tile.texture, place, tile.uv, paint);
+    if (cell == gid) return renderer.quad(*tile.texture, place, tile.uv, paint, tile.opaque);
 
     Affine flip = flipOf(cell);
     flip.origin = place.centre();
-    renderer.quad(*tile.texture, Rect::around({0, 0}, place.size), tile.uv, {paint.transform * flip, paint.tint});
+    renderer.quad(*tile.texture, Rect::around({0, 0}, place.size), tile.uv, {paint.transform * flip, paint.tint},
+                  tile.opaque);
 }
 
 }  // namespace velor

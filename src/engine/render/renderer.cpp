@@ -148,6 +148,14 @@ Rect boundsOf(const std::array<Renderer::Vertex, kCorners>& corners) {
     return {low, high - low};
 }
 
+void setBlending(bool on) {
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
 /// The area that a quad of these sides covers within its visible part of its bounds.
 float coverOf(Vec2 across, Vec2 up, const Rect& visibleBounds) {
     return std::min(std::abs(across.x * up.y - across.y * up.x), visibleBounds.size.x * visibleBounds.size.y);
@@ -201,7 +209,7 @@ void Renderer::begin(Vec2 windowSize) {
     glViewport(left, bottom, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_BLEND);
+    setBlending(blending_ = true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -220,9 +228,9 @@ void Renderer::useProgram(unsigned program) {
     glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
 }
 
-void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
     if (!texture.tried) upload(texture);
-    if (texture.handle != 0) add(texture.handle, rect, uv, paint);
+    if (texture.handle != 0) add(texture.handle, rect, uv, paint, opaque);
 }
 
 void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
@@ -232,15 +240,16 @@ void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
 }
 
 void Renderer::fill(const Rect& rect, const Paint& paint) {
-    add(white_, rect, kWholeTexture, paint);
+    add(white_, rect, kWholeTexture, paint, true);
 }
 
-void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
     const Rect& area = visibleArea();
     const Rect bounds = paint.transform.bounds(rect);
     if (!area.intersects(bounds) || bounds.size.x <= 0 || bounds.size.y <= 0 || paint.tint.a == 0) return;
-    if (clips_.size() == 1 || holds(area, bounds)) return append(texture, rect, uv, paint);
-    if (paint.transform.isUpright()) return addTrimmed(texture, rect, uv, paint);
+    const bool blended = !opaque || paint.tint.a < 255;
+    if (clips_.size() == 1 || holds(area, bounds)) return append(texture, rect, uv, paint, blended);
+    if (paint.transform.isUpright()) return addTrimmed(texture, rect, uv, paint, blended);
 
     // A turned quad on the clip's edge is rare enough to have a draw call of its own.
     flush();
@@ -249,19 +258,20 @@ void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Pai
         rounded({viewport_.origin + area.origin * pixelsPerPoint, area.size * pixelsPerPoint});
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);
-    append(texture, rect, uv, paint);
+    append(texture, rect, uv, paint, blended);
     flush();
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
     const Rect kept = rect.intersection(paint.transform.inverse().bounds(visibleArea()));
     if (kept.size.x <= 0 || kept.size.y <= 0) return;
     const Vec2 uvPerPoint = uv.size / rect.size;
-    append(texture, kept, {uv.origin + (kept.origin - rect.origin) * uvPerPoint, kept.size * uvPerPoint}, paint);
+    append(texture, kept, {uv.origin + (kept.origin - rect.origin) * uvPerPoint, kept.size * uvPerPoint}, paint,
+           blended);
 }
 
-void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
     const Vec2 corner = paint.transform.apply(rect.origin);
     const Vec2 across = paint.transform.x * rect.size.x;
     const Vec2 up = paint.transform.y * rect.size.y;
@@ -271,17 +281,18 @@ void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const 
                                       {corner + up, {uv.left(), uv.top()}, tint},
                                       {corner + across + up, {uv.right(), uv.top()}, tint}}};
     const Rect bounds = boundsOf(quad);
-    std::vector<Vertex>& vertices = batchFor(texture, bounds).vertices;
+    std::vector<Vertex>& vertices = batchFor(texture, blended, bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
-    totals_.blendedCover += coverOf(across, up, bounds.intersection(visibleArea())) / (windowSize_.x * windowSize_.y);
+    const float cover = coverOf(across, up, bounds.intersection(visibleArea())) / (windowSize_.x * windowSize_.y);
+    (blended ? totals_.blendedCover : totals_.opaqueCover) += cover;
 }
 
-// Blending makes order matter only where quads overlap, so a quad may join an earlier batch of its texture when it
+// Order matters only where quads overlap, so a quad may join an earlier batch of its texture and blending when it
 // overlaps none of the batches after that one.
-Renderer::Batch& Renderer::batchFor(unsigned texture, const Rect& bounds) {
+Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, const Rect& bounds) {
     for (std::size_t i = waiting_; i-- > 0 && waiting_ - i <= kBatchesLookedBack;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture) {
+        if (batch.texture == texture && batch.blended == blended) {
             if (batch.vertices.size() == kQuadsPerBatch * 4) break;
             batch.bounds = enclosing(batch.bounds, bounds);
             return batch;
@@ -291,6 +302,7 @@ Renderer::Batch& Renderer::batchFor(unsigned texture, const Rect& bounds) {
     if (waiting_ == batches_.size()) batches_.emplace_back();
     Batch& started = batches_[waiting_++];
     started.texture = texture;
+    started.blended = blended;
     started.bounds = bounds;
     started.vertices.clear();
     return started;
@@ -302,7 +314,8 @@ void Renderer::flush() {
 }
 
 void Renderer::draw(const Batch& batch) {
-    if (observer_) observer_(batch.texture, batch.vertices);
+    if (observer_) observer_(batch.texture, batch.blended, batch.vertices);
+    if (std::exchange(blending_, batch.blended) != batch.blended) setBlending(batch.blended);
     const auto quads = static_cast<int>(batch.vertices.size() / 4);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),

@@ -33,7 +33,7 @@ public:
     };
 
     /// Sees each draw call's vertices, four to a quad, just before it is made.
-    using Observer = std::function<void(unsigned texture, const std::vector<Vertex>&)>;
+    using Observer = std::function<void(unsigned texture, bool blended, const std::vector<Vertex>&)>;
 
     explicit Renderer(Assets& assets);
     ~Renderer();
@@ -51,8 +51,10 @@ public:
     void begin(Vec2 windowSize);
     void end();
 
-    /// `rect` is in the space of `paint`; `uv` is the part of the texture, from the rect's lower left.
-    void quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint);
+    /// `rect` is in the space of `paint`; `uv` is the part of the texture, from the rect's lower left. A quad whose
+    /// part of the texture is `opaque`, every pixel of it wholly so, replaces what lies behind it without blending,
+    /// unless its tint lets that show through.
+    void quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque = false);
     /// The frame's picture, with its untrimmed box stretched over `rect`.
     void frame(const Frame& frame, const Rect& rect, const Paint& paint);
     void fill(const Rect& rect, const Paint& paint);
@@ -84,15 +86,16 @@ private:
     /// Quads of one texture that wait to be drawn in one call.
     struct Batch {
         unsigned texture = 0;
+        bool blended = true;
         Rect bounds;  ///< of its quads, in the window
         std::vector<Vertex> vertices;
     };
 
     void upload(Texture& texture);
-    void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    Batch& batchFor(unsigned texture, const Rect& bounds);
+    void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
+    void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    Batch& batchFor(unsigned texture, bool blended, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
     void draw(const Batch& batch);
@@ -112,6 +115,7 @@ private:
     Vec2 windowSize_{1, 1};
     std::vector<Rect> clips_;
     int stencilDepth_ = 0;
+    bool blending_ = true;
     /// The first `waiting_` are drawn at the next flush; the others keep their memory for the frames to come.
     std::vector<Batch> batches_;
     std::size_t waiting_ = 0;

@@ -17,6 +17,10 @@ Surface surfaceOver(const Picture& picture) {
 
 }  // namespace
 
+bool Picture::isOpaque() const {
+    return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
 PixelBox Picture::inkBox() const {
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y) {

@@ -27,6 +27,8 @@ struct Picture {
 
     /// The smallest box around all that is not transparent; one pixel for a blank picture.
     PixelBox inkBox() const;
+    /// No pixel lets anything behind it show through.
+    bool isOpaque() const;
     Picture cut(PixelBox box) const;
     /// Replaces the pixels under `other`, which must lie wholly inside, with the edge of `other` repeated `bleed`
     /// pixels outward. (x, y) is the corner of that larger box.

@@ -108,6 +108,15 @@ std::vector<Picture> Tileset::renderTiles(Diagnostics& diagnostics) const {
     return tiles;
 }
 
+std::vector<int> Tileset::opaqueTiles(Diagnostics& diagnostics) const {
+    std::vector<int> opaque;
+    const std::vector<Picture> tiles = renderTiles(diagnostics);
+    for (int place = 0; place < std::ssize(tiles); ++place) {
+        if (tiles[place].isOpaque()) opaque.push_back(place);
+    }
+    return opaque;
+}
+
 Picture Tileset::assemble(std::span<const Picture> tiles) const {
     Picture image(imageSize().x, imageSize().y);
     int index = 0;

@@ -35,6 +35,8 @@ public:
 
     /// Each tile's picture, in the order of the global ids.
     std::vector<Picture> renderTiles(Diagnostics& diagnostics) const;
+    /// The places in the tileset of the tiles that nothing shows through.
+    std::vector<int> opaqueTiles(Diagnostics& diagnostics) const;
     Picture assemble(std::span<const Picture> tiles) const;
 
 private:

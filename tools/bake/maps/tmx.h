@@ -11,6 +11,8 @@ inline constexpr const char* kGroundImage = "ground.png";
 /// The blank tileset of the marker layers.
 Picture markerImage();
 
-std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset);
+/// `opaqueTiles` are the places in the tileset of the tiles that the game may draw without blending.
+std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset,
+                      std::span<const int> opaqueTiles);
 
 }  // namespace velor
