@@ -206,6 +206,42 @@ TEST_F(Drawing, AnOpaqueTileOrFillIsDrawnWithoutBlending) {
     }
 }
 
+// The picture of "framed.png" without its borders: whole, in two pieces side by side, and its left half alone. Pieces
+// are cut only where their seams run straight along the pixels.
+TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
+    const Rect framed{{32, 0}, {16, 16}};
+    const Rect left{{0, 0}, {8, 16}};
+    files.write("pieces.plist",
+                encodeSheet({"test.png",
+                             {64, 16},
+                             {{"whole.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true},
+                              {"halves.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left, {{8, 0}, {8, 16}}}},
+                              {"left.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left}}}}));
+    stage.assets().loadSheet("pieces.plist");
+    const auto drawAlone = [&](const char* frame, float degrees) {
+        scene().removeAllChildren();
+        scene().add<Sprite>({.at = {100, 50}}, frame, Vec2{64, 64}).setRotation(degrees);
+        return draw();
+    };
+    for (const float degrees : {0.0f, 30.0f}) {
+        SCOPED_TRACE(degrees);
+        const Image whole = drawAlone("whole.png", degrees);
+        const Image cut = drawAlone("halves.png", degrees);
+        EXPECT_EQ(renderer->totals().quads, degrees == 0 ? 2 : 1);
+        int mostApart = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const Tint one = whole.pixels[i];
+            const Tint other = cut.pixels[i];
+            mostApart =
+                std::max({mostApart, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+        EXPECT_LE(mostApart, 1);
+    }
+    const Image half = drawAlone("left.png", 0);
+    EXPECT_EQ(half.colorAt(90, 50), kGreen);
+    EXPECT_EQ(half.colorAt(110, 50), kBlack);
+}
+
 class Figure : public Drawing {
 protected:
     Figure() {

@@ -137,13 +137,12 @@ Rect enclosing(const Rect& one, const Rect& other) {
     return {low, glm::max(one.origin + one.size, other.origin + other.size) - low};
 }
 
-template <std::size_t kCorners>
-Rect boundsOf(const std::array<Renderer::Vertex, kCorners>& corners) {
-    Vec2 low = corners[0].position;
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
+    Vec2 low = corners[0];
     Vec2 high = low;
-    for (const Renderer::Vertex& corner : corners) {
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
+    for (const Vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
     }
     return {low, high - low};
 }
@@ -236,7 +235,23 @@ void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Pa
 void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
     if (frame.drawn.size.x <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;
     const Vec2 stretch = rect.size / frame.size;
-    quad(*frame.texture, {rect.origin + frame.drawn.origin * stretch, frame.drawn.size * stretch}, frame.uv, paint);
+    const Rect whole{rect.origin + frame.drawn.origin * stretch, frame.drawn.size * stretch};
+    const Rect bounds = paint.transform.bounds(whole);
+    // Pieces that meet along a turned edge could leave a pixel between them, and a clip would cut them one by one.
+    const bool inPieces = !frame.drawnPieces.empty() && paint.transform.isUpright() &&
+                          (clips_.size() == 1 || holds(visibleArea(), bounds));
+    if (!inPieces) return quad(*frame.texture, whole, frame.uv, paint);
+
+    Texture& texture = *frame.texture;
+    if (!texture.tried) upload(texture);
+    if (texture.handle == 0 || !visibleArea().intersects(bounds) || paint.tint.a == 0) return;
+    // Where pieces meet they share their corners to the bit, so that no pixel of a seam is drawn twice or missed.
+    const auto at = [&](Vec2 point) { return paint.transform.apply(rect.origin + point * stretch); };
+    for (const Frame::Piece& piece : frame.drawnPieces) {
+        const std::array corners{at(piece.low), at({piece.high.x, piece.low.y}), at({piece.low.x, piece.high.y}),
+                                 at(piece.high)};
+        if (visibleArea().intersects(boundsOf(corners))) appendCorners(texture.handle, corners, piece.uv, paint, true);
+    }
 }
 
 void Renderer::fill(const Rect& rect, const Paint& paint) {
@@ -275,16 +290,21 @@ void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const 
     const Vec2 corner = paint.transform.apply(rect.origin);
     const Vec2 across = paint.transform.x * rect.size.x;
     const Vec2 up = paint.transform.y * rect.size.y;
+    appendCorners(texture, {corner, corner + across, corner + up, corner + across + up}, uv, paint, blended);
+}
+
+void Renderer::appendCorners(unsigned texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
+                             bool blended) {
     const Tint tint = paint.tint.premultiplied();
-    const std::array<Vertex, 4> quad{{{corner, {uv.left(), uv.bottom()}, tint},
-                                      {corner + across, {uv.right(), uv.bottom()}, tint},
-                                      {corner + up, {uv.left(), uv.top()}, tint},
-                                      {corner + across + up, {uv.right(), uv.top()}, tint}}};
-    const Rect bounds = boundsOf(quad);
+    const std::array<Vertex, 4> quad{{{corners[0], {uv.left(), uv.bottom()}, tint},
+                                      {corners[1], {uv.right(), uv.bottom()}, tint},
+                                      {corners[2], {uv.left(), uv.top()}, tint},
+                                      {corners[3], {uv.right(), uv.top()}, tint}}};
+    const Rect bounds = boundsOf(corners);
     std::vector<Vertex>& vertices = batchFor(texture, blended, bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
-    const float cover = coverOf(across, up, bounds.intersection(visibleArea())) / (windowSize_.x * windowSize_.y);
-    (blended ? totals_.blendedCover : totals_.opaqueCover) += cover;
+    const float cover = coverOf(corners[1] - corners[0], corners[2] - corners[0], bounds.intersection(visibleArea()));
+    (blended ? totals_.blendedCover : totals_.opaqueCover) += cover / (windowSize_.x * windowSize_.y);
 }
 
 // Order matters only where quads overlap, so a quad may join an earlier batch of its texture and blending when it

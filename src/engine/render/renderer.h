@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     /// part of the texture is `opaque`, every pixel of it wholly so, replaces what lies behind it without blending,
     /// unless its tint lets that show through.
     void quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque = false);
-    /// The frame's picture, with its untrimmed box stretched over `rect`.
+    /// The frame's picture, with its untrimmed box stretched over `rect`: a quad for each of its pieces, if it has
+    /// them.
     void frame(const Frame& frame, const Rect& rect, const Paint& paint);
     void fill(const Rect& rect, const Paint& paint);
 
@@ -95,6 +97,9 @@ private:
     void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
     void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
     void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    /// Lower left, lower right, upper left and upper right, in the window.
+    void appendCorners(unsigned texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
+                       bool blended);
     Batch& batchFor(unsigned texture, bool blended, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
