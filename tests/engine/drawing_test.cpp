@@ -206,6 +206,26 @@ TEST_F(Drawing, AnOpaqueTileOrFillIsDrawnWithoutBlending) {
     }
 }
 
+// Tile 1 is "half.png", whose ink is its left half, and tile 2 one whose ink does not fit. The first is drawn over that
+// half of its cell alone, and mirrored over the other half.
+TEST_F(Drawing, ATileIsDrawnOnlyOverItsInk) {
+    files.write("map.tmx", R"(<map width="3" height="1" tilewidth="40" tileheight="40">
+        <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/>
+          <tile id="1"><properties><property name="ink" value="0,0,8,16"/></properties></tile>
+          <tile id="3"><properties><property name="ink" value="0,0,17,16"/></properties></tile>
+        </tileset>
+        <layer name="Ground" width="3" height="1"><data encoding="csv">2,2147483650,4</data></layer>
+        </map>)");
+    scene().add<TileMap>({}, "map.tmx");
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(10, 20), kWhite);
+    EXPECT_EQ(image.colorAt(30, 20), kBlack);
+    EXPECT_EQ(image.colorAt(50, 20), kBlack);
+    EXPECT_EQ(image.colorAt(70, 20), kWhite);
+    EXPECT_EQ(image.colorAt(100, 20), kRed);
+    EXPECT_FLOAT_EQ(renderer->totals().blendedCover, (20 * 40 * 2 + 40 * 40) / 20000.0f);
+}
+
 // The picture of "framed.png" without its borders: whole, in two pieces side by side, and its left half alone. Pieces
 // are cut only where their seams run straight along the pixels.
 TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {

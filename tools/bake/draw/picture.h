@@ -27,6 +27,8 @@ struct Picture {
 
     /// The smallest box around all that is not transparent; one pixel for a blank picture.
     PixelBox inkBox() const;
+    /// The ink box with the pixel around it that filtering draws in, where the picture has one.
+    PixelBox filteredInkBox() const;
     /// No pixel lets anything behind it show through.
     bool isOpaque() const;
     Picture cut(PixelBox box) const;

@@ -62,11 +62,7 @@ std::optional<Layout> smallestLayout(const std::vector<Picture>& pictures) {
 PixelBox keptBox(const SheetFrame& frame) {
     const Picture& picture = frame.picture;
     if (frame.borders.any()) return {0, 0, picture.width, picture.height};
-    const PixelBox ink = picture.inkBox();
-    const int left = std::max(ink.x - 1, 0);
-    const int top = std::max(ink.y - 1, 0);
-    return {left, top, std::min(ink.x + ink.width + 1, picture.width) - left,
-            std::min(ink.y + ink.height + 1, picture.height) - top};
+    return picture.filteredInkBox();
 }
 
 /// Whether any pixel of the column shows in rows `top` to `bottom`, without it.

@@ -108,13 +108,13 @@ std::vector<Picture> Tileset::renderTiles(Diagnostics& diagnostics) const {
     return tiles;
 }
 
-std::vector<int> Tileset::opaqueTiles(Diagnostics& diagnostics) const {
-    std::vector<int> opaque;
-    const std::vector<Picture> tiles = renderTiles(diagnostics);
-    for (int place = 0; place < std::ssize(tiles); ++place) {
-        if (tiles[place].isOpaque()) opaque.push_back(place);
+std::vector<TileInk> Tileset::inkOfTiles(Diagnostics& diagnostics) const {
+    std::vector<TileInk> inks;
+    for (const Picture& tile : renderTiles(diagnostics)) {
+        const bool blank = std::ranges::all_of(tile.pixels, [](uint32_t pixel) { return pixel >> 24 == 0; });
+        inks.push_back({tile.isOpaque(), blank ? PixelBox{} : tile.filteredInkBox()});
     }
-    return opaque;
+    return inks;
 }
 
 Picture Tileset::assemble(std::span<const Picture> tiles) const {

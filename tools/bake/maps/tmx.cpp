@@ -10,7 +10,7 @@ constexpr int kMarkerPixels = 2;
 static_assert(kMarkerColumns * kMarkerColumns + 1 == Tileset::kFirstGid);
 
 std::string tilesetElement(uint32_t firstGid, std::string_view image, glm::ivec2 imageSize, int tilePixels, int margin,
-                           std::span<const int> opaqueTiles = {}) {
+                           std::span<const TileInk> inks = {}) {
     const glm::ivec2 grid = imageSize / (tilePixels + 2 * margin);
     std::string text =
         fmt::format(R"( <tileset firstgid="{}" name="{}" tilewidth="{side}" tileheight="{side}" margin="{}" )"
@@ -18,10 +18,17 @@ std::string tilesetElement(uint32_t firstGid, std::string_view image, glm::ivec2
                     "\n  <image source=\"{}\" width=\"{}\" height=\"{}\"/>\n",
                     firstGid, image.substr(0, image.find('.')), margin, 2 * margin, grid.x * grid.y, grid.x, image,
                     imageSize.x, imageSize.y, fmt::arg("side", tilePixels));
-    for (const int tile : opaqueTiles) {
-        text += fmt::format(R"(  <tile id="{}"><properties><property name="opaque" type="bool" value="true"/>)"
-                            "</properties></tile>\n",
-                            tile);
+    for (int tile = 0; tile < std::ssize(inks); ++tile) {
+        const auto [opaque, box] = inks[tile];
+        std::string properties;
+        if (opaque) properties += R"(<property name="opaque" type="bool" value="true"/>)";
+        if (box.width != tilePixels || box.height != tilePixels) {
+            properties +=
+                fmt::format(R"(<property name="ink" value="{},{},{},{}"/>)", box.x, box.y, box.width, box.height);
+        }
+        if (!properties.empty()) {
+            text += fmt::format("  <tile id=\"{}\"><properties>{}</properties></tile>\n", tile, properties);
+        }
     }
     return text + " </tileset>\n";
 }
@@ -51,7 +58,7 @@ Picture markerImage() {
 }
 
 std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset,
-                      std::span<const int> opaqueTiles) {
+                      std::span<const TileInk> inks) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     text += fmt::format(R"(<map version="1.9" orientation="orthogonal" renderorder="right-down" width="{0}" )"
                         R"(height="{1}" tilewidth="{2}" tileheight="{2}" infinite="0">)"
@@ -59,7 +66,7 @@ std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> pai
                         layout.size.x, layout.size.y, kCellSide);
     text += tilesetElement(1, kMarkerImage, glm::ivec2(kMarkerColumns * kMarkerPixels), kMarkerPixels, 0);
     text += tilesetElement(Tileset::kFirstGid, kGroundImage, tileset.imageSize(), Tileset::kTilePixels,
-                           Tileset::kExtrusion, opaqueTiles);
+                           Tileset::kExtrusion, inks);
     int id = 0;
     for (const PaintedLayer& layer : painted) {
         text += layerElement(++id, layer, layout.size, fmt::format(R"(tintcolor="#{:06x}")", layer.tint));
