@@ -59,6 +59,7 @@ constexpr Goal kGoals[]{
     {"Battle in a window at 60 fps, CPU", "BattleInAWindow", Counter, 150, "%", "cpu_percent"},
     {"Battle in a window at 60 fps, resident memory", "BattleInAWindow", Counter, 155, "MB", "resident_mb"},
     {"Battle in a window, frames a second", "BattleInAWindow", Counter, 59, "", "frames_per_second", Bound::AtLeast},
+    {"Battle in a window, CPU a frame on one thread", "BattleInAWindow", Counter, 16, "ms", "frame_cpu_ms_one_thread"},
     {"Slowest window opening", "OpenWindow", RealTime, 16, "ms"},
     {"List scrolling, a frame", "ScrollList", RealTime, 16, "ms"},
     {"Drag move, allocations", "DragAnItem", Counter, 0, "", "allocations"},

@@ -184,11 +184,16 @@ std::optional<WindowFigures> playBattleInAWindow() {
     return WindowFigures{100 * (processCpuSeconds() - cpuBefore) / seconds, megabytesOf("VmRSS:"), frames / seconds};
 }
 
-/// Runs the benchmark again in a process of its own, under a display server of its own.
-std::optional<WindowFigures> battleInAWindowUnderXvfb() {
+/// Mesa's software rasterizer then works on the thread that draws. Its work is then the CPU of each frame, free of
+/// the waits of its many threads on a loaded machine.
+constexpr const char* kOneRasterizerThread = "LP_NUM_THREADS=0 ";
+
+/// Runs the benchmark again in a process of its own, under a display server of its own, with `settings` for the
+/// environment.
+std::optional<WindowFigures> battleInAWindowUnderXvfb(const std::string& settings = "") {
     const TemporaryFolder folder;
     const std::string report = folder.path() + "/figures";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " +
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " + settings +
                                 std::string(kWindowVariable) + "=" + quoted(report) + " " +
                                 quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
                                 quoted("--benchmark_filter=^BattleInAWindow(/|$)") + " >/dev/null 2>&1";
@@ -201,17 +206,23 @@ std::optional<WindowFigures> battleInAWindowUnderXvfb() {
 }
 
 /// The busiest battle at 60 frames a second in the window of a display server: the CPU of all the process's threads,
-/// the rasterizer's among them, and its resident memory.
+/// the rasterizer's among them, and its resident memory; and, played again with one rasterizer thread, the CPU that
+/// each frame takes.
 void BattleInAWindow(benchmark::State& state) {
     const char* report = std::getenv(kWindowVariable);
     std::optional<WindowFigures> figures;
-    for (auto _ : state) figures = report ? playBattleInAWindow() : battleInAWindowUnderXvfb();
-    if (!figures) return state.SkipWithError("the battle did not play in a window under Xvfb");
+    std::optional<WindowFigures> alone;
+    for (auto _ : state) {
+        figures = report ? playBattleInAWindow() : battleInAWindowUnderXvfb();
+        if (!report) alone = battleInAWindowUnderXvfb(kOneRasterizerThread);
+    }
+    if (!figures || (!report && !alone)) return state.SkipWithError("the battle did not play in a window under Xvfb");
     if (report)
         std::ofstream(report) << figures->cpuPercent << ' ' << figures->residentMb << ' ' << figures->framesPerSecond;
     state.counters["cpu_percent"] = figures->cpuPercent;
     state.counters["resident_mb"] = figures->residentMb;
     state.counters["frames_per_second"] = figures->framesPerSecond;
+    if (alone) state.counters["frame_cpu_ms_one_thread"] = 10 * alone->cpuPercent / alone->framesPerSecond;
 }
 BENCHMARK(BattleInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
