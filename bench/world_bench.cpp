@@ -5,9 +5,11 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "app/game_control.h"
 #include "core/ids/maps.h"
@@ -15,6 +17,7 @@
 #include "drive/temporary_folder.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
+#include "engine/system/frame_pacer.h"
 #include "scene/city.h"
 #include "tools/allocations.h"
 #include "tools/bare_loop.h"
@@ -32,6 +35,8 @@ constexpr int kSteps = 90 * Stage::kStepsPerSecond;
 
 /// The hero on auto-play, on a field map of its own level.
 struct Hunt {
+    explicit Hunt(DriveOptions options = {}) : driver(std::move(options)) {}
+
     Driver driver;
     bool started = static_cast<bool>(driver.run("start 3 10 9\nauto on\nwait 20"));
 
@@ -70,14 +75,19 @@ BENCHMARK(BattleStep)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 /// Names, in the process that runs one benchmark alone, the file where it leaves its peak memory.
 constexpr const char* kAloneVariable = "VELOR_BENCH_ALONE";
 
+/// A figure of this process's own memory, such as "VmRSS:".
+double megabytesOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
 /// The high-water mark of this process's own memory. Not getrusage's, which a new program inherits from the process
 /// that started it.
 double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
-    }
-    return 0;
+    return megabytesOf("VmHWM:");
 }
 
 /// The peak memory of the benchmark in a process of its own, or nothing when that cannot be run. In that process,
@@ -118,8 +128,103 @@ void BattleDrawnVsBare(benchmark::State& state) {
     if (!renderer) return state.SkipWithError("the game did not start");
     hunt.joinBattle();
     raceBareLoop(state, *renderer, [&] { hunt.driver.draw(); });
+    state.counters["blended_cover"] = renderer->totals().blendedCover;
+    state.counters["opaque_cover"] = renderer->totals().opaqueCover;
 }
 BENCHMARK(BattleDrawnVsBare)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+/// Names, in the process that plays the battle in a window, the file where it leaves its figures.
+constexpr const char* kWindowVariable = "VELOR_BENCH_WINDOW";
+/// Long enough for the rasterizer's threads and the textures uploaded a frame at a time to settle.
+constexpr double kWindowWarmUpSeconds = 3;
+constexpr double kWindowSeconds = 12;
+
+/// Of all the process's threads.
+double processCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+struct WindowFigures {
+    double cpuPercent = 0;
+    double residentMb = 0;
+    double framesPerSecond = 0;
+};
+
+/// Plays the battle in a window as the game's frame loop does: steps as real time asks, one texture uploaded ahead
+/// and a frame shown each 60th of a second.
+std::optional<WindowFigures> playBattleInAWindow() {
+    Hunt hunt({.window = true});
+    Renderer* const renderer = hunt.started ? hunt.driver.draw() : nullptr;
+    if (!renderer) return std::nullopt;
+    hunt.joinBattle();
+
+    using Clock = std::chrono::steady_clock;
+    FramePacer pacer(Clock::now());
+    const auto playFor = [&](double seconds) {
+        int frames = 0;
+        for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+            const int steps = pacer.takeDueSteps(Clock::now());
+            for (int i = 0; i < steps; ++i) hunt.driver.step();
+            if (steps > 0) {
+                renderer->uploadNextTexture();
+                hunt.driver.draw();
+                ++frames;
+            }
+            std::this_thread::sleep_until(pacer.nextStep() - FramePacer::kStep / 4);
+        }
+        return frames;
+    };
+    playFor(kWindowWarmUpSeconds);
+    const double cpuBefore = processCpuSeconds();
+    const auto begun = Clock::now();
+    const int frames = playFor(kWindowSeconds);
+    const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+    return WindowFigures{100 * (processCpuSeconds() - cpuBefore) / seconds, megabytesOf("VmRSS:"), frames / seconds};
+}
+
+/// Mesa's software rasterizer then works on the thread that draws. Its work is then the CPU of each frame, free of
+/// the waits of its many threads on a loaded machine.
+constexpr const char* kOneRasterizerThread = "LP_NUM_THREADS=0 ";
+
+/// Runs the benchmark again in a process of its own, under a display server of its own, with `settings` for the
+/// environment.
+std::optional<WindowFigures> battleInAWindowUnderXvfb(const std::string& settings = "") {
+    const TemporaryFolder folder;
+    const std::string report = folder.path() + "/figures";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " + settings +
+                                std::string(kWindowVariable) + "=" + quoted(report) + " " +
+                                quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
+                                quoted("--benchmark_filter=^BattleInAWindow(/|$)") + " >/dev/null 2>&1";
+    WindowFigures figures;
+    if (!outputOf(command) ||
+        !(std::ifstream(report) >> figures.cpuPercent >> figures.residentMb >> figures.framesPerSecond)) {
+        return std::nullopt;
+    }
+    return figures;
+}
+
+/// The busiest battle at 60 frames a second in the window of a display server: the CPU of all the process's threads,
+/// the rasterizer's among them, and its resident memory; and, played again with one rasterizer thread, the CPU that
+/// each frame takes.
+void BattleInAWindow(benchmark::State& state) {
+    const char* report = std::getenv(kWindowVariable);
+    std::optional<WindowFigures> figures;
+    std::optional<WindowFigures> alone;
+    for (auto _ : state) {
+        figures = report ? playBattleInAWindow() : battleInAWindowUnderXvfb();
+        if (!report) alone = battleInAWindowUnderXvfb(kOneRasterizerThread);
+    }
+    if (!figures || (!report && !alone)) return state.SkipWithError("the battle did not play in a window under Xvfb");
+    if (report)
+        std::ofstream(report) << figures->cpuPercent << ' ' << figures->residentMb << ' ' << figures->framesPerSecond;
+    state.counters["cpu_percent"] = figures->cpuPercent;
+    state.counters["resident_mb"] = figures->residentMb;
+    state.counters["frames_per_second"] = figures->framesPerSecond;
+    if (alone) state.counters["frame_cpu_ms_one_thread"] = 10 * alone->cpuPercent / alone->framesPerSecond;
+}
+BENCHMARK(BattleInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 void AutoPlayStep(benchmark::State& state) {
     Hunt hunt;

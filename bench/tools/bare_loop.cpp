@@ -14,13 +14,19 @@ namespace {
 
 struct DrawCall {
     unsigned texture;
+    bool blended;
     std::vector<Renderer::Vertex> vertices;
 };
 
-/// Relies on the program, buffers and blending that the renderer leaves bound.
+/// Relies on the program, buffers and blend function that the renderer leaves bound.
 void drawBare(const std::vector<DrawCall>& calls) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (const auto& [texture, vertices] : calls) {
+    for (const auto& [texture, blended, vertices] : calls) {
+        if (blended) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
         glBindTexture(GL_TEXTURE_2D, texture);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Renderer::Vertex)),
                      vertices.data(), GL_STREAM_DRAW);
@@ -44,7 +50,9 @@ double median(std::vector<double> values) {
 
 void raceBareLoop(benchmark::State& state, Renderer& renderer, const std::function<void()>& drawFrame) {
     std::vector<DrawCall> calls;
-    renderer.setObserver([&](unsigned texture, const auto& vertices) { calls.push_back({texture, vertices}); });
+    renderer.setObserver([&](unsigned texture, bool blended, const auto& vertices) {
+        calls.push_back({texture, blended, vertices});
+    });
     secondsToFinish(drawFrame);
     renderer.setObserver({});
 

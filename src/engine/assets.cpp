@@ -27,7 +27,16 @@ bool Assets::loadSheet(std::string_view path) {
     Texture& image = texture(path, sheet->image);
     image.mipmapped = sheet->mipmapped;
     for (const FrameData& data : sheet->frames) {
-        frames_[data.name] = Frame{data, &image, textureCoordinates(data.pixels, sheet->imageSize)};
+        Frame& frame = frames_[data.name] = Frame{data, &image, textureCoordinates(data.pixels, sheet->imageSize)};
+        // Each corner comes of its pixel alone, so that pieces that meet have equal corners there.
+        const auto pointOf = [&](Vec2 pixel) {
+            return data.drawn.origin + Vec2{pixel.x, data.pixels.size.y - pixel.y} * data.drawn.size / data.pixels.size;
+        };
+        for (const Rect& piece : data.pieces) {
+            frame.drawnPieces.push_back(
+                {pointOf({piece.left(), piece.top()}), pointOf({piece.right(), piece.bottom()}),
+                 textureCoordinates({data.pixels.origin + piece.origin, piece.size}, sheet->imageSize)});
+        }
     }
     return true;
 }

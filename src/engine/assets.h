@@ -26,8 +26,16 @@ struct Texture {
 
 /// A loaded picture of a sheet.
 struct Frame : FrameData {
+    /// A part of the picture that is drawn on its own.
+    struct Piece {
+        Vec2 low;   ///< its lower left corner within `size`, as `drawn` is measured
+        Vec2 high;  ///< its upper right corner
+        Rect uv;
+    };
+
     Texture* texture = nullptr;
     Rect uv;  ///< from the picture's lower left; its height is negative, since images run downward
+    std::vector<Piece> drawnPieces;  ///< of `pieces`
 };
 
 /// A loaded armature or skeleton, shared by all its instances.

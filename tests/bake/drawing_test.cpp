@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "bake/draw/art_reader.h"
@@ -107,6 +109,59 @@ TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
     EXPECT_EQ(packed[4].drawn.size, Vec2(0, 0));
 
     EXPECT_FALSE(packSheet({{{"wide", Picture(2047, 1), {1, 1}, {.left = 1}}}}));
+}
+
+// A ring leaves out its middle and its corners; a solid square, a small ring and one with borders are drawn whole.
+TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
+    const auto ringOf = [](int side) {
+        Picture ring(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const float apart = std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f);
+                if (std::abs(apart - side * 0.4f) < 2) ring.at(x, y) = kRed;
+            }
+        }
+        return ring;
+    };
+    Picture solid(100, 100);
+    std::ranges::fill(solid.pixels, kBlue);
+    const std::vector<SheetFrame> frames{{"ring", ringOf(150), {75, 75}},
+                                         {"solid", solid, {50, 50}},
+                                         {"small", ringOf(40), {20, 20}},
+                                         {"rimmed", ringOf(150), {75, 75}, {.left = 1}}};
+    const auto sheet = packSheet(frames);
+    ASSERT_TRUE(sheet);
+    const FrameData& ring = sheet->data.frames[0];
+    for (const FrameData& whole : std::span(sheet->data.frames).subspan(1)) EXPECT_THAT(whole.pieces, IsEmpty());
+
+    const auto piecesHolding = [&](int x, int y) {
+        return std::ranges::count_if(ring.pieces, [&](const Rect& piece) {
+            return piece.contains({x + 0.5f, y + 0.5f});
+        });
+    };
+    const auto showsNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nearX = x + dx, nearY = y + dy;
+                if (nearX < 0 || nearY < 0 || nearX >= ring.pixels.size.x || nearY >= ring.pixels.size.y) continue;
+                const int imageX = static_cast<int>(ring.pixels.origin.x) + nearX;
+                if (sheet->image.at(imageX, static_cast<int>(ring.pixels.origin.y) + nearY) >> 24 != 0) return true;
+            }
+        }
+        return false;
+    };
+    float area = 0;
+    for (const Rect& piece : ring.pieces) area += piece.size.x * piece.size.y;
+    EXPECT_LT(area, 0.6f * ring.pixels.size.x * ring.pixels.size.y);
+    for (int y = 0; y < ring.pixels.size.y; ++y) {
+        for (int x = 0; x < ring.pixels.size.x; ++x) {
+            EXPECT_LE(piecesHolding(x, y), 1) << "drawn twice at " << x << "," << y;
+            if (showsNear(x, y)) {
+                EXPECT_EQ(piecesHolding(x, y), 1) << "left out at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(decodeSheet(encodeSheet(sheet->data))->frames[0].pieces, ring.pieces);
 }
 
 }  // namespace

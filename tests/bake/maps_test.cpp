@@ -152,5 +152,27 @@ TEST(GroundTiles, EdgesAreTurnedToFitTheGround) {
     EXPECT_GT(tiles.size(), 16u);
 }
 
+/// The game draws opaque tiles without blending, so an edge that is marked so would hide the ground under it; and it
+/// draws a tile only within its ink, so a fill must be drawn whole and the rest over less of their cell.
+TEST(GroundTiles, TheFillsAloneAreOpaqueAndWhole) {
+    ContentReader content(VELOR_CONTENT_FOLDER);
+    const Tileset tileset(ArtReader(content).read("art/maps/ground.svg"));
+    const std::vector<TileInk> inks = tileset.inkOfTiles(content.diagnostics());
+    ASSERT_EQ(inks.size(), tileset.drawings().size());
+    int fills = 0;
+    int trimmed = 0;
+    for (std::size_t place = 0; place < inks.size(); ++place) {
+        const bool isFill = splitWords(tileset.drawings()[place].name).at(1) == "fill";
+        const PixelBox& box = inks[place].box;
+        const bool whole = box.width == Tileset::kTilePixels && box.height == Tileset::kTilePixels;
+        fills += isFill ? 1 : 0;
+        trimmed += whole ? 0 : 1;
+        EXPECT_EQ(inks[place].opaque, isFill) << tileset.drawings()[place].name;
+        EXPECT_TRUE(whole || !isFill) << tileset.drawings()[place].name;
+    }
+    EXPECT_GE(fills, 20);
+    EXPECT_GE(trimmed, 20);
+}
+
 }  // namespace
 }  // namespace velor

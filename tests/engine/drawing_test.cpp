@@ -174,6 +174,94 @@ TEST_F(Drawing, ATileMapRunsFromTheTopAndDrawsOnlyWhatShows) {
     EXPECT_EQ(renderer->totals().quads, 2);
 }
 
+// The tiles of the map are "half.png", whose right half is clear, and "framed.png" under it. One is said to be opaque:
+// it is drawn without blending, and its clear half then hides what is behind it, unless its tint lets that through.
+TEST_F(Drawing, AnOpaqueTileOrFillIsDrawnWithoutBlending) {
+    files.write("map.tmx", R"(<map width="1" height="1" tilewidth="80" tileheight="80">
+        <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/>
+          <tile id="1"><properties><property name="opaque" type="bool" value="true"/></properties></tile>
+          <tile id="9"><properties><property name="opaque" type="bool" value="true"/></properties></tile>
+        </tileset>
+        <layer name="Under" width="1" height="1"><data encoding="csv">3</data></layer>
+        <layer name="Over" width="1" height="1"><data encoding="csv">2</data></layer>
+        </map>)");
+    struct Case {
+        int opacity;
+        Color right;
+        float blendedCover;
+        float opaqueCover;
+    };
+    for (const auto& [opacity, right, blendedCover, opaqueCover] :
+         {Case{255, kBlack, 0.32f, 0.32f + 0.02f}, Case{254, Color{0, 254, 0}, 0.64f, 0.02f}}) {
+        SCOPED_TRACE(opacity);
+        scene().removeAllChildren();
+        scene().add<TileMap>({}, "map.tmx").setOpacity(opacity);
+        scene().add<Canvas>({}).fillRect({{100, 0}, {20, 20}}, kRed);
+
+        const Image image = draw();
+        EXPECT_EQ(image.colorAt(50, 40), right);
+        EXPECT_EQ(image.colorAt(110, 10), kRed);
+        EXPECT_FLOAT_EQ(renderer->totals().blendedCover, blendedCover);
+        EXPECT_FLOAT_EQ(renderer->totals().opaqueCover, opaqueCover);
+    }
+}
+
+// Tile 1 is "half.png", whose ink is its left half, and tile 2 one whose ink does not fit. The first is drawn over that
+// half of its cell alone, and mirrored over the other half.
+TEST_F(Drawing, ATileIsDrawnOnlyOverItsInk) {
+    files.write("map.tmx", R"(<map width="3" height="1" tilewidth="40" tileheight="40">
+        <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/>
+          <tile id="1"><properties><property name="ink" value="0,0,8,16"/></properties></tile>
+          <tile id="3"><properties><property name="ink" value="0,0,17,16"/></properties></tile>
+        </tileset>
+        <layer name="Ground" width="3" height="1"><data encoding="csv">2,2147483650,4</data></layer>
+        </map>)");
+    scene().add<TileMap>({}, "map.tmx");
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(10, 20), kWhite);
+    EXPECT_EQ(image.colorAt(30, 20), kBlack);
+    EXPECT_EQ(image.colorAt(50, 20), kBlack);
+    EXPECT_EQ(image.colorAt(70, 20), kWhite);
+    EXPECT_EQ(image.colorAt(100, 20), kRed);
+    EXPECT_FLOAT_EQ(renderer->totals().blendedCover, (20 * 40 * 2 + 40 * 40) / 20000.0f);
+}
+
+// The picture of "framed.png" without its borders: whole, in two pieces side by side, and its left half alone. Pieces
+// are cut only where their seams run straight along the pixels.
+TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
+    const Rect framed{{32, 0}, {16, 16}};
+    const Rect left{{0, 0}, {8, 16}};
+    files.write("pieces.plist",
+                encodeSheet({"test.png",
+                             {64, 16},
+                             {{"whole.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true},
+                              {"halves.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left, {{8, 0}, {8, 16}}}},
+                              {"left.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left}}}}));
+    stage.assets().loadSheet("pieces.plist");
+    const auto drawAlone = [&](const char* frame, float degrees) {
+        scene().removeAllChildren();
+        scene().add<Sprite>({.at = {100, 50}}, frame, Vec2{64, 64}).setRotation(degrees);
+        return draw();
+    };
+    for (const float degrees : {0.0f, 30.0f}) {
+        SCOPED_TRACE(degrees);
+        const Image whole = drawAlone("whole.png", degrees);
+        const Image cut = drawAlone("halves.png", degrees);
+        EXPECT_EQ(renderer->totals().quads, degrees == 0 ? 2 : 1);
+        int mostApart = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const Tint one = whole.pixels[i];
+            const Tint other = cut.pixels[i];
+            mostApart =
+                std::max({mostApart, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+        EXPECT_LE(mostApart, 1);
+    }
+    const Image half = drawAlone("left.png", 0);
+    EXPECT_EQ(half.colorAt(90, 50), kGreen);
+    EXPECT_EQ(half.colorAt(110, 50), kBlack);
+}
+
 class Figure : public Drawing {
 protected:
     Figure() {

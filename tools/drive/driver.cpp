@@ -193,14 +193,21 @@ Vec2 Driver::toDesign(Vec2 windowPoint) const {
 }
 
 Renderer* Driver::draw() {
-    if (!device_->display) device_->display = Display::open("velor", options_.size, Display::Kind::OffScreen);
+    if (!device_->display) {
+        const auto kind = options_.window ? Display::Kind::Window : Display::Kind::OffScreen;
+        device_->display = Display::open("velor", options_.size, kind);
+    }
     if (!device_->display) return nullptr;
     std::optional<Renderer>& renderer = session_->renderer;
     if (!renderer) renderer.emplace(stage().assets());
     renderer->setViewport({{0, 0}, options_.size});
     stage().draw(*renderer);
-    // The game presents each frame. Here nothing does, and the GL would gather the next frame on top of this one.
-    glFinish();
+    if (options_.window) {
+        device_->display->present();
+    } else {
+        // The game presents each frame. Here nothing does, and the GL would gather the next frame on top of this one.
+        glFinish();
+    }
     return &*renderer;
 }
 

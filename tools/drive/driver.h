@@ -33,6 +33,7 @@ struct DriveOptions {
     std::string server = "";
     Vec2 size{800, 480};
     bool verbose = false;  ///< passes the game's log on to standard error
+    bool window = false;   ///< shows each drawn frame in a window of the display server, as the game does
 
     // What a test can put in the place of the real thing. The first two must outlive the driver.
     FileSystem* disk = nullptr;
@@ -78,7 +79,7 @@ public:
     std::optional<Vec2> find(std::string_view target) const;
     bool sees(std::string_view target) const { return find(target).has_value(); }
     Vec2 toDesign(Vec2 windowPoint) const;
-    /// Draws a frame. Null where there is no OpenGL ES.
+    /// Draws a frame, and shows it if there is a window. Null where there is no OpenGL ES.
     Renderer* draw();
     Outcome shot(const std::string& path);
 

@@ -54,13 +54,31 @@ bool readRect(pugi::xml_node value, Rect& rect) {
     return readNumbers(value, {&rect.origin.x, &rect.origin.y, &rect.size.x, &rect.size.y});
 }
 
+/// Rectangles one after the other, four numbers each; an absent value has none.
+bool readRects(pugi::xml_node value, std::vector<Rect>& rects) {
+    if (!value) return true;
+    const std::vector<std::string_view> numbers = split(value.child_value(), ',');
+    if (numbers.size() % 4 != 0) return false;
+    for (std::size_t i = 0; i < numbers.size(); i += 4) {
+        std::array<float, 4> parsed{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::optional<float> number = parseFloat(numbers[i + k]);
+            if (!number || !std::isfinite(*number)) return false;
+            parsed[k] = *number;
+        }
+        rects.push_back({{parsed[0], parsed[1]}, {parsed[2], parsed[3]}});
+    }
+    return true;
+}
+
 bool readFrame(pugi::xml_node dictionary, FrameData& frame) {
     Borders& rim = frame.borders;
     const pugi::xml_node borders = entry(dictionary, "borders");
     frame.opaque = isSet(dictionary, "opaque");
     return readRect(entry(dictionary, "pixels"), frame.pixels) && readRect(entry(dictionary, "drawn"), frame.drawn) &&
            readNumbers(entry(dictionary, "size"), {&frame.size.x, &frame.size.y}) &&
-           (!borders || readNumbers(borders, {&rim.left, &rim.bottom, &rim.right, &rim.top}));
+           (!borders || readNumbers(borders, {&rim.left, &rim.bottom, &rim.right, &rim.top})) &&
+           readRects(entry(dictionary, "pieces"), frame.pieces);
 }
 
 }  // namespace
@@ -83,6 +101,13 @@ std::string encodeSheet(const SheetData& sheet) {
         const Borders& rim = frame.borders;
         if (rim.any()) addNumbers(dictionary, "borders", {rim.left, rim.bottom, rim.right, rim.top});
         if (frame.opaque) addEntry(dictionary, "opaque", "true");
+        if (!frame.pieces.empty()) {
+            std::vector<float> numbers;
+            for (const Rect& piece : frame.pieces) {
+                numbers.insert(numbers.end(), {piece.origin.x, piece.origin.y, piece.size.x, piece.size.y});
+            }
+            addEntry(dictionary, "pieces", "string").text() = fmt::format("{}", fmt::join(numbers, ",")).c_str();
+        }
     }
     std::ostringstream text;
     document.save(text);

@@ -27,6 +27,8 @@ struct FrameData {
     Rect drawn;           ///< the part of `size` that `pixels` shows, from the lower left; empty if all is transparent
     Borders borders;      ///< a frame that has them is not trimmed: a smaller `drawn` is stretched to `size`
     bool opaque = false;  ///< no pixel of `drawn` is wholly transparent: as a stencil it is a plain rectangle
+    /// Pieces of `pixels`, from its top left, outside which nothing shows, not even through filtering. None: all of it.
+    std::vector<Rect> pieces;
 };
 
 /// A sprite sheet: a property list beside a PNG with straight alpha. Skeletons' atlases have this form too.

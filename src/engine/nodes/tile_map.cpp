@@ -79,6 +79,21 @@ std::optional<TileLayer> readLayer(pugi::xml_node element) {
     return layer.cells.size() == count ? std::optional(std::move(layer)) : std::nullopt;
 }
 
+/// "x,y,width,height" within a tile of this size. Nothing if it is absent or does not fit.
+std::optional<Rect> readInk(std::string_view text, Vec2 tileSize) {
+    const std::vector<std::string_view> numbers = split(text, ',');
+    if (numbers.size() != 4) return std::nullopt;
+    std::array<int, 4> box{};
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const std::optional<int> number = parseInt(trimmed(numbers[i]));
+        if (!number || *number < 0) return std::nullopt;
+        box[i] = *number;
+    }
+    const Rect ink{Vec2{box[0], box[1]}, Vec2{box[2], box[3]}};
+    if (ink.right() > tileSize.x || ink.top() > tileSize.y) return std::nullopt;
+    return ink;
+}
+
 bool readTileset(pugi::xml_node element, std::string_view mapPath, std::vector<TileMap::Tile>& tiles) {
     const auto pair = [](pugi::xml_node node, const char* x, const char* y) {
         return Vec2{node.attribute(x).as_float(), node.attribute(y).as_float()};
@@ -99,9 +114,22 @@ bool readTileset(pugi::xml_node element, std::string_view mapPath, std::vector<T
 
     Texture& texture = Stage::current().assets().texture(mapPath, image.attribute("source").value());
     tiles.resize(std::max(tiles.size(), static_cast<std::size_t>(firstGid + columns * rows)));
+    const auto cornerOf = [&](int i) { return margin + Vec2{i % columns, i / columns} * (tileSize + spacing); };
     for (int i = 0; i < columns * rows; ++i) {
-        const Vec2 corner = margin + Vec2{i % columns, i / columns} * (tileSize + spacing);
-        tiles[firstGid + i] = {&texture, textureCoordinates({corner, tileSize}, imageSize)};
+        tiles[firstGid + i] = {&texture, textureCoordinates({cornerOf(i), tileSize}, imageSize)};
+    }
+    for (const pugi::xml_node said : element.children("tile")) {
+        const int id = said.attribute("id").as_int(-1);
+        if (!isBetween(id, 0, columns * rows - 1)) continue;
+        TileMap::Tile& tile = tiles[firstGid + id];
+        const auto property = [&](const char* name) {
+            return said.child("properties").find_child_by_attribute("property", "name", name).attribute("value");
+        };
+        tile.opaque = property("opaque").as_bool();
+        const std::optional<Rect> ink = readInk(property("ink").value(), tileSize);
+        if (!ink) continue;
+        tile.uv = textureCoordinates({cornerOf(id) + ink->origin, ink->size}, imageSize);
+        tile.shown = {Vec2{ink->left(), tileSize.y - ink->top()} / tileSize, ink->size / tileSize};
     }
     return true;
 }
@@ -173,11 +201,16 @@ void TileMap::drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place
     const std::uint32_t gid = cell & kGidBits;
     if (gid >= tiles_.size() || !tiles_[gid].texture) return;
     const Tile& tile = tiles_[gid];
-    if (cell == gid) return renderer.quad(*tile.texture, place, tile.uv, paint);
+    if (tile.shown.size.x <= 0 || tile.shown.size.y <= 0) return;
+    const auto shownIn = [&](const Rect& cellRect) {
+        return Rect{cellRect.origin + tile.shown.origin * cellRect.size, tile.shown.size * cellRect.size};
+    };
+    if (cell == gid) return renderer.quad(*tile.texture, shownIn(place), tile.uv, paint, tile.opaque);
 
     Affine flip = flipOf(cell);
     flip.origin = place.centre();
-    renderer.quad(*tile.texture, Rect::around({0, 0}, place.size), tile.uv, {paint.transform * flip, paint.tint});
+    renderer.quad(*tile.texture, shownIn(Rect::around({0, 0}, place.size)), tile.uv,
+                  {paint.transform * flip, paint.tint}, tile.opaque);
 }
 
 }  // namespace velor

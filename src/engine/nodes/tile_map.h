@@ -19,8 +19,10 @@ struct TileLayer {
 };
 
 /// An orthogonal TMX map with embedded tilesets (margin and spacing are honoured) and layers in CSV or base64, plain
-/// or zlib. Its size is the map's. A layer with `visible="0"` is not drawn, and `tintcolor` is honoured. A missing or
-/// damaged file gives an empty map.
+/// or zlib. Its size is the map's. A layer with `visible="0"` is not drawn, and `tintcolor` is honoured. A tile whose
+/// boolean property "opaque" is true has no pixel that is not wholly opaque, and is drawn without blending; one whose
+/// property "ink" holds "x,y,width,height" shows nothing outside those pixels of it, from its top left, and is drawn
+/// only there. A missing or damaged file gives an empty map.
 class TileMap : public Node {
 public:
     explicit TileMap(std::string_view path);
@@ -32,6 +34,8 @@ public:
     struct Tile {
         Texture* texture = nullptr;
         Rect uv;
+        bool opaque = false;
+        Rect shown{{0, 0}, {1, 1}};  ///< the part of its cell that it is drawn over, from the lower left
     };
 
 protected:

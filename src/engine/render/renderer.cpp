@@ -137,15 +137,27 @@ Rect enclosing(const Rect& one, const Rect& other) {
     return {low, glm::max(one.origin + one.size, other.origin + other.size) - low};
 }
 
-template <std::size_t kCorners>
-Rect boundsOf(const std::array<Renderer::Vertex, kCorners>& corners) {
-    Vec2 low = corners[0].position;
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
+    Vec2 low = corners[0];
     Vec2 high = low;
-    for (const Renderer::Vertex& corner : corners) {
-        low = glm::min(low, corner.position);
-        high = glm::max(high, corner.position);
+    for (const Vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
     }
     return {low, high - low};
+}
+
+void setBlending(bool on) {
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+/// The area that a quad of these sides covers within its visible part of its bounds.
+float coverOf(Vec2 across, Vec2 up, const Rect& visibleBounds) {
+    return std::min(std::abs(across.x * up.y - across.y * up.x), visibleBounds.size.x * visibleBounds.size.y);
 }
 
 }  // namespace
@@ -196,7 +208,7 @@ void Renderer::begin(Vec2 windowSize) {
     glViewport(left, bottom, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_BLEND);
+    setBlending(blending_ = true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -215,27 +227,44 @@ void Renderer::useProgram(unsigned program) {
     glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
 }
 
-void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
     if (!texture.tried) upload(texture);
-    if (texture.handle != 0) add(texture.handle, rect, uv, paint);
+    if (texture.handle != 0) add(texture.handle, rect, uv, paint, opaque);
 }
 
 void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
     if (frame.drawn.size.x <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;
     const Vec2 stretch = rect.size / frame.size;
-    quad(*frame.texture, {rect.origin + frame.drawn.origin * stretch, frame.drawn.size * stretch}, frame.uv, paint);
+    const Rect whole{rect.origin + frame.drawn.origin * stretch, frame.drawn.size * stretch};
+    const Rect bounds = paint.transform.bounds(whole);
+    // Pieces that meet along a turned edge could leave a pixel between them, and a clip would cut them one by one.
+    const bool inPieces = !frame.drawnPieces.empty() && paint.transform.isUpright() &&
+                          (clips_.size() == 1 || holds(visibleArea(), bounds));
+    if (!inPieces) return quad(*frame.texture, whole, frame.uv, paint);
+
+    Texture& texture = *frame.texture;
+    if (!texture.tried) upload(texture);
+    if (texture.handle == 0 || !visibleArea().intersects(bounds) || paint.tint.a == 0) return;
+    // Where pieces meet they share their corners to the bit, so that no pixel of a seam is drawn twice or missed.
+    const auto at = [&](Vec2 point) { return paint.transform.apply(rect.origin + point * stretch); };
+    for (const Frame::Piece& piece : frame.drawnPieces) {
+        const std::array corners{at(piece.low), at({piece.high.x, piece.low.y}), at({piece.low.x, piece.high.y}),
+                                 at(piece.high)};
+        if (visibleArea().intersects(boundsOf(corners))) appendCorners(texture.handle, corners, piece.uv, paint, true);
+    }
 }
 
 void Renderer::fill(const Rect& rect, const Paint& paint) {
-    add(white_, rect, kWholeTexture, paint);
+    add(white_, rect, kWholeTexture, paint, true);
 }
 
-void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
     const Rect& area = visibleArea();
     const Rect bounds = paint.transform.bounds(rect);
     if (!area.intersects(bounds) || bounds.size.x <= 0 || bounds.size.y <= 0 || paint.tint.a == 0) return;
-    if (clips_.size() == 1 || holds(area, bounds)) return append(texture, rect, uv, paint);
-    if (paint.transform.isUpright()) return addTrimmed(texture, rect, uv, paint);
+    const bool blended = !opaque || paint.tint.a < 255;
+    if (clips_.size() == 1 || holds(area, bounds)) return append(texture, rect, uv, paint, blended);
+    if (paint.transform.isUpright()) return addTrimmed(texture, rect, uv, paint, blended);
 
     // A turned quad on the clip's edge is rare enough to have a draw call of its own.
     flush();
@@ -244,37 +273,46 @@ void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Pai
         rounded({viewport_.origin + area.origin * pixelsPerPoint, area.size * pixelsPerPoint});
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);
-    append(texture, rect, uv, paint);
+    append(texture, rect, uv, paint, blended);
     flush();
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
     const Rect kept = rect.intersection(paint.transform.inverse().bounds(visibleArea()));
     if (kept.size.x <= 0 || kept.size.y <= 0) return;
     const Vec2 uvPerPoint = uv.size / rect.size;
-    append(texture, kept, {uv.origin + (kept.origin - rect.origin) * uvPerPoint, kept.size * uvPerPoint}, paint);
+    append(texture, kept, {uv.origin + (kept.origin - rect.origin) * uvPerPoint, kept.size * uvPerPoint}, paint,
+           blended);
 }
 
-void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
     const Vec2 corner = paint.transform.apply(rect.origin);
     const Vec2 across = paint.transform.x * rect.size.x;
     const Vec2 up = paint.transform.y * rect.size.y;
-    const Tint tint = paint.tint.premultiplied();
-    const std::array<Vertex, 4> quad{{{corner, {uv.left(), uv.bottom()}, tint},
-                                      {corner + across, {uv.right(), uv.bottom()}, tint},
-                                      {corner + up, {uv.left(), uv.top()}, tint},
-                                      {corner + across + up, {uv.right(), uv.top()}, tint}}};
-    std::vector<Vertex>& vertices = batchFor(texture, boundsOf(quad)).vertices;
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    appendCorners(texture, {corner, corner + across, corner + up, corner + across + up}, uv, paint, blended);
 }
 
-// Blending makes order matter only where quads overlap, so a quad may join an earlier batch of its texture when it
+void Renderer::appendCorners(unsigned texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
+                             bool blended) {
+    const Tint tint = paint.tint.premultiplied();
+    const std::array<Vertex, 4> quad{{{corners[0], {uv.left(), uv.bottom()}, tint},
+                                      {corners[1], {uv.right(), uv.bottom()}, tint},
+                                      {corners[2], {uv.left(), uv.top()}, tint},
+                                      {corners[3], {uv.right(), uv.top()}, tint}}};
+    const Rect bounds = boundsOf(corners);
+    std::vector<Vertex>& vertices = batchFor(texture, blended, bounds).vertices;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    const float cover = coverOf(corners[1] - corners[0], corners[2] - corners[0], bounds.intersection(visibleArea()));
+    (blended ? totals_.blendedCover : totals_.opaqueCover) += cover / (windowSize_.x * windowSize_.y);
+}
+
+// Order matters only where quads overlap, so a quad may join an earlier batch of its texture and blending when it
 // overlaps none of the batches after that one.
-Renderer::Batch& Renderer::batchFor(unsigned texture, const Rect& bounds) {
+Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, const Rect& bounds) {
     for (std::size_t i = waiting_; i-- > 0 && waiting_ - i <= kBatchesLookedBack;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture) {
+        if (batch.texture == texture && batch.blended == blended) {
             if (batch.vertices.size() == kQuadsPerBatch * 4) break;
             batch.bounds = enclosing(batch.bounds, bounds);
             return batch;
@@ -284,6 +322,7 @@ Renderer::Batch& Renderer::batchFor(unsigned texture, const Rect& bounds) {
     if (waiting_ == batches_.size()) batches_.emplace_back();
     Batch& started = batches_[waiting_++];
     started.texture = texture;
+    started.blended = blended;
     started.bounds = bounds;
     started.vertices.clear();
     return started;
@@ -295,7 +334,8 @@ void Renderer::flush() {
 }
 
 void Renderer::draw(const Batch& batch) {
-    if (observer_) observer_(batch.texture, batch.vertices);
+    if (observer_) observer_(batch.texture, batch.blended, batch.vertices);
+    if (std::exchange(blending_, batch.blended) != batch.blended) setBlending(batch.blended);
     const auto quads = static_cast<int>(batch.vertices.size() / 4);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),

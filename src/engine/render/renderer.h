@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,10 +28,13 @@ public:
     struct Totals {
         int drawCalls = 0;
         int quads = 0;
+        /// How many times over the quads cover the window, of those blended with what is behind them and of the others.
+        float blendedCover = 0;
+        float opaqueCover = 0;
     };
 
     /// Sees each draw call's vertices, four to a quad, just before it is made.
-    using Observer = std::function<void(unsigned texture, const std::vector<Vertex>&)>;
+    using Observer = std::function<void(unsigned texture, bool blended, const std::vector<Vertex>&)>;
 
     explicit Renderer(Assets& assets);
     ~Renderer();
@@ -48,9 +52,12 @@ public:
     void begin(Vec2 windowSize);
     void end();
 
-    /// `rect` is in the space of `paint`; `uv` is the part of the texture, from the rect's lower left.
-    void quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    /// The frame's picture, with its untrimmed box stretched over `rect`.
+    /// `rect` is in the space of `paint`; `uv` is the part of the texture, from the rect's lower left. A quad whose
+    /// part of the texture is `opaque`, every pixel of it wholly so, replaces what lies behind it without blending,
+    /// unless its tint lets that show through.
+    void quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque = false);
+    /// The frame's picture, with its untrimmed box stretched over `rect`: a quad for each of its pieces, if it has
+    /// them.
     void frame(const Frame& frame, const Rect& rect, const Paint& paint);
     void fill(const Rect& rect, const Paint& paint);
 
@@ -81,15 +88,19 @@ private:
     /// Quads of one texture that wait to be drawn in one call.
     struct Batch {
         unsigned texture = 0;
+        bool blended = true;
         Rect bounds;  ///< of its quads, in the window
         std::vector<Vertex> vertices;
     };
 
     void upload(Texture& texture);
-    void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint);
-    Batch& batchFor(unsigned texture, const Rect& bounds);
+    void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
+    void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    /// Lower left, lower right, upper left and upper right, in the window.
+    void appendCorners(unsigned texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
+                       bool blended);
+    Batch& batchFor(unsigned texture, bool blended, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
     void draw(const Batch& batch);
@@ -109,6 +120,7 @@ private:
     Vec2 windowSize_{1, 1};
     std::vector<Rect> clips_;
     int stencilDepth_ = 0;
+    bool blending_ = true;
     /// The first `waiting_` are drawn at the next flush; the others keep their memory for the frames to come.
     std::vector<Batch> batches_;
     std::size_t waiting_ = 0;

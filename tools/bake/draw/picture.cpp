@@ -17,6 +17,17 @@ Surface surfaceOver(const Picture& picture) {
 
 }  // namespace
 
+PixelBox Picture::filteredInkBox() const {
+    const PixelBox ink = inkBox();
+    const int left = std::max(ink.x - 1, 0);
+    const int top = std::max(ink.y - 1, 0);
+    return {left, top, std::min(ink.x + ink.width + 1, width) - left, std::min(ink.y + ink.height + 1, height) - top};
+}
+
+bool Picture::isOpaque() const {
+    return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
 PixelBox Picture::inkBox() const {
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y) {

@@ -27,6 +27,10 @@ struct Picture {
 
     /// The smallest box around all that is not transparent; one pixel for a blank picture.
     PixelBox inkBox() const;
+    /// The ink box with the pixel around it that filtering draws in, where the picture has one.
+    PixelBox filteredInkBox() const;
+    /// No pixel lets anything behind it show through.
+    bool isOpaque() const;
     Picture cut(PixelBox box) const;
     /// Replaces the pixels under `other`, which must lie wholly inside, with the edge of `other` repeated `bleed`
     /// pixels outward. (x, y) is the corner of that larger box.

@@ -17,6 +17,16 @@ constexpr int kWidthStep = 64;
 /// Each picture's edge is repeated this far, so that filtering never takes in a neighbour.
 constexpr int kBleed = 1;
 
+/// A large picture is cut into bands of rows this high, and each band into the runs of its columns that show, so that
+/// the empty space about and inside a thin or round shape is not drawn.
+constexpr int kBandRows = 16;
+/// A run goes on over clear columns that are fewer than this.
+constexpr int kShortestGap = 16;
+/// Pictures smaller than this many pixels are drawn whole.
+constexpr int kLeastCutArea = 64 * 64;
+/// The pieces are kept only when they leave out at least this share of the picture.
+constexpr float kLeastSaving = 0.2f;
+
 struct Layout {
     int width = 0;
     int height = 0;
@@ -52,11 +62,58 @@ std::optional<Layout> smallestLayout(const std::vector<Picture>& pictures) {
 PixelBox keptBox(const SheetFrame& frame) {
     const Picture& picture = frame.picture;
     if (frame.borders.any()) return {0, 0, picture.width, picture.height};
-    const PixelBox ink = picture.inkBox();
-    const int left = std::max(ink.x - 1, 0);
-    const int top = std::max(ink.y - 1, 0);
-    return {left, top, std::min(ink.x + ink.width + 1, picture.width) - left,
-            std::min(ink.y + ink.height + 1, picture.height) - top};
+    return picture.filteredInkBox();
+}
+
+/// Whether any pixel of the column shows in rows `top` to `bottom`, without it.
+bool shows(const Picture& picture, int column, int top, int bottom) {
+    for (int row = top; row < bottom; ++row) {
+        if (picture.at(column, row) >> 24 != 0) return true;
+    }
+    return false;
+}
+
+/// The runs of columns of a band that show, from `first` to before `last`. A pixel is filtered into its neighbours, so
+/// each run takes in one more column on either side, and looks at one more row above and below.
+std::vector<std::pair<int, int>> runsOf(const Picture& picture, int top, int bottom) {
+    std::vector<std::pair<int, int>> runs;
+    const int above = std::max(top - 1, 0);
+    const int below = std::min(bottom + 1, picture.height);
+    for (int column = 0; column < picture.width; ++column) {
+        if (!shows(picture, column, above, below)) continue;
+        const int first = std::max(column - 1, 0);
+        if (!runs.empty() && first - runs.back().second < kShortestGap) {
+            runs.back().second = std::min(column + 2, picture.width);
+        } else {
+            runs.emplace_back(first, std::min(column + 2, picture.width));
+        }
+    }
+    return runs;
+}
+
+/// Boxes of the picture outside which nothing shows; none where drawing it whole costs little more.
+std::vector<Rect> piecesOf(const Picture& picture) {
+    const int area = picture.width * picture.height;
+    if (area < kLeastCutArea) return {};
+    std::vector<Rect> pieces;
+    float kept = 0;
+    for (int top = 0; top < picture.height; top += kBandRows) {
+        const int bottom = std::min(top + kBandRows, picture.height);
+        for (const auto& [first, last] : runsOf(picture, top, bottom)) {
+            kept += static_cast<float>((last - first) * (bottom - top));
+            // A run that the band above has too grows that band's piece downward; rows count from the top.
+            const auto above = std::ranges::find_if(pieces, [&](const Rect& piece) {
+                return piece.left() == first && piece.right() == last && piece.origin.y + piece.size.y == top;
+            });
+            if (above != pieces.end()) {
+                above->size.y += static_cast<float>(bottom - top);
+            } else {
+                pieces.push_back({Vec2(first, top), Vec2(last - first, bottom - top)});
+            }
+        }
+    }
+    if (kept > (1 - kLeastSaving) * static_cast<float>(area)) return {};
+    return pieces;
 }
 
 FrameData describe(const SheetFrame& frame, PixelBox box, const Picture& kept) {
@@ -68,6 +125,7 @@ FrameData describe(const SheetFrame& frame, PixelBox box, const Picture& kept) {
                       Vec2(box.width, box.height) * frame.size / whole};
     }
     data.opaque = std::ranges::none_of(kept.pixels, isClear);
+    if (!frame.borders.any()) data.pieces = piecesOf(kept);
     return data;
 }
 
@@ -123,6 +181,10 @@ void writeSheet(JobContext& job, const std::string& path, std::span<const SheetF
         if (job.previewing()) job.preview(sheet->data.image, contactSheet(frames));
     }
     sheet->data.mipmapped = mipmapped;
+    // A smaller level of detail filters in pixels further away than a piece reaches.
+    if (mipmapped) {
+        for (FrameData& frame : sheet->data.frames) frame.pieces.clear();
+    }
     job.write(path, encodeSheet(sheet->data));
 }
 

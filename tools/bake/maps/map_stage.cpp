@@ -85,9 +85,10 @@ void bakeMaps(JobContext& job) {
     addScenery(kit, scenery, job.diagnostics());
 
     const std::vector<MapLayout> layouts = layOutWorld(job, kit);
+    const std::vector<TileInk> inks = tileset.inkOfTiles(job.diagnostics());
     for (const MapLayout& layout : layouts) {
         job.write(fmt::format("{}mapgame{}.tmx", kMapFolder, layout.id),
-                  encodeTmx(layout, cutIntoTiles(layout, tileset), tileset));
+                  encodeTmx(layout, cutIntoTiles(layout, tileset), tileset, inks));
     }
     if (job.previewing() && job.diagnostics().empty()) previewMaps(job, layouts, tileset, scenery);
 }

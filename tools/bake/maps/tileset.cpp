@@ -108,6 +108,15 @@ std::vector<Picture> Tileset::renderTiles(Diagnostics& diagnostics) const {
     return tiles;
 }
 
+std::vector<TileInk> Tileset::inkOfTiles(Diagnostics& diagnostics) const {
+    std::vector<TileInk> inks;
+    for (const Picture& tile : renderTiles(diagnostics)) {
+        const bool blank = std::ranges::all_of(tile.pixels, [](uint32_t pixel) { return pixel >> 24 == 0; });
+        inks.push_back({tile.isOpaque(), blank ? PixelBox{} : tile.filteredInkBox()});
+    }
+    return inks;
+}
+
 Picture Tileset::assemble(std::span<const Picture> tiles) const {
     Picture image(imageSize().x, imageSize().y);
     int index = 0;

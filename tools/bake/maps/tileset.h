@@ -16,6 +16,13 @@ constexpr uint32_t kDiagonal = 0x20000000;
 constexpr uint32_t kAll = kAcross | kUpDown | kDiagonal;
 }  // namespace tileflip
 
+/// Of a tile's pixels.
+struct TileInk {
+    bool opaque = false;  ///< nothing shows through it
+    /// The pixels outside which nothing shows, not even through filtering; empty if none does.
+    PixelBox box;
+};
+
 /// The tiles of content/art/maps/ground.svg, known by their frames' names.
 class Tileset {
 public:
@@ -35,6 +42,8 @@ public:
 
     /// Each tile's picture, in the order of the global ids.
     std::vector<Picture> renderTiles(Diagnostics& diagnostics) const;
+    /// What the game needs to know of each tile's pixels, by its place in the tileset.
+    std::vector<TileInk> inkOfTiles(Diagnostics& diagnostics) const;
     Picture assemble(std::span<const Picture> tiles) const;
 
 private:

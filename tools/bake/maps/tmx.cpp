@@ -9,14 +9,28 @@ constexpr int kMarkerColumns = 16;
 constexpr int kMarkerPixels = 2;
 static_assert(kMarkerColumns * kMarkerColumns + 1 == Tileset::kFirstGid);
 
-std::string tilesetElement(uint32_t firstGid, std::string_view image, glm::ivec2 imageSize, int tilePixels,
-                           int margin) {
+std::string tilesetElement(uint32_t firstGid, std::string_view image, glm::ivec2 imageSize, int tilePixels, int margin,
+                           std::span<const TileInk> inks = {}) {
     const glm::ivec2 grid = imageSize / (tilePixels + 2 * margin);
-    return fmt::format(R"( <tileset firstgid="{}" name="{}" tilewidth="{side}" tileheight="{side}" margin="{}" )"
-                       R"(spacing="{}" tilecount="{}" columns="{}" tilerendersize="grid">)"
-                       "\n  <image source=\"{}\" width=\"{}\" height=\"{}\"/>\n </tileset>\n",
-                       firstGid, image.substr(0, image.find('.')), margin, 2 * margin, grid.x * grid.y, grid.x, image,
-                       imageSize.x, imageSize.y, fmt::arg("side", tilePixels));
+    std::string text =
+        fmt::format(R"( <tileset firstgid="{}" name="{}" tilewidth="{side}" tileheight="{side}" margin="{}" )"
+                    R"(spacing="{}" tilecount="{}" columns="{}" tilerendersize="grid">)"
+                    "\n  <image source=\"{}\" width=\"{}\" height=\"{}\"/>\n",
+                    firstGid, image.substr(0, image.find('.')), margin, 2 * margin, grid.x * grid.y, grid.x, image,
+                    imageSize.x, imageSize.y, fmt::arg("side", tilePixels));
+    for (int tile = 0; tile < std::ssize(inks); ++tile) {
+        const auto [opaque, box] = inks[tile];
+        std::string properties;
+        if (opaque) properties += R"(<property name="opaque" type="bool" value="true"/>)";
+        if (box.width != tilePixels || box.height != tilePixels) {
+            properties +=
+                fmt::format(R"(<property name="ink" value="{},{},{},{}"/>)", box.x, box.y, box.width, box.height);
+        }
+        if (!properties.empty()) {
+            text += fmt::format("  <tile id=\"{}\"><properties>{}</properties></tile>\n", tile, properties);
+        }
+    }
+    return text + " </tileset>\n";
 }
 
 std::string layerElement(int id, const PaintedLayer& layer, glm::ivec2 size, const std::string& attribute) {
@@ -43,7 +57,8 @@ Picture markerImage() {
     return {kMarkerColumns * kMarkerPixels, kMarkerColumns * kMarkerPixels};
 }
 
-std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset) {
+std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset,
+                      std::span<const TileInk> inks) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     text += fmt::format(R"(<map version="1.9" orientation="orthogonal" renderorder="right-down" width="{0}" )"
                         R"(height="{1}" tilewidth="{2}" tileheight="{2}" infinite="0">)"
@@ -51,7 +66,7 @@ std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> pai
                         layout.size.x, layout.size.y, kCellSide);
     text += tilesetElement(1, kMarkerImage, glm::ivec2(kMarkerColumns * kMarkerPixels), kMarkerPixels, 0);
     text += tilesetElement(Tileset::kFirstGid, kGroundImage, tileset.imageSize(), Tileset::kTilePixels,
-                           Tileset::kExtrusion);
+                           Tileset::kExtrusion, inks);
     int id = 0;
     for (const PaintedLayer& layer : painted) {
         text += layerElement(++id, layer, layout.size, fmt::format(R"(tintcolor="#{:06x}")", layer.tint));

@@ -11,6 +11,8 @@ inline constexpr const char* kGroundImage = "ground.png";
 /// The blank tileset of the marker layers.
 Picture markerImage();
 
-std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset);
+/// `inks` tell the game, by place in the tileset, which tiles it may draw without blending, and which part of each.
+std::string encodeTmx(const MapLayout& layout, std::span<const PaintedLayer> painted, const Tileset& tileset,
+                      std::span<const TileInk> inks);
 
 }  // namespace velor
