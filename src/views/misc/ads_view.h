@@ -6,7 +6,7 @@
 
 namespace velor {
 
-/// Offers a rewarded video, and shows what every view and every tenth and hundredth may bring. In Vietnamese only.
+/// Offers a rewarded video, and shows what every view and every tenth and hundredth may bring.
 class AdsView : public WorldPopup {
 public:
     static constexpr WindowTag kTag = WindowTag::VideoOffer;
