@@ -174,5 +174,44 @@ TEST(GroundTiles, TheFillsAloneAreOpaqueAndWhole) {
     EXPECT_GE(trimmed, 20);
 }
 
+/// An opaque tile hides its whole cell, so the layers under it keep nothing there; under a tile that lets some of the
+/// cell show through they keep theirs.
+TEST(GroundTiles, NothingIsLaidUnderAFillAndAllUnderAnEdge) {
+    ContentReader content(VELOR_CONTENT_FOLDER);
+    const Tileset tileset(ArtReader(content).read("art/maps/ground.svg"));
+    const std::vector<TileInk> inks = tileset.inkOfTiles(content.diagnostics());
+    MapLayout layout{.size = {25, 25}};
+    Ground soil{.name = "soil", .texture = "soil"};
+    Ground turf{.name = "turf", .texture = "turf"};
+    for (size_t i = 0; i < layout.cornerCount(); ++i) {
+        soil.depths.push_back(1);
+        turf.depths.push_back(5 - glm::length(layout.cornerAt(i)));
+    }
+    layout.grounds = {soil, turf};
+
+    const std::vector<PaintedLayer> layers = cutIntoTiles(layout, tileset);
+    ASSERT_EQ(layers.size(), 2u);
+    const auto isOpaque = [&](uint32_t cell) {
+        const uint32_t gid = cell & ~tileflip::kAll;
+        return gid >= Tileset::kFirstGid && inks.at(gid - Tileset::kFirstGid).opaque;
+    };
+    int hidden = 0;
+    int shownThrough = 0;
+    for (size_t i = 0; i < layout.cellCount(); ++i) {
+        const uint32_t upper = layers[1].cells[i];
+        const uint32_t lower = layers[0].cells[i];
+        if (upper == 0) continue;
+        if (isOpaque(upper)) {
+            EXPECT_EQ(lower, 0u) << "under the fill of cell " << i;
+            ++hidden;
+        } else {
+            EXPECT_TRUE(isOpaque(lower)) << "under the edge of cell " << i;
+            ++shownThrough;
+        }
+    }
+    EXPECT_GT(hidden, 20);
+    EXPECT_GT(shownThrough, 20);
+}
+
 }  // namespace
 }  // namespace velor
