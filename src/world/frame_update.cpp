@@ -1,5 +1,7 @@
 #include "world/frame_update.h"
 
+#include <utility>
+
 #include "core/player_class.h"
 #include "engine/numbers.h"
 #include "world/ai/actor_ai.h"
@@ -33,19 +35,28 @@ void moveHero(World& world) {
     if (hero.statusTicks > 0) --hero.statusTicks;
 }
 
-/// Auto-play goes for the nearest enemy.
+/// Auto-play goes for the nearest enemy: walks up to it and strikes it.
 void autoFight(World& world, const Quarry& nearest) {
     const PlayerClass& player = world.player;
-    if (!player.autoPlay || !nearest.found() || !nearest.actor->isOnMap() || world.map.heroActor->isHeld()) return;
-    if (nearest.distance >= player.autoRange) {
-        world.map.walkHeroTo(nearest.actor->position());
-        return;
-    }
-    nearest.actor->wear.count(nearest.actor->hp);
+    const int lastFoeUid = std::exchange(world.autoFoeUid, 0);
+    if (!player.autoPlay || !nearest.found() || !nearest.actor->isOnMap()) return;
+    MonterObject& foe = *nearest.actor;
+    if (foe.uid != lastFoeUid) foe.wear.restart();
+    const int hp = foe.hp;
     const auto visit = world.visit();
-    SkillRing& ring = world.host.ring();
-    const bool cursed = player.autoOption8 && ring.updateBua(*nearest.actor);
-    if (!cursed && !visit.over()) ring.updateAuto(*nearest.actor);
+    const bool held = world.map.heroActor->isHeld();
+    const bool inReach = !held && nearest.distance < player.autoRange;
+    bool attacked = false;
+    if (inReach) {
+        SkillRing& ring = world.host.ring();
+        const bool cursed = player.autoOption8 && ring.updateBua(foe);
+        attacked = !cursed && !visit.over() && ring.updateAuto(foe);
+    } else if (!held) {
+        world.map.walkHeroTo(foe.position());
+    }
+    if (visit.over()) return;
+    foe.wear.count(hp, inReach, attacked);
+    world.autoFoeUid = foe.uid;
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ public:
     bool worldBossOn = false;  ///< A boss is on this map, or the world boss has been within its hour.
     int worldBossUid = 0;      ///< Of the world boss that was placed last, until it falls.
     int rareDropGate = 0;      ///< The minutes played after which a champion may leave its special drop again.
+    int autoFoeUid = 0;        ///< Of the enemy that auto-play fought in the last frame, or 0.
 
     // Life cycle
 

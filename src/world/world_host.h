@@ -58,8 +58,9 @@ enum class AutoUse : int { HpButton = 1, MpButton = 2, ThirdButton = 3, ExpBoost
 /// The ring of skill and potion buttons, as auto-play presses it.
 class SkillRing {
 public:
-    /// Casts the first attack that is ready.
-    virtual void updateAuto(MonterObject& target) = 0;
+    /// Casts the first attack that is ready; true when an attack began, false when none was ready or the hero lacked
+    /// the mana for it.
+    virtual bool updateAuto(MonterObject& target) = 0;
     /// Casts the first ready curse ("bùa") that the target lacks; true when it did.
     virtual bool updateBua(MonterObject& target) = 0;
     /// Casts every ready buff that is not running.

@@ -5,12 +5,15 @@
 #include "core/ids/monsters.h"
 #include "core/ids/npcs.h"
 #include "core/ids/properties.h"
+#include "core/widgets/list_app.h"
 #include "drive/setup.h"
+#include "engine/nodes/label.h"
 #include "engine/stage.h"
 #include "rules/belongings.h"
 #include "rules/quest_gate.h"
 #include "rules/stats/pet_stats.h"
 #include "save/date_window.h"
+#include "scene/hud/control_chat_play.h"
 #include "support/world_fixture.h"
 #include "world/combat/consumables.h"
 #include "world/combat/status.h"
@@ -38,6 +41,19 @@ protected:
         tick(100);
         driver.clock().set(character().lastSeenTime - seconds - 11);
         tick(21);
+    }
+
+    /// Whether the chat tells of the monster in the next minute.
+    bool minuteTellsOf(int kind) {
+        const auto before = scene().chat().list().rows();
+        tickMinute();
+        const std::string& name = world().monsterName(kind);
+        return std::ranges::any_of(scene().chat().list().rows(), [&](const auto& row) {
+            return std::ranges::find(before, row) == before.end() &&
+                   std::ranges::any_of(row->children(), [&](const auto& label) {
+                       return static_cast<const Label&>(*label).text().find(name) != std::string::npos;
+                   });
+        });
     }
 
     void wear(const ItemPtr& item) {
@@ -247,14 +263,15 @@ TEST_F(Ticks, TheWorldBossKeepsItsHoursAndWaitsAfterItsFall) {
 TEST_F(Ticks, TheRabbitComesInOddMinutes) {
     ASSERT_TRUE(start(HeroClass::Knight, 40, kFirstField));
     setTime(20, 13);
-    tickMinute();
+    EXPECT_FALSE(minuteTellsOf(monsterid::kRabbit));
     EXPECT_EQ(countKind(map().enemies, monsterid::kRabbit), 0);
-    tickMinute();
+    EXPECT_TRUE(minuteTellsOf(monsterid::kRabbit));
     ASSERT_EQ(countKind(map().enemies, monsterid::kRabbit), 1);
     EXPECT_EQ(findKind(map().enemies, monsterid::kRabbit)->level, 21);
 
-    // One at a time: the next comes in the first odd minute after it has fallen.
-    tick(2 * 121);
+    // One at a time: the next comes in the first odd minute after it has fallen. The chat tells of every odd minute.
+    EXPECT_FALSE(minuteTellsOf(monsterid::kRabbit));
+    EXPECT_TRUE(minuteTellsOf(monsterid::kRabbit));
     ASSERT_EQ(countKind(map().enemies, monsterid::kRabbit), 1);
     slay(*findKind(map().enemies, monsterid::kRabbit));
     tickMinute();

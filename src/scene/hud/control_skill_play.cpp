@@ -62,18 +62,19 @@ void ControlSkillPlay::plainAttack(MonterObject* target) {
     pulse(*buttons_[0]);
 }
 
-bool ControlSkillPlay::cast(SkillObjectOpen& skill, MonterObject* target) {
+ControlSkillPlay::Cast ControlSkillPlay::cast(SkillObjectOpen& skill, MonterObject* target) {
     const SkillObject* learned = findLearnedSkill(scene_.player(), skill.id);
-    if (!learned || scene_.hasLeft()) return false;
+    if (!learned || scene_.hasLeft()) return Cast::Unlearned;
     // Started before the cast, which may by luck end it at once.
     const int cooldownBefore = std::exchange(skill.cooldownLeft, skill.cooldown);
-    if (!beginAtk(scene_.world(), &skill, learned->totalLevel(), target)) skill.cooldownLeft = cooldownBefore;
+    const bool began = beginAtk(scene_.world(), &skill, learned->totalLevel(), target);
+    if (!began) skill.cooldownLeft = cooldownBefore;
     for (RingButton* button : buttons_) {
         if (button->controlId != skill.id) continue;
         button->showCooldown(skill.cooldownLeft);
         pulse(*button);
     }
-    return true;
+    return began ? Cast::Began : Cast::Refused;
 }
 
 /// The pulse is what paces the hero's attacks.
@@ -108,16 +109,18 @@ SkillObjectOpen* ControlSkillPlay::readySkill(const RingButton& button, SkillTyp
 
 // Auto-play
 
-void ControlSkillPlay::updateAuto(MonterObject& target) {
-    if (settingMode_) return;
+bool ControlSkillPlay::updateAuto(MonterObject& target) {
+    if (settingMode_) return false;
     for (const RingButton* button : buttons_) {
         if (button->isFilled && button->controlId == 0) {
             if (button->isMain()) plainAttack(&target);
-            return;
+            return button->isMain();
         }
         SkillObjectOpen* skill = readySkill(*button);
-        if (skill && isAttack(skill->skillType) && cast(*skill, &target)) return;
+        if (!skill || !isAttack(skill->skillType)) continue;
+        if (const Cast result = cast(*skill, &target); result != Cast::Unlearned) return result == Cast::Began;
     }
+    return false;
 }
 
 bool ControlSkillPlay::updateBua(MonterObject& target) {
@@ -129,7 +132,7 @@ bool ControlSkillPlay::updateBua(MonterObject& target) {
     if (settingMode_ || !curses || !hasFreeSlot) return false;
     for (const RingButton* button : skillButtons()) {
         SkillObjectOpen* curse = readySkill(*button, SkillType::Curse);
-        if (curse && !carries(curse->id)) return cast(*curse, &target);
+        if (curse && !carries(curse->id)) return cast(*curse, &target) != Cast::Unlearned;
     }
     return false;
 }
@@ -140,7 +143,7 @@ void ControlSkillPlay::updateBuff() {
         SkillObjectOpen* buff = readySkill(*button, SkillType::Buff);
         if (!buff || isOneOf(buff->id, skill::kBlink, skill::kTrapWall)) continue;
         if (std::ranges::find(running, buff->id, &HotroObject::skillId) != running.end()) continue;
-        if (!cast(*buff, nullptr)) return;
+        if (cast(*buff, nullptr) == Cast::Unlearned) return;
     }
 }
 
@@ -148,7 +151,7 @@ void ControlSkillPlay::updateSum(int kind) {
     if (settingMode_ || scene_.world().map.heroActor->isHeld()) return;
     for (const RingButton* button : skillButtons()) {
         SkillObjectOpen* summon = readySkill(*button, SkillType::Summon);
-        if (summon && summon->effects[0].base == kind && cast(*summon, nullptr)) return;
+        if (summon && summon->effects[0].base == kind && cast(*summon, nullptr) != Cast::Unlearned) return;
     }
 }
 

@@ -42,7 +42,7 @@ public:
 
     // Auto-play
 
-    void updateAuto(MonterObject& target) override;
+    bool updateAuto(MonterObject& target) override;
     bool updateBua(MonterObject& target) override;
     void updateBuff() override;
     void updateSum(int kind) override;
@@ -55,8 +55,9 @@ public:
 private:
     void menuSkillCallback(std::size_t index);
     void plainAttack(MonterObject* target);
-    /// Casts the skill at its learned level and starts its cooldown; false for a skill that is not learned.
-    bool cast(SkillObjectOpen& skill, MonterObject* target);
+    enum class Cast { Unlearned, Refused, Began };
+    /// Casts the skill at its learned level and starts its cooldown. Refused when the hero lacks the mana.
+    Cast cast(SkillObjectOpen& skill, MonterObject* target);
     void pulse(RingButton& button) const;
 
     SkillObjectOpen* skillOf(const RingButton& button) const;

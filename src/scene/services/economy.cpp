@@ -206,7 +206,7 @@ void Economy::updateDatauExp(int amount) {
         case ExpGain::LevelUp: celebrateLevelUp(world, gain); break;
         case ExpGain::Gained: break;
     }
-    world.game.saveAll();
+    if (!world.hasLeft()) world.game.saveAll();
 }
 
 }  // namespace velor

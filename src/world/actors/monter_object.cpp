@@ -34,6 +34,7 @@ void MonterObject::gainHp(int amount) {
 
 void MonterObject::refill() {
     hp = maxHp;
+    wear = {};  // Whole again, as a new one.
     showHp();
 }
 

@@ -81,6 +81,7 @@ public:
     void showHp();
     /// Adds to `hp` up to `maxHp`, and shows it. The amount may be negative.
     void gainHp(int amount);
+    /// Restores all of `hp`, as for one that rises again; how its fights with auto-play went is forgotten.
     void refill();
     /// Tints the bar: green for an actor that does not fight the hero.
     void showFriendly(bool friendly);

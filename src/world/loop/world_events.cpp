@@ -154,9 +154,11 @@ void WorldEvents::addThongoc() {
     // One at a time, as the world boss: a rabbit stays until it falls, and bosses pass the cap on enemies, so a rabbit
     // every other minute would soon leave no room for the field's own monsters.
     const auto isRabbit = [](const MonterObject* enemy) { return enemy->kind == monsterid::kRabbit && enemy->isBoss; };
-    if (std::ranges::any_of(map.enemies, isRabbit)) return;
-    const int level = world_.hero().resets + world_.hero().level / 2 + 1;
-    map.addMonter({monsterid::kRabbit, level, innerPoint(map.size(), world_.random), Variant::Boss});
+    // The chat tells of the rabbit's hour all the same.
+    if (std::ranges::none_of(map.enemies, isRabbit)) {
+        const int level = world_.hero().resets + world_.hero().level / 2 + 1;
+        map.addMonter({monsterid::kRabbit, level, innerPoint(map.size(), world_.random), Variant::Boss});
+    }
     announceMonster(world_, monsterid::kRabbit);
 }
 

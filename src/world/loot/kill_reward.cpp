@@ -84,7 +84,7 @@ void giveOrdinaryRewards(World& world, const MonterObject& victim, bool byHero) 
              victim.position());
     if (world.hasLeft()) return;
     if (gain == ExpGain::LevelUp) celebrateLevelUp(world, experience);
-    dropLoot(world, victim);
+    if (!world.hasLeft()) dropLoot(world, victim);
 }
 
 }  // namespace

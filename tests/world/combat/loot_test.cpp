@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ids/items.h"
+#include "core/widgets/rune_class.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "support/sample_player.h"
@@ -20,6 +21,15 @@ using namespace item;
 
 class Loot : public Arena {
 protected:
+    static RuneClass* findOrb(const Node& node, int max) {
+        for (const auto& child : node.children()) {
+            auto* orb = dynamic_cast<RuneClass*>(child.get());
+            if (orb && orb->maxValue() == max) return orb;
+            if (RuneClass* found = findOrb(*child, max)) return found;
+        }
+        return nullptr;
+    }
+
     ItemPtr loose(int itemId, int count = 1) { return world().game.newItem(itemId, {.count = count, .noBag = true}); }
 
     /// Drops the item on an empty floor and taps it.
@@ -73,6 +83,25 @@ TEST_F(Loot, AKillByAnEditedHeroLeavesTheWorldUnrewarded) {
     EXPECT_FALSE(inWorld());
     EXPECT_EQ(player().killsSinceLaunch, 0);
     EXPECT_THAT(driver.takeProblems(), testing::ElementsAre(testing::HasSubstr("kill 2")));
+}
+
+TEST_F(Loot, AKillWhoseNewLevelFailsItsCheckLeavesTheWorldWithNoLoot) {
+    const std::shared_ptr<city> left = share(scene());
+    dice.fixed = 0;  // Every drop happens.
+    MonterObject& boss = spawn(monsterid::kChief, {100, 0}, Variant::Boss);
+    boss.level = 5000;
+    tune([](HeroObject& hero) { hero.stat150 = hero.stat156 = hero.stat157 = 0; });  // The kill heals nothing.
+    // An edited orb, which the new level's check of the HUD finds.
+    RuneClass* orb = findOrb(scene(), hp().max);
+    ASSERT_NE(orb, nullptr);
+    orb->setMax(orb->maxValue() + 1);
+    const std::size_t bag = player().bagItems.size();
+
+    settleDeath(world(), boss, MonterObject::kHeroUid);
+    EXPECT_FALSE(inWorld());
+    EXPECT_THAT(driver.takeProblems(), testing::ElementsAre("kill 31"));
+    EXPECT_TRUE(left->world().drops.all().empty());
+    EXPECT_EQ(player().bagItems.size(), bag);
 }
 
 TEST_F(Loot, ADropJoinsAStackThatItFitsElseTakesACellElseStays) {
