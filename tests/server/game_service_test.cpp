@@ -170,6 +170,38 @@ TEST_F(Server, OrdersAndPagesEachLeaderboard) {
     EXPECT_EQ(ask(&CaseProcess::getRankByType, 0, 0, 0).errorCode, 1);
 }
 
+TEST_F(Server, LeavesOutOfAPageTheFilesThatWouldSwellIt) {
+    struct Hero {
+        const char* name;
+        std::string skills;
+        bool isShown;
+    };
+    const Hero heroes[] = {
+        {"base64", std::string(20'000, 'A') + "+/=", true},
+        {"long", std::string(300'000, 'A'), false},
+        {"control bytes", std::string(10'000, '\x01'), false},  // six times as long in JSON
+        {"quotes", std::string(20'000, '"'), false},
+    };
+    for (const Hero& hero : heroes) {
+        const std::string user = formatText("player%d", &hero - heroes);
+        enrol(user);
+        CloudSave save = saveOf(user, hero.name);
+        save.slots[1].skillFile = hero.skills;
+        save.slots[1].wornFile = hero.skills;
+        ASSERT_EQ(upload(save).errorCode, 0) << hero.name;
+    }
+    const std::string page =
+        service.answer("GetRankByType", SampleRequest(&CaseProcess::getRankByType, 0, 0, 1).body).value_or("");
+    EXPECT_LT(page.size(), 50'000U);
+    for (const Payload& entry : parseReply(page).answerData) {
+        const auto hero = std::ranges::find(heroes, entry.text("na"), &Hero::name);
+        ASSERT_NE(hero, std::end(heroes));
+        EXPECT_TRUE(entry.text("sk") == (hero->isShown ? hero->skills : "")) << hero->name;
+        EXPECT_TRUE(entry.text("it") == entry.text("sk")) << hero->name;
+    }
+    EXPECT_EQ(logIn("player1").payload().text("skill2").size(), 300'000U) << "the copy keeps it whole";
+}
+
 TEST_F(Server, RedeemsACodeOnceForACharacterAndWithinItsLimit) {
     addGift("TWICE2\t2\t0\t50\t3\t650\t0\t0");
     addGift("ANYONE\t0\t0\t20\t0\t0\t0\t0");
