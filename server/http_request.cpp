@@ -35,6 +35,7 @@ constexpr std::array kReasons{
     Reason{kExpectationFailed, "Expectation Failed"},
     Reason{kHeadTooLarge, "Request Header Fields Too Large"},
     Reason{kNotImplemented, "Not Implemented"},
+    Reason{503, "Service Unavailable"},
 };
 
 char lower(char c) {

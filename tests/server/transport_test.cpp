@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@ namespace velor {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 class Transport : public testing::Test, protected LocalServer {
 protected:
@@ -82,6 +85,18 @@ public:
     explicit RawClient(const std::string& url) : socket_(openLoopbackConnection(portOf(url))) {}
     ~RawClient() { ::close(socket_); }
 
+    /// Sends, and waits for nothing.
+    void push(std::string_view bytes) {
+        ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
+    }
+
+    /// Whether the server has closed the connection, or reset it.
+    bool isClosed() const {
+        char byte = 0;
+        const ssize_t count = recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
     /// What has come by the time that `ending` has, or the server has closed, or the wait has run out.
     std::string send(std::string_view bytes, std::string_view ending = "}") {
         if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) return "";
@@ -144,6 +159,58 @@ TEST_F(Transport, RefusesWhatTheGameNeverSends) {
         RawClient client(url());
         EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 ")) << request.substr(0, 40);
         EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << request.substr(0, 40);
+    }
+}
+
+TEST_F(Transport, ReadsNothingMorePastItsBudgetUntilRoomIsMade) {
+    const server::Listener tight(service, {}, {.bufferedBytes = 1 << 20, .requestTime = 1s});
+    RawClient hog(tight.url());
+    // It holds the whole budget with a body that it never ends.
+    const std::string unended =
+        formatText("POST /QZ/KORVAX/%s.php HTTP/1.1\r\nContent-Length: %d\r\n\r\n", kDate.name, 2 << 20) +
+        std::string((1 << 20) + (64 << 10), 'x');
+    hog.push(unended);
+    std::this_thread::sleep_for(300ms);  // for the server to read it
+    // Sent while the budget is full; answered after that deadline has made room again.
+    RawClient other(tight.url());
+    EXPECT_THAT(other.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099"));
+    EXPECT_TRUE(hog.isClosed());
+}
+
+TEST_F(Transport, RefusesWithA503WhatCannotBeAnsweredInTime) {
+    const auto registrations = [this](const server::Limits& limits) {
+        // With the password hashes of a real server, which keep its threads busy.
+        server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+        const server::Listener listener(slow, {}, limits);
+        constexpr int kClients = 40;
+        std::vector<std::thread> clients;
+        std::atomic<int> answered = 0;
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back([&, i] {
+                KeptConnection connection(portOf(listener.url()));
+                const std::string user = formatText("player%d", i);
+                const SampleRequest request(&CaseProcess::createAccount, 1, user, "secret1", "secret1");
+                if (const auto reply = connection.post(request.name, request.body))
+                    answered += reply->find("accid") != std::string::npos;
+            });
+        }
+        for (std::thread& client : clients) client.join();
+        std::int64_t made = 0;
+        database->transact([&](server::Database::Transaction& store) {
+            made = store.number("SELECT count(*) FROM accounts");
+            store.run("DELETE FROM accounts");
+        });
+        return std::pair{answered.load(), made};
+    };
+    const std::pair<const char*, server::Limits> cases[] = {
+        {"a short line", {.waitingRequests = 2}},
+        {"a short wait", {.requestTime = 100ms}},
+    };
+    for (const auto& [why, limits] : cases) {
+        const auto [answered, made] = registrations(limits);
+        EXPECT_GT(answered, 0) << why;
+        EXPECT_LT(answered, 40) << why;
+        EXPECT_EQ(made, answered) << why << ": a refused one made no account";
     }
 }
 
