@@ -23,8 +23,9 @@ public:
     /// The JSON reply to a form that came from the address `from`, empty when that is not known. Nothing for a request
     /// that the game does not have.
     std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {});
-    /// Whether the request carries a password, which may take a while to check.
-    static bool checksPassword(std::string_view request);
+    /// Whether the request carries a password that may take a while to check: one that has not matched lately, or one
+    /// for a new account. Quick enough for any thread, as it reads no more of the body than the sign-in.
+    bool needsHashing(std::string_view request, std::string_view body);
 
 private:
     std::string answerRanking(Form& form);

@@ -313,7 +313,7 @@ private:
         const RequestState state = readRequest(visit->received);
         if (const auto* whole = std::get_if<WholeRequest>(&state)) {
             visit->closesAfter = hasEnded;
-            Lane& lane = GameService::checksPassword(whole->request) ? *hashing_ : *quick_;
+            Lane& lane = service_.needsHashing(whole->request, whole->body) ? *hashing_ : *quick_;
             if (!lane.push(visit)) {
                 finish(*visit, *whole, kUnavailable, "");
                 count(*visit);

@@ -17,9 +17,8 @@ SignIns::SignIns(const Clock& clock) : clock_(clock), key_(crypto_generichash_KE
     if (sodium_init() >= 0) crypto_generichash_keygen(reinterpret_cast<unsigned char*>(key_.data()));
 }
 
-std::string SignIns::digestOf(std::string_view user, std::string_view password, const std::string& hash) const {
-    // The stored hash is part of it, so that an account that is made again under the name is checked afresh.
-    std::string pair = std::string(user).append(1, '\0').append(password).append(1, '\0').append(hash);
+std::string SignIns::digestOf(std::string_view user, std::string_view password) const {
+    std::string pair = std::string(user).append(1, '\0').append(password);
     std::string digest(crypto_generichash_BYTES, '\0');
     crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), digest.size(),
                        reinterpret_cast<const unsigned char*>(pair.data()), pair.size(),
@@ -35,12 +34,13 @@ SignIn SignIns::check(std::string_view user, std::string_view password, const st
         const std::lock_guard lock(mutex_);
         if (isShut(accounts_, user, now) || (!from.empty() && isShut(addresses_, from, now))) return SignIn::Shut;
     }
-    const std::string digest = hash ? digestOf(user, password, *hash) : "";
+    const std::string digest = hash ? digestOf(user, password) : "";
     bool isRemembered = false;
     if (hash) {
         const std::lock_guard lock(mutex_);
         const auto found = remembered_.find(digest);
-        isRemembered = found != remembered_.end() && now < found->second + kRememberedSeconds;
+        isRemembered =
+            found != remembered_.end() && found->second.hash == *hash && now < found->second.since + kRememberedSeconds;
     }
     // The slow part, with no lock held.
     const bool matches = hash && (isRemembered || matchesHash(password, *hash));
@@ -52,14 +52,21 @@ SignIn SignIns::check(std::string_view user, std::string_view password, const st
         return SignIn::Refused;
     }
     if (remembered_.size() >= kMostRemembered) {
-        std::erase_if(remembered_, [now](const auto& entry) { return now >= entry.second + kRememberedSeconds; });
+        std::erase_if(remembered_, [now](const auto& entry) { return now >= entry.second.since + kRememberedSeconds; });
         if (remembered_.size() >= kMostRemembered) remembered_.clear();
     }
     // From the first match: a password that stops matching is not taken for longer than that.
-    if (!isRemembered) remembered_[digest] = now;
+    if (!isRemembered) remembered_[digest] = {*hash, now};
     if (const auto run = accounts_.find(user); run != accounts_.end()) accounts_.erase(run);
     if (const auto run = addresses_.find(from); run != addresses_.end()) addresses_.erase(run);
     return SignIn::Accepted;
+}
+
+bool SignIns::isRemembered(std::string_view user, std::string_view password) {
+    const std::string digest = digestOf(user, password);
+    const std::lock_guard lock(mutex_);
+    const auto found = remembered_.find(digest);
+    return found != remembered_.end() && clock_.now() < found->second.since + kRememberedSeconds;
 }
 
 bool SignIns::isShut(const Runs& runs, std::string_view key, UnixTime now) const {

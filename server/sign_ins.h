@@ -28,6 +28,8 @@ public:
     /// Checks the password against the account's hash, none when there is no such account. `from` is the address, or
     /// empty when it is not known. A shut account or address is refused before the password is looked at.
     SignIn check(std::string_view user, std::string_view password, const std::string* hash, std::string_view from);
+    /// Whether the pair matched lately, so that checking it again is quick (unless the account was made again since).
+    bool isRemembered(std::string_view user, std::string_view password);
 
 private:
     struct Run {
@@ -40,14 +42,18 @@ private:
     bool isShut(const Runs& runs, std::string_view key, UnixTime now) const;
     void fail(Runs& runs, std::string_view key, UnixTime now);
     static void forgetOld(Runs& runs, UnixTime now);
-    std::string digestOf(std::string_view user, std::string_view password, const std::string& hash) const;
+    std::string digestOf(std::string_view user, std::string_view password) const;
 
     const Clock& clock_;
     std::string key_;
     std::mutex mutex_;
     Runs accounts_;
     Runs addresses_;
-    std::unordered_map<std::string, UnixTime> remembered_;  ///< When each digest last matched.
+    struct Match {
+        std::string hash;  ///< The account's, when the pair matched: an account made again under the name has another.
+        UnixTime since = 0;
+    };
+    std::unordered_map<std::string, Match> remembered_;  ///< By the digests of the pairs.
 };
 
 }  // namespace velor::server

@@ -276,6 +276,27 @@ TEST_F(Server, ShutsAnAddressThatGuessesAtManyAccounts) {
     EXPECT_EQ(logInFrom("10.0.0.2", "player1").errorCode, 0);
 }
 
+TEST_F(Server, RefusesATakenNameWithoutHashingThePassword) {
+    server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+    const auto registerAs = [&slow](const std::string& user) {
+        const SampleRequest request(&CaseProcess::createAccount, 1, user, kPassword, kPassword);
+        const auto start = std::chrono::steady_clock::now();
+        const ReceiveObject reply = parseReply(slow.answer(request.name, request.body).value_or(""));
+        return std::pair{reply.message, std::chrono::steady_clock::now() - start};
+    };
+    const auto [made, oneHash] = registerAs("player1");
+    ASSERT_EQ(made, "The account has been created");
+    constexpr int kTries = 20;
+    std::chrono::steady_clock::duration refusing{};
+    for (int i = 0; i < kTries; ++i) {
+        const auto [refused, took] = registerAs("player1");
+        EXPECT_EQ(refused, "This user name is taken");
+        refusing += took;
+    }
+    // Each hash would take about as long as the first.
+    EXPECT_LT(refusing, oneHash * kTries / 4);
+}
+
 TEST_F(Server, ARememberedPasswordIsNotTakenForAnAccountMadeAgain) {
     enrol("player1");
     ASSERT_EQ(logIn("player1").errorCode, 0);

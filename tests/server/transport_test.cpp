@@ -214,5 +214,33 @@ TEST_F(Transport, RefusesWithA503WhatCannotBeAnsweredInTime) {
     }
 }
 
+TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
+    server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+    const server::Listener listener(slow, {});
+    const int port = portOf(listener.url());
+    const SampleRequest signIn(&CaseProcess::createAccount, 0, "player0", "secret1", "");
+    KeptConnection player(port);
+    const SampleRequest enrol(&CaseProcess::createAccount, 1, "player0", "secret1", "secret1");
+    ASSERT_TRUE(player.post(enrol.name, enrol.body));
+    ASSERT_TRUE(player.post(signIn.name, signIn.body));
+
+    constexpr int kNewcomers = 60;
+    std::atomic<int> enrolled = 0;
+    std::vector<std::thread> newcomers;
+    for (int i = 1; i <= kNewcomers; ++i) {
+        newcomers.emplace_back([&, i] {
+            const std::string user = formatText("player%d", i);
+            const SampleRequest request(&CaseProcess::createAccount, 1, user, "secret1", "secret1");
+            KeptConnection(port).post(request.name, request.body);
+            ++enrolled;
+        });
+    }
+    std::this_thread::sleep_for(20ms);  // for them to wait in line
+    const int before = enrolled;
+    EXPECT_THAT(player.post(signIn.name, signIn.body).value_or(""), HasSubstr("accid"));
+    EXPECT_LT(enrolled - before, kNewcomers / 4) << "the sign-in waited behind the hashes of new accounts";
+    for (std::thread& newcomer : newcomers) newcomer.join();
+}
+
 }  // namespace
 }  // namespace velor
