@@ -264,16 +264,23 @@ TEST_F(Server, ShutsSignInForAWhileAfterTenWrongPasswordsInARow) {
 
 TEST_F(Server, ShutsAnAddressThatGuessesAtManyAccounts) {
     enrol("player1");
-    const auto guess = [this](int i) { return logInFrom("10.0.0.1", formatText("victim%d", i), "wrong1"); };
-    // A sign-in that works ends the run.
-    for (int i = 1; i < server::kFailuresInARow; ++i) guess(i);
+    constexpr const char* kWrong = "Wrong user name or password";
+    const auto guess = [this](const char* from, int i) {
+        return logInFrom(from, formatText("victim%d", i), "wrong1").message;
+    };
+    // A sign-in that works on another account leaves the run as it was.
+    for (int i = 1; i < server::kFailuresInARow; ++i) guess("10.0.0.1", i);
     EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
-    for (int i = 1; i < server::kFailuresInARow; ++i) guess(i);
-    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
-
-    for (int i = 1; i <= server::kFailuresInARow; ++i) guess(i);
+    EXPECT_EQ(guess("10.0.0.1", server::kFailuresInARow), kWrong);
     EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 1);
     EXPECT_EQ(logInFrom("10.0.0.2", "player1").errorCode, 0);
+
+    // One on an account that the address failed at takes back only the failures spent on that account.
+    for (int i = 1; i <= 5; ++i) guess("10.0.0.3", i);
+    for (int i = 1; i <= 4; ++i) logInFrom("10.0.0.3", "player1", "wrong1");
+    EXPECT_EQ(logInFrom("10.0.0.3", "player1").errorCode, 0);
+    for (int i = 6; i <= server::kFailuresInARow; ++i) EXPECT_EQ(guess("10.0.0.3", i), kWrong) << i;
+    EXPECT_EQ(logInFrom("10.0.0.3", "player1").errorCode, 1);
 }
 
 TEST_F(Server, RefusesATakenNameWithoutHashingThePassword) {
