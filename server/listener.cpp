@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -45,6 +46,8 @@ constexpr rlim_t kSpareDescriptors = 64;
 /// A head, a body of the largest size, and the head of a request that follows it.
 constexpr std::size_t kMostReceived = kLargestBody + 2 * kLargestHead;
 constexpr int kLongestWaitMilliseconds = 1000;
+/// How long the listener takes in no connection once the system has had no descriptor for one.
+constexpr auto kAcceptPause = 100ms;
 /// Each password that is checked takes one of these, and tens of megabytes while it does.
 constexpr unsigned kLeastHashingThreads = 2;
 constexpr unsigned kLeastQuickThreads = 4;
@@ -207,9 +210,10 @@ private:
         while (!isStopping_) {
             polled.clear();
             polled.push_back({.fd = wakeUp_, .events = POLLIN, .revents = 0});
-            const bool accepts = open_ < most_;
+            const bool accepts = open_ < most_ && Clock::now() >= acceptsFrom_;
             polled.push_back({.fd = accepts ? socket_ : -1, .events = POLLIN, .revents = 0});
             Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(kLongestWaitMilliseconds);
+            if (open_ < most_ && !accepts) soonest = std::min(soonest, acceptsFrom_);
             const bool reads = hasRoom();
             for (const VisitPointer& visit : visits_) {
                 // One that would read is left out while there is no room: a socket that it could read from would
@@ -266,7 +270,13 @@ private:
             socklen_t size = sizeof peer;
             const int socket =
                 accept4(socket_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0) return;
+            if (socket < 0) {
+                // The connection waits in the system's queue; polling for it now would only wake the loop at once.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    acceptsFrom_ = Clock::now() + kAcceptPause;
+                }
+                return;
+            }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             auto visit = std::make_unique<Visit>(socket, certificate_.get(), addressOf(peer, size));
@@ -403,6 +413,7 @@ private:
     /// Those that the loop reads or sends for; the others are in a lane.
     std::vector<VisitPointer> visits_;
     std::size_t open_ = 0;
+    Clock::time_point acceptsFrom_{};
     /// Of the requests that connections hold, those in a lane too.
     std::size_t buffered_ = 0;
     std::mutex answeredMutex_;

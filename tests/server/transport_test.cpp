@@ -1,6 +1,8 @@
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -240,6 +242,35 @@ TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     EXPECT_THAT(player.post(signIn.name, signIn.body).value_or(""), HasSubstr("accid"));
     EXPECT_LT(enrolled - before, kNewcomers / 4) << "the sign-in waited behind the hashes of new accounts";
     for (std::thread& newcomer : newcomers) newcomer.join();
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(Transport, WaitsWithoutSpinningWhileItHasNoDescriptorForAConnection) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    for (int spare = 0; (spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(spare);
+    ASSERT_FALSE(taken.empty());
+    ::close(taken.back());
+    taken.pop_back();
+    RawClient waiting(url());  // takes the last descriptor, so the server has none to accept it with
+
+    const double start = processorSeconds();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(processorSeconds() - start, 0.1);
+
+    for (const int spare : taken) ::close(spare);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_THAT(waiting.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099")) << "taken in once it can be";
 }
 
 }  // namespace
