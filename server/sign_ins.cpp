@@ -35,20 +35,25 @@ std::string SignIns::digestOf(std::string_view user, std::string_view password) 
 SignIn SignIns::check(std::string_view user, std::string_view password, const std::string* hash,
                       std::string_view from) {
     const UnixTime now = clock_.now();
+    const std::string digest = hash ? digestOf(user, password) : "";
     {
         const std::lock_guard lock(mutex_);
+        const auto isShut = [now](const Runs& runs, std::string_view key) {
+            const auto run = runs.find(key);
+            return run != runs.end() && now < run->second.shutUntil;
+        };
+        if (isShut(accounts_, user) || (!from.empty() && isShut(addresses_, from))) return SignIn::Shut;
+        // A pair that matched lately is no guess, and needs no place among the checks under way.
+        if (const auto found = remembered_.find(digest); hash && found != remembered_.end() &&
+                                                         found->second.hash == *hash &&
+                                                         now < found->second.since + kRememberedSeconds) {
+            accept(user, from, now);
+            return SignIn::Accepted;
+        }
         if (!reserve(user, from, now)) return SignIn::Shut;
     }
-    const std::string digest = hash ? digestOf(user, password) : "";
-    bool isRemembered = false;
-    if (hash) {
-        const std::lock_guard lock(mutex_);
-        const auto found = remembered_.find(digest);
-        isRemembered =
-            found != remembered_.end() && found->second.hash == *hash && now < found->second.since + kRememberedSeconds;
-    }
     // The slow part, with no lock held.
-    const bool matches = hash && (isRemembered || matchesHash(password, *hash));
+    const bool matches = hash && matchesHash(password, *hash);
 
     const std::lock_guard lock(mutex_);
     // Runs that have a check under way are never forgotten.
@@ -66,18 +71,26 @@ SignIn SignIns::check(std::string_view user, std::string_view password, const st
         if (remembered_.size() >= kMostRemembered) remembered_.clear();
     }
     // From the first match: a password that stops matching is not taken for longer than that.
-    if (!isRemembered) remembered_[digest] = {*hash, now};
-    if (account.checking == 0)
-        accounts_.erase(accounts_.find(user));
-    else
-        account = {.checking = account.checking, .last = now};
-    if (address) {
-        if (const auto spent = address->byAccount.find(user); spent != address->byAccount.end()) {
-            address->failures -= spent->second;
-            address->byAccount.erase(spent);
+    remembered_[digest] = {*hash, now};
+    accept(user, from, now);
+    return SignIn::Accepted;
+}
+
+void SignIns::accept(std::string_view user, std::string_view from, UnixTime now) {
+    if (const auto account = accounts_.find(user); account != accounts_.end()) {
+        if (account->second.checking == 0) {
+            accounts_.erase(account);
+        } else {
+            account->second = {.checking = account->second.checking, .last = now};
         }
     }
-    return SignIn::Accepted;
+    if (const auto address = addresses_.find(from); address != addresses_.end()) {
+        std::map<std::string, int, std::less<>>& spent = address->second.byAccount;
+        if (const auto onAccount = spent.find(user); onAccount != spent.end()) {
+            address->second.failures -= onAccount->second;
+            spent.erase(onAccount);
+        }
+    }
 }
 
 bool SignIns::isRemembered(std::string_view user, std::string_view password) {

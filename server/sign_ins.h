@@ -28,9 +28,9 @@ public:
     explicit SignIns(const Clock& clock, std::size_t mostRuns = kMostRuns);
 
     /// Checks the password against the account's hash, none when there is no such account. `from` is the address, or
-    /// empty when it is not known. A shut account or address is refused before the password is looked at, and so is
-    /// one whose checks under way would shut it if they failed. A match ends the account's run, and the part of the
-    /// address's run that was spent on that account.
+    /// empty when it is not known. A shut account or address is refused before the password is looked at; so is a
+    /// pair that has not matched lately, when the checks under way would shut the account or address if they failed.
+    /// A match ends the account's run, and the part of the address's run that was spent on that account.
     SignIn check(std::string_view user, std::string_view password, const std::string* hash, std::string_view from);
     /// Whether the pair matched lately, so that checking it again is quick (unless the account was made again since).
     bool isRemembered(std::string_view user, std::string_view password);
@@ -49,9 +49,12 @@ private:
 
     /// Of the key, made if need be; null when the table is full of runs that are shut or under way.
     Run* runOf(Runs& runs, std::string_view key, UnixTime now) const;
-    /// Counts a check under way to the account's run and the address's, unless either is shut.
+    /// Counts a check under way to the account's run and the address's, unless either is shut or would be if the checks
+    /// under way failed.
     bool reserve(std::string_view user, std::string_view from, UnixTime now);
     static void fail(Run& run, std::string_view user, UnixTime now);
+    /// Ends the account's run, and takes back what the address spent on it.
+    void accept(std::string_view user, std::string_view from, UnixTime now);
     void forgetOld(Runs& runs, UnixTime now) const;
     std::string digestOf(std::string_view user, std::string_view password) const;
 

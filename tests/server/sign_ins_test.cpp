@@ -1,8 +1,10 @@
 #include "server/sign_ins.h"
 
 #include <array>
-#include <atomic>
+#include <cstring>
 #include <latch>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,34 @@ namespace velor {
 namespace {
 
 using server::SignIn;
+
+/// Of a hash that takes some milliseconds to check, so that checks begun together overlap.
+std::string slowHash(const char* password) {
+    std::array<char, crypto_pwhash_STRBYTES> stored{};
+    if (sodium_init() < 0 || crypto_pwhash_str(stored.data(), password, std::strlen(password), 20, 1 << 20) != 0) {
+        return "";
+    }
+    return stored.data();
+}
+
+/// Runs `check` on that many threads at once, and counts what each gave.
+template <class Check>
+std::map<SignIn, int> atOnce(int threads, Check check) {
+    std::latch start(threads);
+    std::mutex mutex;
+    std::map<SignIn, int> outcomes;
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i) {
+        running.emplace_back([&, i] {
+            start.arrive_and_wait();
+            const SignIn outcome = check(i);
+            const std::lock_guard lock(mutex);
+            ++outcomes[outcome];
+        });
+    }
+    for (std::thread& thread : running) thread.join();
+    return outcomes;
+}
 
 TEST(SignIns, AFullTableForgetsNoAccountThatIsShut) {
     SimulatedClock clock;
@@ -46,24 +76,30 @@ TEST(SignIns, AFullTableForgetsNoAccountThatIsShut) {
 TEST(SignIns, GuessesAtOnceGetNoMoreTriesThanGuessesInTurn) {
     SimulatedClock clock;
     server::SignIns signIns(clock);
-    // A hash that takes some milliseconds, so that the guesses overlap.
-    std::array<char, crypto_pwhash_STRBYTES> stored{};
-    ASSERT_EQ(sodium_init() >= 0 && crypto_pwhash_str(stored.data(), "secret1", 7, 20, 1 << 20) == 0, true);
-    const std::string hash = stored.data();
-
+    const std::string hash = slowHash("secret1");
+    ASSERT_FALSE(hash.empty());
     constexpr int kGuesses = 3 * server::kFailuresInARow;
-    std::latch start(kGuesses);
-    std::atomic<int> tried = 0;
-    std::vector<std::thread> guesses;
-    for (int i = 0; i < kGuesses; ++i) {
-        guesses.emplace_back([&] {
-            start.arrive_and_wait();
-            tried += signIns.check("victim", "wrong1", &hash, "10.0.0.1") == SignIn::Refused;
-        });
-    }
-    for (std::thread& guess : guesses) guess.join();
-    EXPECT_EQ(tried, server::kFailuresInARow);
+    const auto outcomes = atOnce(kGuesses, [&](int) { return signIns.check("victim", "wrong1", &hash, "10.0.0.1"); });
+    EXPECT_EQ(outcomes.at(SignIn::Refused), server::kFailuresInARow);
     EXPECT_EQ(signIns.check("victim", "secret1", &hash, "10.0.0.2"), SignIn::Shut);
+}
+
+TEST(SignIns, PlayersWhoseSignInsMatchedLatelyAreNotHeldBackByGuessesUnderWay) {
+    SimulatedClock clock;
+    server::SignIns signIns(clock);
+    const std::string hash = slowHash("secret1");
+    constexpr int kPlayers = 3 * server::kFailuresInARow;
+    constexpr int kGuesses = server::kFailuresInARow - 1;
+    for (int i = 0; i < kPlayers; ++i) {
+        ASSERT_EQ(signIns.check(formatText("player%d", i), "secret1", &hash, "10.0.0.1"), SignIn::Accepted);
+    }
+    // All behind one address, as behind a shared router.
+    const auto outcomes = atOnce(kGuesses + kPlayers, [&](int i) {
+        if (i >= kGuesses) std::this_thread::sleep_for(std::chrono::milliseconds(2));  // while the guesses hash
+        return i < kGuesses ? signIns.check(formatText("victim%d", i), "wrong1", &hash, "10.0.0.1")
+                            : signIns.check(formatText("player%d", i - kGuesses), "secret1", &hash, "10.0.0.1");
+    });
+    EXPECT_EQ(outcomes, (std::map<SignIn, int>{{SignIn::Accepted, kPlayers}, {SignIn::Refused, kGuesses}}));
 }
 
 }  // namespace
