@@ -56,11 +56,11 @@ std::optional<std::string> GameService::answer(std::string_view request, std::st
     return toJson(route->type, reply, form.isVietnamese());
 }
 
-bool GameService::needsHashing(std::string_view request, std::string_view body) {
+Work GameService::workOf(std::string_view request, std::string_view body) {
     const auto route = std::ranges::find(kRoutes, request, &Route::request);
-    if (route == kRoutes.end() || !route->checksPassword) return false;
-    if (request == "CreateAccount" && Form::peek(body, "typelogin") == "1") return true;
-    return !signIns_.isRemembered(Form::peek(body, "user"), Form::peek(body, "pass"));
+    if (route == kRoutes.end() || !route->checksPassword) return Work::Quick;
+    if (request == "CreateAccount" && Form::peek(body, "typelogin") == "1") return Work::Hashing;
+    return signIns_.isRemembered(Form::peek(body, "user"), Form::peek(body, "pass")) ? Work::SignedIn : Work::Hashing;
 }
 
 std::string GameService::answerRanking(Form& form) {

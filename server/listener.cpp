@@ -50,6 +50,7 @@ constexpr int kLongestWaitMilliseconds = 1000;
 constexpr auto kAcceptPause = 100ms;
 /// Each password that is checked takes one of these, and tens of megabytes while it does.
 constexpr unsigned kLeastHashingThreads = 2;
+constexpr unsigned kLeastSignedInThreads = 2;
 constexpr unsigned kLeastQuickThreads = 4;
 
 /// What a connection keeps of the room that a large request took, once that request is answered.
@@ -188,6 +189,9 @@ public:
           quick_(std::make_unique<Lane>(std::max(kLeastQuickThreads, std::thread::hardware_concurrency()),
                                         limits.waitingRequests,
                                         [this](VisitPointer visit) { answer(std::move(visit)); })),
+          signedIn_(std::make_unique<Lane>(std::max(kLeastSignedInThreads, std::thread::hardware_concurrency() / 2),
+                                           limits.waitingRequests,
+                                           [this](VisitPointer visit) { answer(std::move(visit)); })),
           hashing_(std::make_unique<Lane>(std::max(kLeastHashingThreads, std::thread::hardware_concurrency() / 2),
                                           limits.waitingRequests,
                                           [this](VisitPointer visit) { answer(std::move(visit)); })),
@@ -199,6 +203,7 @@ public:
         thread_.join();
         // Their threads may still be answering, and wake the loop when they are done.
         quick_.reset();
+        signedIn_.reset();
         hashing_.reset();
         ::close(socket_);
         ::close(wakeUp_);
@@ -323,7 +328,7 @@ private:
         const RequestState state = readRequest(visit->received);
         if (const auto* whole = std::get_if<WholeRequest>(&state)) {
             visit->closesAfter = hasEnded;
-            Lane& lane = service_.needsHashing(whole->request, whole->body) ? *hashing_ : *quick_;
+            Lane& lane = laneFor(service_.workOf(whole->request, whole->body));
             if (!lane.push(visit)) {
                 finish(*visit, *whole, kUnavailable, "");
                 count(*visit);
@@ -346,6 +351,15 @@ private:
         visit.isAnswering = true;
         visit.closesAfter = visit.closesAfter || closes;
         visit.deadline = Clock::now() + kAnswerTime;
+    }
+
+    Lane& laneFor(Work work) {
+        switch (work) {
+            case Work::Quick: break;
+            case Work::SignedIn: return *signedIn_;
+            case Work::Hashing: return *hashing_;
+        }
+        return *quick_;
     }
 
     /// Queues the answer to the request that the visit's bytes begin with, and lets go of that request.
@@ -419,6 +433,7 @@ private:
     std::mutex answeredMutex_;
     std::deque<VisitPointer> answered_;
     std::unique_ptr<Lane> quick_;
+    std::unique_ptr<Lane> signedIn_;
     std::unique_ptr<Lane> hashing_;
     std::thread thread_;
 };

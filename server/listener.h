@@ -32,7 +32,8 @@ struct Limits {
 ///
 /// One thread reads every connection without blocking, and a request goes to a thread of the service only once it is
 /// whole; the answer is sent back in the same way. So a client that sends slowly, or reads slowly, holds no thread.
-/// Requests that carry a password wait in a line of their own, so that hashing never holds up the others.
+/// Requests that carry a password wait in lines of their own, one for those that matched lately and one for those that
+/// must be hashed, so that hashing never holds up the others.
 class Listener {
 public:
     Listener(GameService& service, const Address& address, const Limits& limits = {});
