@@ -66,6 +66,13 @@ Reply asOwner(const Context& context, const Login& login, Work work) {
 }
 
 Reply registerAccount(const Context& context, const Login& login) {
+    // A name that is taken costs no hash; one taken while this one hashes is still refused below.
+    bool isTaken = false;
+    const bool isRead = context.database.transact([&](Database::Transaction& store) {
+        store.run("SELECT 1 FROM accounts WHERE name = ?", {login.user}, [&isTaken](const Row&) { isTaken = true; });
+    });
+    if (!isRead) return refuse(message::kServerFault);
+    if (isTaken) return refuse(kNameTaken);
     const std::string hash = hashPassword(login.password, context.cheapHashes);
     std::int64_t account = 0;
     const bool isStored = !hash.empty() && context.database.transact([&](Database::Transaction& store) {

@@ -73,10 +73,12 @@ Connection::Flow Connection::wait(int result) {
     return error == SSL_ERROR_ZERO_RETURN ? Flow::Ended : Flow::Broken;
 }
 
-Connection::Flow Connection::receive(std::string& bytes, std::size_t most) {
+Connection::Flow Connection::receive(std::string& bytes, std::size_t most, std::size_t room) {
     if (socket_ < 0) return Flow::Broken;
     char chunk[kChunk];
+    const std::size_t start = bytes.size();
     for (;;) {
+        if (bytes.size() - start >= room) return Flow::Open;
         const ssize_t count = tls_ ? SSL_read(tls_, chunk, sizeof chunk) : recv(socket_, chunk, sizeof chunk, 0);
         if (count > 0) {
             bytes.append(chunk, static_cast<std::size_t>(count));

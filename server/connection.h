@@ -36,9 +36,9 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Appends all that has come in. Broken when that would make more than `most` bytes; Ended when the peer will send
-    /// no more.
-    Flow receive(std::string& bytes, std::size_t most);
+    /// Appends what has come in, and stops once it has appended `room` bytes or more. Broken when that would make more
+    /// than `most` bytes; Ended when the peer will send no more.
+    Flow receive(std::string& bytes, std::size_t most, std::size_t room);
     /// Sends what the socket takes of `bytes` from `sent` on, and moves `sent` past it.
     Flow send(std::string_view bytes, std::size_t& sent);
     /// For poll(): what it waits for, when it reads or when it sends.

@@ -45,6 +45,17 @@ Form::Form(std::string_view body) {
     }
 }
 
+std::string Form::peek(std::string_view body, std::string_view name) {
+    while (!body.empty()) {
+        const std::string_view pair = body.substr(0, body.find('&'));
+        body.remove_prefix(std::min(body.size(), pair.size() + 1));
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=') {
+            return decode(pair.substr(name.size() + 1));
+        }
+    }
+    return "";
+}
+
 std::string_view Form::text(const std::string& name, std::size_t maxBytes) {
     const auto found = fields_.find(name);
     if (found != fields_.end() && found->second.size() <= maxBytes) return found->second;

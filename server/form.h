@@ -21,6 +21,9 @@ public:
     bool isSound(std::string_view keyed);
     bool isVietnamese() const;
 
+    /// The first field of that name in the body, decoded, without reading the rest; empty when it has none.
+    static std::string peek(std::string_view body, std::string_view name);
+
 private:
     std::map<std::string, std::string> fields_;
     bool isFaulty_ = false;

@@ -56,9 +56,11 @@ std::optional<std::string> GameService::answer(std::string_view request, std::st
     return toJson(route->type, reply, form.isVietnamese());
 }
 
-bool GameService::checksPassword(std::string_view request) {
+Work GameService::workOf(std::string_view request, std::string_view body) {
     const auto route = std::ranges::find(kRoutes, request, &Route::request);
-    return route != kRoutes.end() && route->checksPassword;
+    if (route == kRoutes.end() || !route->checksPassword) return Work::Quick;
+    if (request == "CreateAccount" && Form::peek(body, "typelogin") == "1") return Work::Hashing;
+    return signIns_.isRemembered(Form::peek(body, "user"), Form::peek(body, "pass")) ? Work::SignedIn : Work::Hashing;
 }
 
 std::string GameService::answerRanking(Form& form) {

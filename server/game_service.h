@@ -13,6 +13,13 @@
 
 namespace velor::server {
 
+/// What a request asks of the thread that answers it.
+enum class Work {
+    Quick,
+    SignedIn,  ///< It carries a password that matched lately, and writes to an account.
+    Hashing,   ///< It carries a password that has not matched lately, or one for a new account.
+};
+
 /// Answers the game's requests, on any thread. It knows nothing of HTTP.
 class GameService {
 public:
@@ -23,8 +30,8 @@ public:
     /// The JSON reply to a form that came from the address `from`, empty when that is not known. Nothing for a request
     /// that the game does not have.
     std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {});
-    /// Whether the request carries a password, which may take a while to check.
-    static bool checksPassword(std::string_view request);
+    /// Quick enough for any thread, as it reads no more of the body than the sign-in.
+    Work workOf(std::string_view request, std::string_view body);
 
 private:
     std::string answerRanking(Form& form);

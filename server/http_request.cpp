@@ -35,6 +35,7 @@ constexpr std::array kReasons{
     Reason{kExpectationFailed, "Expectation Failed"},
     Reason{kHeadTooLarge, "Request Header Fields Too Large"},
     Reason{kNotImplemented, "Not Implemented"},
+    Reason{503, "Service Unavailable"},
 };
 
 char lower(char c) {
@@ -101,6 +102,8 @@ RequestState readRequest(std::string_view bytes) {
             return FaultyRequest{kBadRequest};
         }
         const std::string_view name = line.substr(0, colon);
+        // "Content-Length : 5" would otherwise be a header of another name, and its body the next request.
+        if (name.find_first_of(" \t") != std::string_view::npos) return FaultyRequest{kBadRequest};
         const std::string_view value = trimmed(line.substr(colon + 1));
         if (sameLetters(name, "content-length")) {
             const std::optional<std::size_t> given = parseLength(value);

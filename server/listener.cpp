@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -34,8 +36,6 @@ using namespace std::chrono_literals;
 
 /// How long a kept connection may wait for its next request.
 constexpr auto kIdleTime = 5s;
-/// From the first byte of a request to its last, however slowly it comes: the connection is closed after that.
-constexpr auto kRequestTime = 30s;
 /// For the whole of an answer to be taken.
 constexpr auto kAnswerTime = 30s;
 constexpr int kRequestsPerConnection = 1000;
@@ -46,12 +46,19 @@ constexpr rlim_t kSpareDescriptors = 64;
 /// A head, a body of the largest size, and the head of a request that follows it.
 constexpr std::size_t kMostReceived = kLargestBody + 2 * kLargestHead;
 constexpr int kLongestWaitMilliseconds = 1000;
+/// How long the listener takes in no connection once the system has had no descriptor for one.
+constexpr auto kAcceptPause = 100ms;
 /// Each password that is checked takes one of these, and tens of megabytes while it does.
 constexpr unsigned kLeastHashingThreads = 2;
+constexpr unsigned kLeastSignedInThreads = 2;
 constexpr unsigned kLeastQuickThreads = 4;
+
+/// What a connection keeps of the room that a large request took, once that request is answered.
+constexpr std::size_t kKeptRoom = 64 << 10;
 
 constexpr int kNotFound = 404;
 constexpr int kBadRequest = 400;
+constexpr int kUnavailable = 503;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// One connection, and where it is in its request.
@@ -64,6 +71,7 @@ struct Visit {
     Connection link;
     std::string address;  ///< The peer's, without its port.
     std::string received;
+    std::size_t counted = 0;  ///< What the loop counts of `received` in the bytes that all connections hold.
     std::string outgoing;
     std::size_t sent = 0;
     Clock::time_point deadline;
@@ -75,10 +83,11 @@ struct Visit {
 
 using VisitPointer = std::unique_ptr<Visit>;
 
-/// Threads that answer whole requests in the order in which they came.
+/// Threads that answer whole requests in the order in which they came, and a line of those that wait.
 class Lane {
 public:
-    Lane(std::size_t threads, std::function<void(VisitPointer)> answer) : answer_(std::move(answer)) {
+    Lane(std::size_t threads, std::size_t most, std::function<void(VisitPointer)> answer)
+        : answer_(std::move(answer)), most_(most) {
         for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
     }
 
@@ -91,12 +100,15 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    void push(VisitPointer visit) {
+    /// Takes the visit, unless the line is full.
+    bool push(VisitPointer& visit) {
         {
             const std::lock_guard lock(mutex_);
+            if (waiting_.size() >= most_) return false;
             waiting_.push_back(std::move(visit));
         }
         ready_.notify_one();
+        return true;
     }
 
 private:
@@ -113,6 +125,7 @@ private:
     }
 
     std::function<void(VisitPointer)> answer_;
+    const std::size_t most_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<VisitPointer> waiting_;
@@ -167,14 +180,20 @@ int listenOn(const std::string& host, int& port) {
 /// The thread that reads and sends for every connection, and the lanes that answer.
 class Listener::Loop {
 public:
-    Loop(GameService& service, int socket, std::unique_ptr<Certificate> certificate)
+    Loop(GameService& service, int socket, std::unique_ptr<Certificate> certificate, const Limits& limits)
         : service_(service),
           socket_(socket),
           certificate_(std::move(certificate)),
+          limits_(limits),
           most_(mostConnections()),
           quick_(std::make_unique<Lane>(std::max(kLeastQuickThreads, std::thread::hardware_concurrency()),
+                                        limits.waitingRequests,
                                         [this](VisitPointer visit) { answer(std::move(visit)); })),
+          signedIn_(std::make_unique<Lane>(std::max(kLeastSignedInThreads, std::thread::hardware_concurrency() / 2),
+                                           limits.waitingRequests,
+                                           [this](VisitPointer visit) { answer(std::move(visit)); })),
           hashing_(std::make_unique<Lane>(std::max(kLeastHashingThreads, std::thread::hardware_concurrency() / 2),
+                                          limits.waitingRequests,
                                           [this](VisitPointer visit) { answer(std::move(visit)); })),
           thread_([this] { run(); }) {}
 
@@ -184,6 +203,7 @@ public:
         thread_.join();
         // Their threads may still be answering, and wake the loop when they are done.
         quick_.reset();
+        signedIn_.reset();
         hashing_.reset();
         ::close(socket_);
         ::close(wakeUp_);
@@ -195,12 +215,18 @@ private:
         while (!isStopping_) {
             polled.clear();
             polled.push_back({.fd = wakeUp_, .events = POLLIN, .revents = 0});
-            const bool accepts = open_ < most_;
+            const bool accepts = open_ < most_ && Clock::now() >= acceptsFrom_;
             polled.push_back({.fd = accepts ? socket_ : -1, .events = POLLIN, .revents = 0});
             Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(kLongestWaitMilliseconds);
+            if (open_ < most_ && !accepts) soonest = std::min(soonest, acceptsFrom_);
+            const bool reads = hasRoom();
             for (const VisitPointer& visit : visits_) {
-                polled.push_back(
-                    {.fd = visit->link.socket(), .events = visit->link.events(visit->isSending()), .revents = 0});
+                // One that would read is left out while there is no room: a socket that it could read from would
+                // wake the loop at once.
+                const bool polls = reads || visit->isSending();
+                polled.push_back({.fd = polls ? visit->link.socket() : -1,
+                                  .events = visit->link.events(visit->isSending()),
+                                  .revents = 0});
                 soonest = std::min(soonest, visit->deadline);
             }
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
@@ -230,8 +256,17 @@ private:
     }
 
     void close(VisitPointer& visit) {
+        buffered_ -= visit->counted;
         visit.reset();
         --open_;
+    }
+
+    bool hasRoom() const { return buffered_ < limits_.bufferedBytes; }
+
+    /// Brings the count of the bytes that connections hold up to date with what the visit holds now.
+    void count(Visit& visit) {
+        buffered_ = buffered_ - visit.counted + visit.received.size();
+        visit.counted = visit.received.size();
     }
 
     void accept() {
@@ -240,7 +275,13 @@ private:
             socklen_t size = sizeof peer;
             const int socket =
                 accept4(socket_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0) return;
+            if (socket < 0) {
+                // The connection waits in the system's queue; polling for it now would only wake the loop at once.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    acceptsFrom_ = Clock::now() + kAcceptPause;
+                }
+                return;
+            }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             auto visit = std::make_unique<Visit>(socket, certificate_.get(), addressOf(peer, size));
@@ -259,12 +300,19 @@ private:
             visit->sent = 0;
             if (visit->isAnswering) return afterAnswer(visit);
         }
-        if (visit->isAnswering) return;
+        // Without room it is read again once there is.
+        if (visit->isAnswering || !hasRoom()) return;
 
         const bool wasIdle = visit->received.empty();
-        const Connection::Flow flow = visit->link.receive(visit->received, kMostReceived);
+        Connection::Flow flow = Connection::Flow::Broken;
+        try {
+            flow = visit->link.receive(visit->received, kMostReceived, limits_.bufferedBytes - buffered_);
+        } catch (const std::bad_alloc&) {
+            // Only this connection is lost.
+        }
+        count(*visit);
         if (flow == Connection::Flow::Broken) return close(visit);
-        if (wasIdle && !visit->received.empty()) visit->deadline = Clock::now() + kRequestTime;
+        if (wasIdle && !visit->received.empty()) visit->deadline = Clock::now() + limits_.requestTime;
         examine(visit, flow == Connection::Flow::Ended);
     }
 
@@ -272,7 +320,7 @@ private:
         if (visit->closesAfter) return close(visit);
         visit->isAnswering = false;
         visit->hasContinued = false;
-        visit->deadline = Clock::now() + (visit->received.empty() ? kIdleTime : kRequestTime);
+        visit->deadline = Clock::now() + (visit->received.empty() ? kIdleTime : limits_.requestTime);
         examine(visit, false);
     }
 
@@ -280,8 +328,11 @@ private:
         const RequestState state = readRequest(visit->received);
         if (const auto* whole = std::get_if<WholeRequest>(&state)) {
             visit->closesAfter = hasEnded;
-            Lane& lane = GameService::checksPassword(whole->request) ? *hashing_ : *quick_;
-            lane.push(std::move(visit));
+            Lane& lane = laneFor(service_.workOf(whole->request, whole->body));
+            if (!lane.push(visit)) {
+                finish(*visit, *whole, kUnavailable, "");
+                count(*visit);
+            }
         } else if (const auto* faulty = std::get_if<FaultyRequest>(&state)) {
             queueAnswer(*visit, httpAnswer(faulty->status, "", true), true);
         } else if (hasEnded) {
@@ -302,24 +353,48 @@ private:
         visit.deadline = Clock::now() + kAnswerTime;
     }
 
+    Lane& laneFor(Work work) {
+        switch (work) {
+            case Work::Quick: break;
+            case Work::SignedIn: return *signedIn_;
+            case Work::Hashing: return *hashing_;
+        }
+        return *quick_;
+    }
+
+    /// Queues the answer to the request that the visit's bytes begin with, and lets go of that request.
+    static void finish(Visit& visit, const WholeRequest& request, int status, std::string_view json) {
+        const bool closes = visit.closesAfter || !request.keepsAlive || ++visit.served >= kRequestsPerConnection;
+        const std::size_t length = request.length;
+        queueAnswer(visit, httpAnswer(status, json, closes), closes);
+        visit.received.erase(0, length);
+        if (visit.received.capacity() > kKeptRoom) visit.received.shrink_to_fit();
+    }
+
     /// On a thread of a lane.
     void answer(VisitPointer visit) {
         const RequestState state = readRequest(visit->received);
         const auto& request = std::get<WholeRequest>(state);
         int status = kNotFound;
         std::string json;
-        if (request.isPost && !request.request.empty() && !request.isForm) {
+        if (Clock::now() >= visit->deadline) {
+            // It waited too long for a thread; its client may have given up on it.
+            status = kUnavailable;
+            visit->closesAfter = true;
+        } else if (request.isPost && !request.request.empty() && !request.isForm) {
             status = kBadRequest;
         } else if (request.isPost && !request.request.empty()) {
-            if (std::optional<std::string> reply = service_.answer(request.request, request.body, visit->address)) {
-                status = 200;
-                json = std::move(*reply);
+            try {
+                if (std::optional<std::string> reply = service_.answer(request.request, request.body, visit->address)) {
+                    status = 200;
+                    json = std::move(*reply);
+                }
+            } catch (const std::bad_alloc&) {
+                status = kUnavailable;
+                json.clear();
             }
         }
-        const bool closes = !request.keepsAlive || ++visit->served >= kRequestsPerConnection;
-        const std::size_t length = request.length;
-        queueAnswer(*visit, httpAnswer(status, json, closes), closes);
-        visit->received.erase(0, length);
+        finish(*visit, request, status, json);
         {
             const std::lock_guard lock(answeredMutex_);
             answered_.push_back(std::move(visit));
@@ -328,14 +403,15 @@ private:
     }
 
     void takeAnswered() {
-        std::uint64_t count = 0;
-        [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
+        std::uint64_t wakes = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &wakes, sizeof wakes);
         std::deque<VisitPointer> answered;
         {
             const std::lock_guard lock(answeredMutex_);
             answered.swap(answered_);
         }
         for (VisitPointer& visit : answered) {
+            count(*visit);
             step(visit);
             if (visit) visits_.push_back(std::move(visit));
         }
@@ -344,20 +420,25 @@ private:
     GameService& service_;
     const int socket_;
     const std::unique_ptr<Certificate> certificate_;
+    const Limits limits_;
     const std::size_t most_;
     const int wakeUp_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> isStopping_ = false;
     /// Those that the loop reads or sends for; the others are in a lane.
     std::vector<VisitPointer> visits_;
     std::size_t open_ = 0;
+    Clock::time_point acceptsFrom_{};
+    /// Of the requests that connections hold, those in a lane too.
+    std::size_t buffered_ = 0;
     std::mutex answeredMutex_;
     std::deque<VisitPointer> answered_;
     std::unique_ptr<Lane> quick_;
+    std::unique_ptr<Lane> signedIn_;
     std::unique_ptr<Lane> hashing_;
     std::thread thread_;
 };
 
-Listener::Listener(GameService& service, const Address& address) {
+Listener::Listener(GameService& service, const Address& address, const Limits& limits) {
     std::unique_ptr<Certificate> certificate;
     if (!address.certificate.empty()) {
         certificate = Certificate::load(address.certificate, address.privateKey);
@@ -371,7 +452,7 @@ Listener::Listener(GameService& service, const Address& address) {
         logText("cannot listen on %s, port %d", address.host, address.port);
         return;
     }
-    loop_ = std::make_unique<Loop>(service, socket, std::move(certificate));
+    loop_ = std::make_unique<Loop>(service, socket, std::move(certificate), limits);
 
     const bool needsBrackets = address.host.find(':') != std::string::npos;
     url_ = formatText(needsBrackets ? "%s://[%s]:%d/QZ/" : "%s://%s:%d/QZ/",

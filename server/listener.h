@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,14 +16,27 @@ struct Address {
     std::string privateKey{};
 };
 
+/// How much a listener takes on at once.
+struct Limits {
+    /// Of the requests that all connections have sent and that are not yet answered. Past it, the listener reads from
+    /// no connection until answers or closed connections have made room.
+    std::size_t bufferedBytes = 256 << 20;
+    /// Of the requests that wait for a thread, in each line. A request that finds its line full is answered 503.
+    std::size_t waitingRequests = 1024;
+    /// From the first byte of a request to the start of its answer, however slowly it comes and however long it waits
+    /// for a thread: the connection is closed after that, or the request answered 503 if it was whole.
+    std::chrono::milliseconds requestTime = std::chrono::seconds(30);
+};
+
 /// Serves a `GameService` over HTTP, on threads of its own, for as long as it lives. It logs no request.
 ///
 /// One thread reads every connection without blocking, and a request goes to a thread of the service only once it is
 /// whole; the answer is sent back in the same way. So a client that sends slowly, or reads slowly, holds no thread.
-/// Requests that carry a password wait in a line of their own, so that hashing never holds up the others.
+/// Requests that carry a password wait in lines of their own, one for those that matched lately and one for those that
+/// must be hashed, so that hashing never holds up the others.
 class Listener {
 public:
-    Listener(GameService& service, const Address& address);
+    Listener(GameService& service, const Address& address, const Limits& limits = {});
     ~Listener();
 
     /// What the game's setting serverBaseUrl must be. Empty, after a log line, when it could not listen.

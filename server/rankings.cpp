@@ -9,6 +9,11 @@ namespace velor::server {
 namespace {
 
 constexpr std::size_t kLongestShownName = 59;
+/// Of a hero's skills or worn items as the page writes them: several times those of a hero who has learnt every skill
+/// and wears the best of everything, whose files the game writes in base64. A file beyond it is left out of the page,
+/// so that a page weighs about what its heroes do.
+constexpr std::size_t kLongestShownFile = 32 << 10;
+constexpr std::size_t kLongestEscape = 6;  ///< A control byte, as \u00XX.
 
 /// Each leaderboard's choice and order. Each has an index of its own.
 constexpr std::array<const char*, kRankTypes> kBoards{
@@ -18,11 +23,24 @@ constexpr std::array<const char*, kRankTypes> kBoards{
     "ORDER BY created DESC, id",
 };
 
+/// How long the text is in JSON, at most.
+std::size_t jsonLength(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        length += static_cast<unsigned char>(c) < ' ' ? kLongestEscape : c == '"' || c == '\\' ? 2 : 1;
+    }
+    return length;
+}
+
+/// Empty when the file is too long to show.
 std::string fileOf(Database::Transaction& store, std::int64_t account, const std::string& member) {
     std::string content;
-    store.run("SELECT content FROM files WHERE account = ? AND age = 0 AND member = ?", {account, member},
-              [&content](const Row& row) { content = row.text(0); });
-    return content;
+    // Only a file that could fit is read.
+    store.run(
+        "SELECT content FROM files WHERE account = ? AND age = 0 AND member = ? AND length(CAST(content AS BLOB)) <= ?",
+        {account, member, static_cast<std::int64_t>(kLongestShownFile)},
+        [&content](const Row& row) { content = row.text(0); });
+    return jsonLength(content) <= kLongestShownFile ? content : std::string();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr int kFailuresInARow = 10;
 constexpr int kShutSeconds = 15 * 60;  ///< The messages that say so name this time.
 /// A pair that matched is taken again without the slow hash for so long.
 constexpr int kRememberedSeconds = 10 * 60;
+/// Of the runs of accounts, and of addresses, that are kept.
+constexpr std::size_t kMostRuns = 100'000;
 
 enum class SignIn { Accepted, Refused, Shut };
 
@@ -23,31 +25,50 @@ enum class SignIn { Accepted, Refused, Shut };
 /// lives in memory only.
 class SignIns {
 public:
-    explicit SignIns(const Clock& clock);
+    explicit SignIns(const Clock& clock, std::size_t mostRuns = kMostRuns);
 
     /// Checks the password against the account's hash, none when there is no such account. `from` is the address, or
-    /// empty when it is not known. A shut account or address is refused before the password is looked at.
+    /// empty when it is not known. A shut account or address is refused before the password is looked at; so is a
+    /// pair that has not matched lately, when the checks under way would shut the account or address if they failed.
+    /// A match ends the account's run, and the part of the address's run that was spent on that account.
     SignIn check(std::string_view user, std::string_view password, const std::string* hash, std::string_view from);
+    /// Whether the pair matched lately, so that checking it again is quick (unless the account was made again since).
+    bool isRemembered(std::string_view user, std::string_view password);
 
 private:
     struct Run {
         int failures = 0;
+        int checking = 0;  ///< Checks under way, each counted as a failure until it is known.
         UnixTime last = 0;
         UnixTime shutUntil = 0;
+        std::map<std::string, int, std::less<>> byAccount{};  ///< Of an address's failures, those of each account.
+
+        bool isShut(UnixTime now) const { return now < shutUntil || failures + checking >= kFailuresInARow; }
     };
     using Runs = std::map<std::string, Run, std::less<>>;
 
-    bool isShut(const Runs& runs, std::string_view key, UnixTime now) const;
-    void fail(Runs& runs, std::string_view key, UnixTime now);
-    static void forgetOld(Runs& runs, UnixTime now);
-    std::string digestOf(std::string_view user, std::string_view password, const std::string& hash) const;
+    /// Of the key, made if need be; null when the table is full of runs that are shut or under way.
+    Run* runOf(Runs& runs, std::string_view key, UnixTime now) const;
+    /// Counts a check under way to the account's run and the address's, unless either is shut or would be if the checks
+    /// under way failed.
+    bool reserve(std::string_view user, std::string_view from, UnixTime now);
+    static void fail(Run& run, std::string_view user, UnixTime now);
+    /// Ends the account's run, and takes back what the address spent on it.
+    void accept(std::string_view user, std::string_view from, UnixTime now);
+    void forgetOld(Runs& runs, UnixTime now) const;
+    std::string digestOf(std::string_view user, std::string_view password) const;
 
     const Clock& clock_;
+    const std::size_t mostRuns_;
     std::string key_;
     std::mutex mutex_;
     Runs accounts_;
     Runs addresses_;
-    std::unordered_map<std::string, UnixTime> remembered_;  ///< When each digest last matched.
+    struct Match {
+        std::string hash;  ///< The account's, when the pair matched: an account made again under the name has another.
+        UnixTime since = 0;
+    };
+    std::unordered_map<std::string, Match> remembered_;  ///< By the digests of the pairs.
 };
 
 }  // namespace velor::server

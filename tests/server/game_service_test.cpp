@@ -170,6 +170,38 @@ TEST_F(Server, OrdersAndPagesEachLeaderboard) {
     EXPECT_EQ(ask(&CaseProcess::getRankByType, 0, 0, 0).errorCode, 1);
 }
 
+TEST_F(Server, LeavesOutOfAPageTheFilesThatWouldSwellIt) {
+    struct Hero {
+        const char* name;
+        std::string skills;
+        bool isShown;
+    };
+    const Hero heroes[] = {
+        {"base64", std::string(20'000, 'A') + "+/=", true},
+        {"long", std::string(300'000, 'A'), false},
+        {"control bytes", std::string(10'000, '\x01'), false},  // six times as long in JSON
+        {"quotes", std::string(20'000, '"'), false},
+    };
+    for (const Hero& hero : heroes) {
+        const std::string user = formatText("player%d", &hero - heroes);
+        enrol(user);
+        CloudSave save = saveOf(user, hero.name);
+        save.slots[1].skillFile = hero.skills;
+        save.slots[1].wornFile = hero.skills;
+        ASSERT_EQ(upload(save).errorCode, 0) << hero.name;
+    }
+    const std::string page =
+        service.answer("GetRankByType", SampleRequest(&CaseProcess::getRankByType, 0, 0, 1).body).value_or("");
+    EXPECT_LT(page.size(), 50'000U);
+    for (const Payload& entry : parseReply(page).answerData) {
+        const auto hero = std::ranges::find(heroes, entry.text("na"), &Hero::name);
+        ASSERT_NE(hero, std::end(heroes));
+        EXPECT_TRUE(entry.text("sk") == (hero->isShown ? hero->skills : "")) << hero->name;
+        EXPECT_TRUE(entry.text("it") == entry.text("sk")) << hero->name;
+    }
+    EXPECT_EQ(logIn("player1").payload().text("skill2").size(), 300'000U) << "the copy keeps it whole";
+}
+
 TEST_F(Server, RedeemsACodeOnceForACharacterAndWithinItsLimit) {
     addGift("TWICE2\t2\t0\t50\t3\t650\t0\t0");
     addGift("ANYONE\t0\t0\t20\t0\t0\t0\t0");
@@ -232,16 +264,44 @@ TEST_F(Server, ShutsSignInForAWhileAfterTenWrongPasswordsInARow) {
 
 TEST_F(Server, ShutsAnAddressThatGuessesAtManyAccounts) {
     enrol("player1");
-    const auto guess = [this](int i) { return logInFrom("10.0.0.1", formatText("victim%d", i), "wrong1"); };
-    // A sign-in that works ends the run.
-    for (int i = 1; i < server::kFailuresInARow; ++i) guess(i);
+    constexpr const char* kWrong = "Wrong user name or password";
+    const auto guess = [this](const char* from, int i) {
+        return logInFrom(from, formatText("victim%d", i), "wrong1").message;
+    };
+    // A sign-in that works on another account leaves the run as it was.
+    for (int i = 1; i < server::kFailuresInARow; ++i) guess("10.0.0.1", i);
     EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
-    for (int i = 1; i < server::kFailuresInARow; ++i) guess(i);
-    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
-
-    for (int i = 1; i <= server::kFailuresInARow; ++i) guess(i);
+    EXPECT_EQ(guess("10.0.0.1", server::kFailuresInARow), kWrong);
     EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 1);
     EXPECT_EQ(logInFrom("10.0.0.2", "player1").errorCode, 0);
+
+    // One on an account that the address failed at takes back only the failures spent on that account.
+    for (int i = 1; i <= 5; ++i) guess("10.0.0.3", i);
+    for (int i = 1; i <= 4; ++i) logInFrom("10.0.0.3", "player1", "wrong1");
+    EXPECT_EQ(logInFrom("10.0.0.3", "player1").errorCode, 0);
+    for (int i = 6; i <= server::kFailuresInARow; ++i) EXPECT_EQ(guess("10.0.0.3", i), kWrong) << i;
+    EXPECT_EQ(logInFrom("10.0.0.3", "player1").errorCode, 1);
+}
+
+TEST_F(Server, RefusesATakenNameWithoutHashingThePassword) {
+    server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+    const auto registerAs = [&slow](const std::string& user) {
+        const SampleRequest request(&CaseProcess::createAccount, 1, user, kPassword, kPassword);
+        const auto start = std::chrono::steady_clock::now();
+        const ReceiveObject reply = parseReply(slow.answer(request.name, request.body).value_or(""));
+        return std::pair{reply.message, std::chrono::steady_clock::now() - start};
+    };
+    const auto [made, oneHash] = registerAs("player1");
+    ASSERT_EQ(made, "The account has been created");
+    constexpr int kTries = 20;
+    std::chrono::steady_clock::duration refusing{};
+    for (int i = 0; i < kTries; ++i) {
+        const auto [refused, took] = registerAs("player1");
+        EXPECT_EQ(refused, "This user name is taken");
+        refusing += took;
+    }
+    // Each hash would take about as long as the first.
+    EXPECT_LT(refusing, oneHash * kTries / 4);
 }
 
 TEST_F(Server, ARememberedPasswordIsNotTakenForAnAccountMadeAgain) {

@@ -65,6 +65,9 @@ TEST(HttpRequest, RefusesWhatNoMoreBytesCouldMend) {
         {request("Expect: something\r\n"), 417},
         {request(" folded\r\n"), 400},
         {request(": no name\r\n"), 400},
+        {"POST / HTTP/1.1\r\nContent-Length : 5\r\n\r\nabcde", 400},  // else the body would be read as a request
+        {request("X-Name\t: value\r\n"), 400},
+        {request("Two words: value\r\n"), 400},
         {request("no colon\r\n"), 400},
         {"POST /  HTTP/1.1\r\n\r\n", 400},
         {"POST / HTTP/2\r\n\r\n", 400},

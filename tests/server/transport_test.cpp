@@ -1,4 +1,8 @@
+#include <thread>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@ namespace velor {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 class Transport : public testing::Test, protected LocalServer {
 protected:
@@ -82,6 +87,18 @@ public:
     explicit RawClient(const std::string& url) : socket_(openLoopbackConnection(portOf(url))) {}
     ~RawClient() { ::close(socket_); }
 
+    /// Sends, and waits for nothing.
+    void push(std::string_view bytes) {
+        ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
+    }
+
+    /// Whether the server has closed the connection, or reset it.
+    bool isClosed() const {
+        char byte = 0;
+        const ssize_t count = recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
     /// What has come by the time that `ending` has, or the server has closed, or the wait has run out.
     std::string send(std::string_view bytes, std::string_view ending = "}") {
         if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) return "";
@@ -145,6 +162,115 @@ TEST_F(Transport, RefusesWhatTheGameNeverSends) {
         EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 ")) << request.substr(0, 40);
         EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << request.substr(0, 40);
     }
+}
+
+TEST_F(Transport, ReadsNothingMorePastItsBudgetUntilRoomIsMade) {
+    const server::Listener tight(service, {}, {.bufferedBytes = 1 << 20, .requestTime = 1s});
+    RawClient hog(tight.url());
+    // It holds the whole budget with a body that it never ends.
+    const std::string unended =
+        formatText("POST /QZ/KORVAX/%s.php HTTP/1.1\r\nContent-Length: %d\r\n\r\n", kDate.name, 2 << 20) +
+        std::string((1 << 20) + (64 << 10), 'x');
+    hog.push(unended);
+    std::this_thread::sleep_for(300ms);  // for the server to read it
+    // Sent while the budget is full; answered after that deadline has made room again.
+    RawClient other(tight.url());
+    EXPECT_THAT(other.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099"));
+    EXPECT_TRUE(hog.isClosed());
+}
+
+TEST_F(Transport, RefusesWithA503WhatCannotBeAnsweredInTime) {
+    const auto registrations = [this](const server::Limits& limits) {
+        // With the password hashes of a real server, which keep its threads busy.
+        server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+        const server::Listener listener(slow, {}, limits);
+        constexpr int kClients = 40;
+        std::vector<std::thread> clients;
+        std::atomic<int> answered = 0;
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back([&, i] {
+                KeptConnection connection(portOf(listener.url()));
+                const std::string user = formatText("player%d", i);
+                const SampleRequest request(&CaseProcess::createAccount, 1, user, "secret1", "secret1");
+                if (const auto reply = connection.post(request.name, request.body))
+                    answered += reply->find("accid") != std::string::npos;
+            });
+        }
+        for (std::thread& client : clients) client.join();
+        std::int64_t made = 0;
+        database->transact([&](server::Database::Transaction& store) {
+            made = store.number("SELECT count(*) FROM accounts");
+            store.run("DELETE FROM accounts");
+        });
+        return std::pair{answered.load(), made};
+    };
+    const std::pair<const char*, server::Limits> cases[] = {
+        {"a short line", {.waitingRequests = 2}},
+        {"a short wait", {.requestTime = 100ms}},
+    };
+    for (const auto& [why, limits] : cases) {
+        const auto [answered, made] = registrations(limits);
+        EXPECT_GT(answered, 0) << why;
+        EXPECT_LT(answered, 40) << why;
+        EXPECT_EQ(made, answered) << why << ": a refused one made no account";
+    }
+}
+
+TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
+    server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+    const server::Listener listener(slow, {});
+    const int port = portOf(listener.url());
+    const SampleRequest signIn(&CaseProcess::createAccount, 0, "player0", "secret1", "");
+    KeptConnection player(port);
+    const SampleRequest enrol(&CaseProcess::createAccount, 1, "player0", "secret1", "secret1");
+    ASSERT_TRUE(player.post(enrol.name, enrol.body));
+    ASSERT_TRUE(player.post(signIn.name, signIn.body));
+
+    constexpr int kNewcomers = 60;
+    std::atomic<int> enrolled = 0;
+    std::vector<std::thread> newcomers;
+    for (int i = 1; i <= kNewcomers; ++i) {
+        newcomers.emplace_back([&, i] {
+            const std::string user = formatText("player%d", i);
+            const SampleRequest request(&CaseProcess::createAccount, 1, user, "secret1", "secret1");
+            KeptConnection(port).post(request.name, request.body);
+            ++enrolled;
+        });
+    }
+    std::this_thread::sleep_for(20ms);  // for them to wait in line
+    const int before = enrolled;
+    EXPECT_THAT(player.post(signIn.name, signIn.body).value_or(""), HasSubstr("accid"));
+    EXPECT_LT(enrolled - before, kNewcomers / 4) << "the sign-in waited behind the hashes of new accounts";
+    for (std::thread& newcomer : newcomers) newcomer.join();
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(Transport, WaitsWithoutSpinningWhileItHasNoDescriptorForAConnection) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    for (int spare = 0; (spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(spare);
+    ASSERT_FALSE(taken.empty());
+    ::close(taken.back());
+    taken.pop_back();
+    RawClient waiting(url());  // takes the last descriptor, so the server has none to accept it with
+
+    const double start = processorSeconds();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(processorSeconds() - start, 0.1);
+
+    for (const int spare : taken) ::close(spare);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_THAT(waiting.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099")) << "taken in once it can be";
 }
 
 }  // namespace
