@@ -87,7 +87,7 @@ TEST_F(SmithWindow, UpgradesTheWornWeaponWithAStoneOffAStack) {
     EXPECT_EQ(sword->upgradeLevel, level) << "the stone is missing";
     dragFromBag(*findInBag(player(), kSureStone), panelCell(5));
     driver.tap(kWorkButton);
-    EXPECT_TRUE(driver.sees(formatText("Upgrade succeeded +%d", level + 1)));
+    EXPECT_TRUE(driver.sees(formatText("Upgraded to +%d", level + 1)));
     driver.drag(panelCell(0), kWeaponSlot);
     driver.tap(kCloseButton);
     ASSERT_TRUE(play("tap @close.png"));
