@@ -304,7 +304,7 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
 TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
     ASSERT_TRUE(start());
     openNpcDialog(scene(), 13);
-    ASSERT_TRUE(play("tap \"Quest\"\nexpect \"Accept Toadstools Walking (Lv.1)\"\ntap \"Back\"\ntap \"Town\""));
+    ASSERT_TRUE(play("tap \"Quest\"\nexpect \"Accept Toadstools Walking (level 1)\"\ntap \"Back\"\ntap \"Town\""));
     ASSERT_TRUE(play("tap \"Sylvane\""));
     EXPECT_EQ(world().map.id(), mapid::kForestTown);
     EXPECT_TRUE(worldAnswers());
