@@ -68,7 +68,7 @@ protected:
 TEST_F(SmithWindow, UpgradesTheWornWeaponWithAStoneOffAStack) {
     stockBag({{.id = kSureStone, .stack = 3}});
     const ItemPtr stack = player().bagItems.front();
-    ASSERT_TRUE(play("npc 1\nwait 1\ntap \"Upgrade Item\"\nwait 1"));
+    ASSERT_TRUE(play("npc 1\nwait 1\ntap \"Upgrade gear\"\nwait 1"));
     dragFromBag(*stack, panelCell(5));
     EXPECT_EQ(stack->itemLocation, Location::Bag);
     EXPECT_TRUE(driver.sees("Go to Smith Dorrak: Split a stack"));
