@@ -169,6 +169,10 @@ struct PlayerClass {
     const char* inLanguage(const char* vietnamese, const char* english) const {
         return isVietnamese() ? vietnamese : english;
     }
+    /// "Level 30", where a level stands alone as a label.
+    std::string levelTag(int level) const;
+    /// "(level 30)", after the name of what needs it.
+    std::string levelNeeded(int level) const;
 
     /// The hero of `currentChar`, which must be chosen.
     HeroObject& hero() { return currentChar->hero; }

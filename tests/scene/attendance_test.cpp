@@ -84,6 +84,26 @@ TEST_F(Attendance, PaysSavesAndThenMakesThePlayerWait) {
     EXPECT_EQ(requests().size(), 2u);
 }
 
+// What the two offers promise is what the grant pays: honour, one point to five, and nothing to destroy.
+TEST_F(Attendance, BothOffersPromiseTheHonourThatTheyPay) {
+    open();
+    ASSERT_TRUE(play("expect \"Honour: +1 to 5 points\""));
+    driver.tap(kCloseButton);
+
+    character().merchantMap = 1;
+    game().resealCharacter();
+    cityVideoCallback(scene());
+    driver.step();
+    ASSERT_TRUE(isOpen(WindowTag::VideoOffer));
+    EXPECT_TRUE(driver.sees("Honour: +1 to 5 points"));
+    EXPECT_FALSE(driver.sees("Destroy"));
+
+    const int before = character().honour;
+    attend(R"([{"ok":1,"ca":3,"c":1,"m":0,"s":600}])");
+    EXPECT_TRUE(worldAnswers());
+    EXPECT_THAT(character().honour - before, testing::AllOf(testing::Ge(1), testing::Le(5)));
+}
+
 TEST_F(Attendance, NeedsTheCharactersOwnAccountAndFiveFreeCells) {
     player().accountId = kAccount + 1;
     open();

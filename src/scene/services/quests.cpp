@@ -41,10 +41,6 @@ void flashAtHero(World& world) {
     world.map.addEffChar(MapClass::kArrivalEffect, world.map.heroActor->position());
 }
 
-void toastAbout(const World& world, Text first, Text second, std::string_view questName) {
-    world.toast(formatText("%s %s [%s]", world.text(first), world.text(second), questName));
-}
-
 void finishStep(const World& world, QuestObjectOpen& quest, int nextStep) {
     world.toast(
         formatText("%s %s %d [%s]", world.text(Text::Finished), world.text(Text::Step), quest.step, quest.name));
@@ -82,7 +78,7 @@ void accept(const World& world, QuestObjectOpen& quest) {
         return world.toast(
             formatText(world.player.inLanguage("Cần hoàn thành [%s] trước", "First complete [%s]"), promotion));
     }
-    toastAbout(world, Text::Received, Text::Quest, quest.name);
+    world.toast(formatText(world.player.inLanguage("Đã nhận nhiệm vụ [%s]", "New quest: [%s]"), quest.name));
     quest.step = kHunting;
 }
 
@@ -149,7 +145,7 @@ void grantReward(World& world, QuestObjectOpen& quest) {
     // Free cells may still lie apart, so each reward is placed in a trial first: none is lost to a full bag.
     const std::vector<QuestReward> rewards = itemRewardsOf(quest);
     if (!rewardsFit(world, rewards)) return world.toast(world.text(Text::BagFull));
-    toastAbout(world, Text::Completed, Text::Quest, quest.name);
+    world.toast(formatText(world.player.inLanguage("Đã hoàn thành nhiệm vụ [%s]", "Quest complete: [%s]"), quest.name));
     // The gate of play compares the tally with the completed quests, so they change before anything can save.
     quest.step = kCompleted;
     reseal(quest);

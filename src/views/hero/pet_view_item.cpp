@@ -120,7 +120,7 @@ void PetViewItem::showSkill(MenuItem& cell, const PetSkill& skill, int position)
 
     icon.setColor(color::kGrey);
     velor::addLabel(cell, {.at = {20, 6}, .z = 5, .scale = 0.5f, .color = color::kRed},
-                    formatText("Lv.%d", skill.unlockLevel))
+                    player().levelTag(skill.unlockLevel))
         .shrinkToWidth(38);
 }
 

@@ -55,7 +55,7 @@ void AdsGifttime::addWait(std::int64_t seconds) {
             words.inLanguage("(Có thể lệch đôi chút theo giờ máy chủ)", "(The server's clock may shift it a little)"));
     } else {
         addLine({kLeft, 375}, color::kGreen,
-                words.inLanguage("Đã có thể điểm danh nhận quà", "Attend now for your gift"));
+                words.inLanguage("Đã có thể điểm danh nhận quà", "You can check in for your gift now"));
         addLine({kLeft, 350}, color::kRed,
                 words.inLanguage("(Máy chủ sẽ kiểm tra lại giờ)", "(The server checks the time first)"));
     }
@@ -63,7 +63,7 @@ void AdsGifttime::addWait(std::int64_t seconds) {
 
 void AdsGifttime::addPrizes() {
     addHeading(320, player().inLanguage("Điểm danh lần thứ 5, 10... trong ngày có thể nhận",
-                                        "Every 5th attendance may bring"));
+                                        "Every 5th check-in of a day may bring"));
     int index = 0;
     for (const attendance::Prize& prize : attendance::kPrizes) {
         const ItemObjectOpen* definition = player().itemOpens.find(prize.itemId);
@@ -79,11 +79,11 @@ void AdsGifttime::addPrizes() {
 }
 
 void AdsGifttime::addSureReward() {
-    addHeading(175, player().inLanguage("Mỗi lần chắc chắn nhận", "Every attendance brings"));
+    addHeading(175, player().inLanguage("Mỗi lần chắc chắn nhận", "Every check-in brings"));
     addLine({kLeft, 150}, color::kWhite,
-            formatText(player().inLanguage("Điểm danh để nhận %d xu + %d vàng?", "Attend for %d coins and %d gold?"),
+            formatText(player().inLanguage("Điểm danh để nhận %d xu + %d vàng?", "Check in for %d coins and %d gold?"),
                        attendance::kMoney, attendance::kGold));
-    addLine({55, 125}, color::kWhite, formatText("%s: +1->5 %s", text(Text::Honour), text(Text::PointsUnit)));
+    addLine({55, 125}, color::kWhite, text(Text::HonourPerVideo));
 }
 
 void AdsGifttime::addHeading(float y, std::string_view heading) {

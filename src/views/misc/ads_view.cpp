@@ -48,12 +48,8 @@ void AdsView::iniView() {
     addHeading(140, words.inLanguage("Mỗi lần chắc chắn nhận", "Every video brings"));
     addLabel({.at = {225, 110}}, words.inLanguage("Xem video quảng cáo để nhận 30 xu + 3000 vàng?",
                                                   "Watch a video for 30 coins and 3000 gold?"));
-    const auto addGain = [this](float y, Text what) {
-        addLabel({.at = {55, y}, .anchor = anchor::kLeft},
-                 formatText("%s: +1->5 %s", text(what), text(Text::PointsUnit)));
-    };
-    addGain(80, Text::Destroy);
-    addGain(50, Text::Honour);
+    // Honour is all that a video pays besides the coins and gold.
+    addLabel({.at = {55, 80}, .anchor = anchor::kLeft}, text(Text::HonourPerVideo));
 }
 
 void AdsView::addHeading(float y, std::string_view heading) {

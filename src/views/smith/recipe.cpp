@@ -23,7 +23,7 @@ const ItemObject* Anvil::last(int itemId) const {
 }
 
 Handiwork Recipe::fail(const Anvil&, const Quote&) const {
-    return Handiwork::unchanged(words(title(), Text::Failed));
+    return Handiwork::unchanged(failed(title()));
 }
 
 ItemPtr Recipe::make(int itemId, ItemRequest request) const {
@@ -65,6 +65,26 @@ std::string Recipe::fallsTo(std::string_view what, int level) const {
 
 std::string Recipe::losesOnFailure(std::string_view what) const {
     return say(inLanguage("Nếu thất bại sẽ mất %s", "On failure you lose %s"), what);
+}
+
+std::string Recipe::succeeded(std::string_view work) const {
+    return say(inLanguage("%s thành công", "%s: done"), work);
+}
+
+std::string Recipe::failed(std::string_view work) const {
+    return say(inLanguage("%s thất bại", "%s: failed"), work);
+}
+
+std::string Recipe::goldenItemOf(int leastLevel) const {
+    return say(inLanguage("Đồ hoàng kim từ +%d", "Golden item of +%d or more"), leastLevel);
+}
+
+std::string Recipe::crafted(std::string_view product) const {
+    return say(inLanguage("Đã chế tạo %s", "You crafted %s"), product);
+}
+
+std::string Recipe::atMaximum(std::string_view what) const {
+    return say(inLanguage("%s đã tối đa", "%s is at its maximum"), what);
 }
 
 RecipePtr makeRecipe(SmithMode mode, const Recipe::Tools& tools) {

@@ -126,6 +126,14 @@ protected:
     std::string fallsTo(std::string_view what, int level) const;
     /// The note on a failure that uses up what is named.
     std::string losesOnFailure(std::string_view what) const;
+    /// The toasts that end a piece of work, named by what was being done.
+    std::string succeeded(std::string_view work) const;
+    std::string failed(std::string_view work) const;
+    /// "Golden item of +7 or more".
+    std::string goldenItemOf(int leastLevel) const;
+    std::string crafted(std::string_view product) const;
+    /// The refusal for what cannot go further.
+    std::string atMaximum(std::string_view what) const;
 
 private:
     const std::string& spelled(Text id) const { return text(id); }

@@ -38,7 +38,7 @@ bool isListed(const QuestObjectOpen& quest, const HeroObject& hero) {
 
 ServiceRow questRow(const QuestObjectOpen& quest, const PlayerClass& player) {
     const auto row = [&](std::string_view verb, Color color) {
-        return ServiceRow{formatText("%s %s (Lv.%d)", verb, quest.name, quest.requiredLevel), color};
+        return ServiceRow{formatText("%s %s %s", verb, quest.name, player.levelNeeded(quest.requiredLevel)), color};
     };
     if (quest.step == quest_step::kOffered) return row(player.getText(Text::Accept), color::kAmber);
     if (quest.step == quest_step::kRewardDue) return row(player.getText(Text::Reward), color::kGreen);

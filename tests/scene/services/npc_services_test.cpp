@@ -206,8 +206,8 @@ TEST_F(NpcServices, TheHiddenOnesHaveNoRowButStillOpen) {
 
 TEST_F(NpcServices, ARowBelowItsLevelIsRedAndRefuses) {
     ASSERT_TRUE(start(HeroClass::Knight, 149));
-    EXPECT_EQ(row(kCraftWings1).text, "Craft Wings 1");
-    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2 (Level 150)");
+    EXPECT_EQ(row(kCraftWings1).text, "Craft tier 1 wings");
+    EXPECT_EQ(row(kCraftWings2).text, "Craft tier 2 wings (Level 150)");
     EXPECT_EQ(row(kCraftWings2).color, color::kRed);
     choose(kCraftWings2);
     EXPECT_TRUE(driver.sees("Requires Level 150"));
@@ -304,7 +304,7 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
 TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
     ASSERT_TRUE(start());
     openNpcDialog(scene(), 13);
-    ASSERT_TRUE(play("tap \"Quest\"\nexpect \"Accept Toadstools Walking (Lv.1)\"\ntap \"Back\"\ntap \"Town\""));
+    ASSERT_TRUE(play("tap \"Quest\"\nexpect \"Accept Toadstools Walking (level 1)\"\ntap \"Back\"\ntap \"Town\""));
     ASSERT_TRUE(play("tap \"Sylvane\""));
     EXPECT_EQ(world().map.id(), mapid::kForestTown);
     EXPECT_TRUE(worldAnswers());

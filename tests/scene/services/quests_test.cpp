@@ -7,6 +7,7 @@
 #include "core/ids/items.h"
 #include "core/ids/skills.h"
 #include "engine/numbers.h"
+#include "engine/strings.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "rules/quest_gate.h"
@@ -74,6 +75,7 @@ TEST_F(Quests, TheFirstIsPlayedByTouchFromTheElderToItsReward) {
     const int elder = quest(1).npcId;
     touch(*world().map.findNpc(elder));
     EXPECT_FALSE(world().map.findNpc(elder)->questMark);
+    EXPECT_TRUE(driver.sees(formatText("New quest: [%s]", quest(1).name)));
     ASSERT_TRUE(play("expect \"Defeat 0/6\"\ntap @close.png\nwait 5"));
 
     touch(*world().map.portals.front());
@@ -86,7 +88,7 @@ TEST_F(Quests, TheFirstIsPlayedByTouchFromTheElderToItsReward) {
     const int gold = character().gold;
     const int books = countInBag(player(), item::kSkillBook);
     touch(*world().map.findNpc(elder));
-    EXPECT_TRUE(driver.sees("Completed"));
+    EXPECT_TRUE(driver.sees(formatText("Quest complete: [%s]", quest(1).name)));
 
     ASSERT_TRUE(restart());
     EXPECT_EQ(quest(1).step, kCompleted);

@@ -86,7 +86,7 @@ void openItemMonphai(CardWriter& card, const ItemObjectOpen& definition) {
     card.openLine();
     for (const HeroClass allowed : classesOf(definition.classDigits)) {
         if (allowed == HeroClass::None) continue;
-        card.openItemTip(ink::ofRequirement(allowed == card.player.hero().heroClass), "%s %s", card.text(Text::Class),
+        card.openItemTip(ink::ofRequirement(allowed == card.player.hero().heroClass), "%s: %s", card.text(Text::Class),
                          card.className(allowed));
     }
 }

@@ -91,7 +91,7 @@ void TkRankView::addShopItem(ListApp& list, int rank, const MonterObject& actor)
     if (actor.uid == MonterObject::kHeroUid) row.add<Sprite>({.at = {45, 15}, .scale = 0.7f}, "btadd.png");
     fill(kRank, formatText("%d.%s", rank, text(own ? Text::ClanA : Text::ClanB)), own ? color::kGreen : color::kRed);
     fill(kClass, heroClass ? heroClass->name : "--");
-    fill(kLevel, formatText("Lv.%d", actor.level));
+    fill(kLevel, player().levelTag(actor.level));
     fill(kScore, std::to_string(actor.score));
     fill(kKills, std::to_string(actor.kills));
     fill(kDeaths, std::to_string(actor.deaths));

@@ -14,7 +14,7 @@ class OpenSealedBox : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Craft, Text::GoldenItem); }
+    std::string title() const override { return inLanguage("Chế tạo đồ hoàng kim", "Craft a golden item"); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kForgeStone, kSureStone) || (isMain(piece) && !main) || isPerfect(piece);
@@ -29,7 +29,8 @@ public:
         // What the last box held may still lie here, and would be melted down with the rest.
         if (anvil.lastWhere(isFlawed)) return Quote::objection("", text(Text::ItemDoesNotFit));
 
-        const std::string perfectGear = say("%s +%d %d %s", Text::Item, kSacrificeLevel, kOptionLines, Text::Lines);
+        const std::string perfectGear =
+            say(inLanguage("Trang bị +%d có %d dòng", "Gear of +%d with %d lines"), kSacrificeLevel, kOptionLines);
         Quote quote = Quote::offer(title(), kChance, kCost,
                                    {need(perfectGear, anvil.countWhere(isPerfect), 1),
                                     need(anvil, kForgeStone, kStones), need(anvil, kSureStone, kStones)});
@@ -41,12 +42,12 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const ItemObject& box = anvil.main->item;
         const ItemPtr content = make(box.lineValue(kContentIdLine));
-        if (!content) return Handiwork::abandoned(words(title(), Text::Failed));
+        if (!content) return Handiwork::abandoned(failed(title()));
         copyRollsAndOptions(box, *content);
-        return Handiwork::replacedBy(content, words(title(), Text::Succeeded));
+        return Handiwork::replacedBy(content, succeeded(title()));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(words(title(), Text::Failed)); }
+    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(failed(title())); }
 
 private:
     static bool isPerfect(const Piece& piece) {
@@ -68,7 +69,9 @@ public:
 
     CraftOffHand(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
-    std::string title() const override { return isShield() ? work() : words(Text::Craft, nameOf(terms_.product)); }
+    std::string title() const override {
+        return isShield() ? work() : say(inLanguage("Chế tạo %s", "Craft %s"), nameOf(terms_.product));
+    }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main) || piece.isSetPiece() || piece.is(kForgeStone, kWingFeather, kBlueprint) ||
@@ -78,7 +81,8 @@ public:
         return isShield() ? piece.kind() == ItemKind::Shield : piece.is(terms_.source);
     }
     Quote askForMain() const override {
-        return Quote::refusal(words(Text::Requires, shieldOr(terms_.source), terms_.leastOptions, Text::Lines));
+        return Quote::refusal(say(inLanguage("Cần %s có %d dòng", "Needs a %s with %d lines"), shieldOr(terms_.source),
+                                  terms_.leastOptions));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -90,8 +94,8 @@ public:
                                    {need(anvil, kBlueprint), need(anvil, kWingFeather), need(anvil, kForgeStone)});
         const Piece* setPiece =
             anvil.lastWhere([this](const Piece& piece) { return piece.isSetPiece() && !isMain(piece); });
-        quote.note = QuoteRow::metIf(setPiece && setPiece->upgradeLevel() >= kSacrificeLevel,
-                                     say("%s %s +%d", Text::GoldenItem, Text::AtLeast, kSacrificeLevel));
+        quote.note =
+            QuoteRow::metIf(setPiece && setPiece->upgradeLevel() >= kSacrificeLevel, goldenItemOf(kSacrificeLevel));
         if (quote.isMet()) {
             quote.note.text = say(
                 inLanguage("Thành công sẽ nhận [%s] với các dòng ngẫu nhiên", "Success brings [%s] with random lines"),
@@ -103,22 +107,24 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         constexpr int kFirstDrawnLine = 5;
         const ItemPtr product = make(productOf(anvil));
-        if (!product) return Handiwork::abandoned(words(work(), Text::Failed));
+        if (!product) return Handiwork::abandoned(failed(work()));
         const ItemObject& blueprint = *anvil.first(kBlueprint);
         for (int number = kFirstDrawnLine; number <= kOptionLines; ++number) {
             if (blueprint.lineCode(number) == 0) product->line(number) = {};
         }
-        return Handiwork::replacedBy(product, words(work(), Text::Succeeded));
+        return Handiwork::replacedBy(product, succeeded(work()));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(words(work(), Text::Failed));
-    }
+    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::unchanged(failed(work())); }
 
 private:
     bool isShield() const { return terms_.source == kAnyShield; }
-    std::string_view shieldOr(int itemId) const { return isShield() ? text(Text::Shield) : nameOf(itemId); }
-    std::string work() const { return words(Text::Craft, shieldOr(terms_.product), item_level::kSocketed); }
+    std::string_view shieldOr(int itemId) const { return isShield() ? inLanguage("khiên", "shield") : nameOf(itemId); }
+    std::string work() const {
+        return isShield() ? say(inLanguage("Chế tạo khiên cấp %d", "Craft a level %d shield"), item_level::kSocketed)
+                          : say(inLanguage("Chế tạo %s cấp %d", "Craft %s of level %d"), nameOf(terms_.product),
+                                item_level::kSocketed);
+    }
     int productOf(const Anvil& anvil) const {
         return isShield() && hasCatalyst(anvil) ? kCraftedPhysicalShield : terms_.product;
     }

@@ -61,16 +61,14 @@ class CraftRawSocketStone : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Craft, Text::RawSocketStone); }
+    std::string title() const override { return inLanguage("Chế tạo đá khảm thô", "Craft a raw socket stone"); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main && isGoodEnough(piece)) || piece.kind() == ItemKind::Jewel ||
                piece.is(kOptionStone);
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
-    Quote askForMain() const override {
-        return Quote::refusal(say("%s %s +%d", Text::GoldenItem, Text::AtLeast, kLeastLevel));
-    }
+    Quote askForMain() const override { return Quote::refusal(goldenItemOf(kLeastLevel)); }
 
     Quote check(const Anvil& anvil) const override {
         if (!isGoodEnough(*anvil.main)) return askForMain();
@@ -83,13 +81,13 @@ public:
 
     Handiwork succeed(const Anvil&, const Quote&) const override {
         const ItemPtr stone = make(dice().between(kFirstRawSocketStone, kLastRawSocketStone));
-        if (!stone) return Handiwork::abandoned(words(title(), Text::Failed));
+        if (!stone) return Handiwork::abandoned(failed(title()));
         stone->line(1) = rollOption(dice(), kRawStoneOptions[stone->itemId - kFirstRawSocketStone]);
-        return Handiwork::replacedBy(stone, words(Text::Craft, nameOf(stone->itemId), Text::Succeeded));
+        return Handiwork::replacedBy(stone, crafted(nameOf(stone->itemId)));
     }
 
     Handiwork fail(const Anvil& anvil, const Quote& quote) const override {
-        return Handiwork::changedTo(atLevel(anvil.main->item, quote.failLevel), words(title(), Text::Failed));
+        return Handiwork::changedTo(atLevel(anvil.main->item, quote.failLevel), failed(title()));
     }
 
 private:
@@ -103,13 +101,15 @@ class CraftSocketJewel : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Craft, Text::SocketJewel); }
+    std::string title() const override { return inLanguage("Chế tạo ngọc khảm", "Craft a socket jewel"); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || (isMain(piece) && !main) || piece.is(kSocketMould);
     }
     bool isMain(const Piece& piece) const override { return piece.kind() == ItemKind::RawSocketStone; }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::RawSocketStone)); }
+    Quote askForMain() const override {
+        return Quote::refusal(inLanguage("Đặt đá khảm thô vào", "Put a raw socket stone here"));
+    }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kChance = 83;
@@ -122,20 +122,20 @@ public:
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const ItemPtr jewel = make(anvil.main->id() + kFirstSocketJewel - kFirstRawSocketStone);
-        if (!jewel) return Handiwork::abandoned(words(title(), Text::Failed));
+        if (!jewel) return Handiwork::abandoned(failed(title()));
         jewel->line(1) = anvil.main->item.line(1);
         jewel->line(kSocketNumberLine) = {kLevel, anvil.last(kSocketMould)->lineValue(kSocketNumberLine)};
-        return Handiwork::replacedBy(jewel, words(Text::Craft, nameOf(jewel->itemId), Text::Succeeded));
+        return Handiwork::replacedBy(jewel, crafted(nameOf(jewel->itemId)));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(words(title(), Text::Failed)); }
+    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(failed(title())); }
 };
 
 class MakeOptionStone : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Craft, nameOf(kOptionStone)); }
+    std::string title() const override { return say(inLanguage("Chế tạo %s", "Craft a %s"), nameOf(kOptionStone)); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return piece.is(kRawOre); }
@@ -151,14 +151,12 @@ public:
 
     Handiwork succeed(const Anvil&, const Quote&) const override {
         const ItemPtr stone = make(kOptionStone);
-        if (!stone) return Handiwork::abandoned(words(Text::Craft, Text::Failed));
+        if (!stone) return Handiwork::abandoned(failed(title()));
         stone->line(kOptionStoneLine) = rollOption(dice(), kOptionStoneOptions);
-        return Handiwork::replacedBy(stone, words(title(), Text::Succeeded));
+        return Handiwork::replacedBy(stone, succeeded(title()));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::lost(words(Text::Craft, Text::Failed));
-    }
+    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(failed(title())); }
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 20'000'000;
         Quote quote = Quote::offer(
-            words(Text::Craft, nameOf(kMount)), kCertain, kCost,
+            title(), kCertain, kCost,
             {need(anvil, kMountMaterial, terms_.bridlesAndFeathers),
              need(anvil, kWingFeather, terms_.bridlesAndFeathers), need(anvil, kForgeStone, terms_.forgeStones)});
         if (quote.isMet()) quote.note = QuoteRow::met(words(Text::Receive, productName(anvil)));
@@ -47,11 +47,11 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const ItemObject& source = anvil.main->item;
         const ItemPtr product = make(kMount, {.grade = source.noRequirements ? ItemRequest::kBestGrade : 0});
-        if (!product) return Handiwork::abandoned(words(Text::Craft, Text::Failed));
+        if (!product) return Handiwork::abandoned(failed(title()));
         product->noRequirements = source.noRequirements;
         product->line(1) = source.line(1);
         writeLines(*product, anvil);
-        return Handiwork::replacedBy(product, words(Text::Craft, Text::Succeeded));
+        return Handiwork::replacedBy(product, crafted(productName(anvil)));
     }
 
 protected:
@@ -76,8 +76,8 @@ public:
 
 private:
     const char* productName(const Anvil& anvil) const override {
-        return anvil.main->is(kGuardCompanion) ? inLanguage("Sói xanh", "Blue wolf")
-                                               : inLanguage("Sói đen", "Black wolf");
+        return anvil.main->is(kGuardCompanion) ? inLanguage("Sói xanh", "Blue Wolf")
+                                               : inLanguage("Sói đen", "Black Wolf");
     }
 
     void writeLines(ItemObject& wolf, const Anvil& anvil) const override {
@@ -126,7 +126,7 @@ public:
     std::string title() const override { return words(Text::Craft, inLanguage("Sói hoàng kim", "Golden Wolf")); }
 
 private:
-    const char* productName(const Anvil&) const override { return inLanguage("Sói hoàng kim", "Golden wolf"); }
+    const char* productName(const Anvil&) const override { return inLanguage("Sói hoàng kim", "Golden Wolf"); }
     void writeLines(ItemObject& wolf, const Anvil& anvil) const override {
         writeFinerLines(wolf, anvil.main->item, mount::kGoldenWolf, skill::kMountPhysical);
     }
@@ -143,8 +143,8 @@ public:
 
 private:
     const char* productName(const Anvil& anvil) const override {
-        return hasCatalyst(anvil) ? inLanguage("Chiến mã - Đánh thường", "War Horse - Physical")
-                                  : inLanguage("Chiến mã - Đánh phép", "War Horse - Magic");
+        return hasCatalyst(anvil) ? inLanguage("Chiến mã (đánh thường)", "War Horse (physical)")
+                                  : inLanguage("Chiến mã (đánh phép)", "War Horse (magic)");
     }
     void writeLines(ItemObject& horse, const Anvil& anvil) const override {
         writeFinerLines(horse, anvil.main->item, mount::kWarHorse,

@@ -32,17 +32,21 @@ class SetOptionStone : public ExtraLineWork {
 public:
     using ExtraLineWork::ExtraLineWork;
 
-    std::string title() const override { return words(Text::Inlay, nameOf(kOptionStone)); }
+    std::string title() const override { return say(inLanguage("Khảm %s", "Inlay a %s"), nameOf(kOptionStone)); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return ExtraLineWork::accepts(piece, main) || piece.is(kOptionStone);
     }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::NotInlaid)); }
+    Quote askForMain() const override {
+        return Quote::refusal(
+            inLanguage("Đặt trang bị còn dòng khảm trống vào", "Put gear with a free inlay line here"));
+    }
 
     Quote check(const Anvil& anvil) const override {
         if (isTopGrade(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         if (anvil.main->item.lineCode(kExtraLine) > 0) return askForMain();
-        Quote quote = Quote::offer(words(Text::Inlay, Text::Option), kCertain, kInlayCost, {need(anvil, kOptionStone)});
+        Quote quote = Quote::offer(inLanguage("Khảm thuộc tính", "Inlay a property"), kCertain, kInlayCost,
+                                   {need(anvil, kOptionStone)});
         quote.note = QuoteRow::met(losesOnFailure(nameOf(kOptionStone)));
         return quote;
     }
@@ -50,7 +54,7 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const OptionLine option = anvil.first(kOptionStone)->line(kOptionStoneLine);
         return Handiwork::changedTo(withLine(anvil.main->item, kExtraLine, option),
-                                    words(Text::Inlay, Text::Option, Text::Succeeded));
+                                    inLanguage("Đã khảm thuộc tính", "The property is inlaid"));
     }
 };
 
@@ -58,9 +62,12 @@ class RemoveOptionStone : public ExtraLineWork {
 public:
     using ExtraLineWork::ExtraLineWork;
 
-    std::string title() const override { return words(Text::Remove, nameOf(kOptionStone)); }
-    std::string caption() const override { return text(Text::Remove); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
+    std::string title() const override { return say(inLanguage("Gỡ %s", "Remove a %s"), nameOf(kOptionStone)); }
+    std::string caption() const override { return inLanguage("Gỡ", "Remove"); }
+    Quote askForMain() const override {
+        return Quote::refusal(
+            inLanguage("Đặt trang bị có thuộc tính đã khảm vào", "Put gear with an inlaid property here"));
+    }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 100'000;
@@ -70,11 +77,11 @@ public:
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
-        return Handiwork::changedTo(withLine(anvil.main->item, kExtraLine, {}), words(work(), Text::Succeeded));
+        return Handiwork::changedTo(withLine(anvil.main->item, kExtraLine, {}), succeeded(work()));
     }
 
 private:
-    std::string work() const { return words(Text::Remove, Text::Inlay, Text::Option); }
+    std::string work() const { return inLanguage("Gỡ thuộc tính đã khảm", "Remove the inlaid property"); }
 };
 
 struct FixedLines {
@@ -96,20 +103,25 @@ class AddFixedLines : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Inlay, Text::Option, item_level::kMaster); }
+    std::string title() const override {
+        return say(inLanguage("Khảm đồ cấp %d", "Inlay level %d gear"), item_level::kMaster);
+    }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main && piece.definition.requiredLevel == item_level::kMaster) ||
                piece.is(kMasterCatalyst, kOptionStone);
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, item_level::kMaster)); }
+    Quote askForMain() const override {
+        return Quote::refusal(
+            say(inLanguage("Đặt trang bị cấp %d vào", "Put level %d gear here"), item_level::kMaster));
+    }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kChance = 10;
         const ItemObject& item = anvil.main->item;
         if (item.lineCode(kExtraLine) > 0 && item.lineCode(kExtraLine + 1) > 0) {
-            return Quote::refusal(words(Text::Requires, Text::Item, Text::NotInlaid));
+            return Quote::refusal(inLanguage("Trang bị đã hết dòng khảm trống", "This gear has no free inlay line"));
         }
         if (!linesOf(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         Quote quote =
@@ -123,7 +135,7 @@ public:
         ItemObject item = anvil.main->item;
         item.line(kExtraLine) = lines.first;
         item.line(kExtraLine + 1) = lines.second;
-        return Handiwork::changedTo(item, words(title(), Text::Succeeded));
+        return Handiwork::changedTo(item, succeeded(title()));
     }
 
 private:
@@ -139,7 +151,7 @@ class SetLineGem : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Inlay, nameOf(kLineGem)); }
+    std::string title() const override { return say(inLanguage("Khảm %s", "Inlay a %s"), nameOf(kLineGem)); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kLineGem) || (isMain(piece) && !main && piece.upgradeLevel() >= kGemLeastLevel &&
@@ -147,7 +159,7 @@ public:
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
     Quote askForMain() const override {
-        return Quote::refusal(say("%s %s %s +%d", Text::Requires, Text::Item, Text::AtLeast, kGemLeastLevel));
+        return Quote::refusal(say(inLanguage("Cần trang bị từ +%d", "Needs gear of +%d or more"), kGemLeastLevel));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -157,7 +169,7 @@ public:
         const int options = countOptions(main.item);
         const bool isJewellery = isOneOf(main.kind(), ItemKind::Amulet, ItemKind::Ring);
         if (options >= (isJewellery ? kJewelleryOptions : kOptionLines)) {
-            return Quote::refusal(words(main.name(), Text::AtMaximum));
+            return Quote::refusal(atMaximum(main.name()));
         }
 
         Quote quote =
@@ -169,8 +181,9 @@ public:
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const GemOffer offer = *offerOf(anvil);
-        return Handiwork::changedTo(withLine(anvil.main->item, offer.number, offer.line),
-                                    words(anvil.main->name(), Text::Inlay, Text::Option, Text::Succeeded), true);
+        return Handiwork::changedTo(
+            withLine(anvil.main->item, offer.number, offer.line),
+            say(inLanguage("%s đã được khảm thuộc tính", "%s: property inlaid"), anvil.main->name()), true);
     }
 
     Handiwork fail(const Anvil& anvil, const Quote& quote) const override {
@@ -180,7 +193,8 @@ public:
                 if (!outlastsFailure(number, item.lineCode(number))) item.line(number) = {};
             }
         }
-        return Handiwork::changedTo(item, words(anvil.main->name(), Text::Inlay, Text::Failed));
+        return Handiwork::changedTo(item,
+                                    say(inLanguage("Khảm %s thất bại", "%s: the inlay failed"), anvil.main->name()));
     }
 
 private:
@@ -201,9 +215,11 @@ private:
     QuoteRow judgeGem(const Anvil& anvil, int failLevel) const {
         const Piece& main = *anvil.main;
         const std::optional<GemOffer> offer = offerOf(anvil);
-        if (!offer) return QuoteRow::unmet(words(nameOf(kLineGem), Text::ItemDoesNotFit));
+        if (!offer)
+            return QuoteRow::unmet(
+                say(inLanguage("%s không hợp với trang bị này", "The %s does not fit this gear"), nameOf(kLineGem)));
         if (main.item.lineCode(offer->number) == offer->line.code) {
-            return QuoteRow::unmet(words(main.name(), Text::AlreadyInlaid));
+            return QuoteRow::unmet(say(inLanguage("%s đã được khảm", "%s is already inlaid"), main.name()));
         }
         const std::string fall = fallsTo(main.name(), failLevel);
         return QuoteRow::met(

@@ -89,7 +89,8 @@ private:
         const int socket = socketOf(jewel);
         const int code = jewel.item.lineCode(1);
         if (!isBetween(socket, 1, kSockets)) return text(Text::ItemDoesNotFit);
-        if (socketCode(item, socket) != prop::kOpenSocket) return words(Text::Socket, socket, Text::AlreadyInlaid);
+        if (socketCode(item, socket) != prop::kOpenSocket)
+            return say(inLanguage("Lỗ khảm %d đã có ngọc", "Socket %d already holds a jewel"), socket);
         if (code != 0 && countSockets(item, code) > 0) {
             return inLanguage("Trang bị đã có ngọc loại này", "The gear already holds a jewel of this kind");
         }
@@ -103,7 +104,7 @@ public:
     using SocketWork::SocketWork;
 
     std::string title() const override { return inLanguage("Gỡ ngọc khảm", "Remove a socket jewel"); }
-    std::string caption() const override { return text(Text::Remove); }
+    std::string caption() const override { return inLanguage("Gỡ", "Remove"); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
     Quote askForMain() const override { return Quote::refusal(needsJewel()); }
@@ -162,7 +163,7 @@ public:
         constexpr int kChances[kSockets]{90, 75, 60, 45, 30};
         constexpr int kCost = 20'000'000;
         const int socket = nextSocket(anvil.main->item);
-        if (socket > kSockets) return Quote::refusal(words(anvil.main->name(), Text::AtMaximum));
+        if (socket > kSockets) return Quote::refusal(atMaximum(anvil.main->name()));
 
         Quote quote = Quote::offer(anvil.main->name(), kChances[socket - 1], kCost,
                                    {need(anvil, kDrill, socket), need(anvil, kWingFeather), need(anvil, kForgeStone)});
@@ -172,11 +173,11 @@ public:
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const int socket = nextSocket(anvil.main->item);
-        return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket), words(workOn(socket), Text::Succeeded));
+        return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket), succeeded(workOn(socket)));
     }
 
     Handiwork fail(const Anvil& anvil, const Quote&) const override {
-        return Handiwork::unchanged(words(workOn(nextSocket(anvil.main->item)), Text::Failed));
+        return Handiwork::unchanged(failed(workOn(nextSocket(anvil.main->item))));
     }
 
 private:

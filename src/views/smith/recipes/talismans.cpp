@@ -29,23 +29,24 @@ public:
     Quote askForMain() const override { return Quote::refusal(words(Text::Requires, name())); }
 
     Handiwork fail(const Anvil& anvil, const Quote&) const override {
-        const std::string message = words(title(), Text::Failed);
+        const std::string message = failed(title());
         return anvil.has(kProtectionCharm) ? Handiwork::unchanged(message) : Handiwork::lost(message);
     }
 
 protected:
-    Quote refuseFullOne() const { return Quote::refusal(words(name(), Text::AtMaximum)); }
+    Quote refuseFullOne() const { return Quote::refusal(atMaximum(name())); }
 
     Quote offer(const Anvil& anvil, int chance) const {
         constexpr int kCost = 1'000'000;
         constexpr int kStones = 3;
-        Quote quote = Quote::offer(words(Text::Inlay, name()), chance, kCost,
+        Quote quote = Quote::offer(title(), chance, kCost,
                                    {need(anvil, terms_.shard, terms_.shardsNeeded), need(anvil, kForgeStone, kStones),
                                     need(anvil, kSureStone, kStones)});
         if (quote.isMet()) {
-            quote.note =
-                QuoteRow::met(anvil.has(kProtectionCharm) ? losesOnFailure(text(Text::Materials))
-                                                          : losesOnFailure(say("%s, %s", name(), Text::Materials)));
+            quote.note = QuoteRow::met(
+                anvil.has(kProtectionCharm)
+                    ? losesOnFailure(inLanguage("nguyên liệu", "the materials"))
+                    : losesOnFailure(say(inLanguage("%s và nguyên liệu", "%s and the materials"), name())));
         }
         return quote;
     }
@@ -68,8 +69,7 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const std::optional<int> number = targetLine(anvil);
         if (!number) return Handiwork::abandoned();
-        return Handiwork::changedTo(withLine(anvil.main->item, *number, optionOf(anvil)),
-                                    words(title(), Text::Succeeded));
+        return Handiwork::changedTo(withLine(anvil.main->item, *number, optionOf(anvil)), succeeded(title()));
     }
 
     /// What could not have succeeded costs nothing either.
@@ -113,7 +113,7 @@ public:
         const OptionLine power = anvil.main->item.line(1);
         const bool wakes = power.code == 0;
         const OptionLine raised{wakes ? prop::kPower : power.code, power.value + *quote.chance / kChancePerPower};
-        return Handiwork::changedTo(withLine(anvil.main->item, 1, raised), words(title(), Text::Succeeded), wakes);
+        return Handiwork::changedTo(withLine(anvil.main->item, 1, raised), succeeded(title()), wakes);
     }
 
 private:

@@ -41,18 +41,20 @@ class Upgrade : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Upgrade, Text::Item); }
+    std::string title() const override { return inLanguage("Nâng cấp trang bị", "Upgrade gear"); }
     std::string caption() const override { return text(Text::Upgrade); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main) || piece.kind() == ItemKind::Jewel;
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item)); }
+    Quote askForMain() const override {
+        return Quote::refusal(inLanguage("Đặt trang bị cần nâng cấp vào", "Put the gear to upgrade here"));
+    }
 
     Quote check(const Anvil& anvil) const override {
         const ItemObject& item = anvil.main->item;
         const int level = item.upgradeLevel;
-        const std::string work = say("%s +%d -> +%d", title(), level, level + 1);
+        const std::string work = say(inLanguage("Nâng cấp +%d lên +%d", "Upgrade from +%d to +%d"), level, level + 1);
         if (level >= std::ssize(kUpgradeSteps)) return Quote::objection(work, text(Text::AtMaximum));
 
         const UpgradeStep& step = kUpgradeSteps[std::max(level, 0)];
@@ -69,11 +71,12 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const int level = anvil.main->upgradeLevel() + 1;
         return Handiwork::changedTo(atLevel(anvil.main->item, level),
-                                    say("%s %s +%d", Text::Upgrade, Text::Succeeded, level), true);
+                                    say(inLanguage("Nâng cấp thành công: +%d", "Upgraded to +%d"), level), true);
     }
 
     Handiwork fail(const Anvil& anvil, const Quote& quote) const override {
-        return Handiwork::changedTo(atLevel(anvil.main->item, quote.failLevel), words(Text::Upgrade, Text::Failed));
+        return Handiwork::changedTo(atLevel(anvil.main->item, quote.failLevel),
+                                    inLanguage("Nâng cấp thất bại", "The upgrade failed"));
     }
 
 private:
@@ -89,7 +92,9 @@ class RaiseFourthLine : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return words(Text::Upgrade, nameOf(kLineStone)); }
+    std::string title() const override {
+        return say(inLanguage("Nâng cấp bằng %s", "Upgrade with %s"), nameOf(kLineStone));
+    }
     std::string caption() const override { return text(Text::Upgrade); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kLineStone) ||
@@ -97,7 +102,7 @@ public:
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
     Quote askForMain() const override {
-        return Quote::refusal(say("%s %s, %s", Text::Requires, Text::Weapon, Text::Item));
+        return Quote::refusal(inLanguage("Đặt vũ khí hoặc giáp vào", "Put a weapon or armour here"));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -109,7 +114,7 @@ public:
         const OptionLine line = raised(main);
         const QuoteRow change{say("%s: +%d->+%d", player().getText(line.code), value, line.value),
                               QuoteRow::Tone::Property};
-        Quote quote = Quote::offer(words(Text::Upgrade, Text::Option), kChance, kLineStoneCost,
+        Quote quote = Quote::offer(inLanguage("Nâng cấp thuộc tính", "Raise a property"), kChance, kLineStoneCost,
                                    {change, need(anvil, kLineStone)});
         if (quote.isMet()) quote.note = QuoteRow::met(losesOnFailure(nameOf(kLineStone)));
         return quote;
@@ -117,12 +122,13 @@ public:
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const OptionLine line = raised(*anvil.main);
-        return Handiwork::changedTo(withLine(anvil.main->item, kRaisedLine, line),
-                                    say("%s %s +%d", Text::Upgrade, player().getText(line.code), line.value));
+        return Handiwork::changedTo(
+            withLine(anvil.main->item, kRaisedLine, line),
+            say(inLanguage("%s đã lên +%d", "%s is now +%d"), player().getText(line.code), line.value));
     }
 
     Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(words(Text::Upgrade, Text::Option, nameOf(kLineStone), Text::Failed));
+        return Handiwork::unchanged(inLanguage("Nâng cấp thuộc tính thất bại", "The property stays as it was"));
     }
 
 private:

@@ -35,7 +35,8 @@ protected:
     }
 
     Quote askFor(std::string_view what) const {
-        return Quote::refusal(say("%s %s +%d, %d %s", what, Text::AtLeast, kLeastLevel, kLeastOptions, Text::Lines));
+        return Quote::refusal(say(inLanguage("Cần %s từ +%d, có %d dòng", "Needs a %s of +%d or more with %d lines"),
+                                  what, kLeastLevel, kLeastOptions));
     }
 
     static Quote offer(const Anvil& anvil, std::string work, int bonus, std::vector<QuoteRow> materials) {
@@ -58,12 +59,12 @@ class CraftRelic : public Melting {
 public:
     using Melting::Melting;
 
-    std::string title() const override { return words(Text::Craft, nameOf(kForgedRelic)); }
+    std::string title() const override { return say(inLanguage("Chế tạo %s", "Craft a %s"), nameOf(kForgedRelic)); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || (piece.kind() == ItemKind::Weapon && !main && isGoodEnough(piece));
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
-    Quote askForMain() const override { return askFor(text(Text::Weapon)); }
+    Quote askForMain() const override { return askFor(inLanguage("vũ khí", "weapon")); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kPerSureStone = 5;
@@ -72,26 +73,25 @@ public:
         if (!isGoodEnough(*anvil.main)) return askForMain();
 
         const int bonus = kPerSureStone * anvil.count(kSureStone) + kPerRiskyStone * anvil.count(kRiskyStone);
-        Quote quote = offer(anvil, say("%s [%s]", Text::Craft, nameOf(kForgedRelic)), std::min(bonus, kMostBonus),
-                            {need(anvil, kForgeStone)});
+        Quote quote = offer(anvil, title(), std::min(bonus, kMostBonus), {need(anvil, kForgeStone)});
         quote.note = QuoteRow::met(fallsTo(quote.failLevel));
         return quote;
     }
 
     Handiwork succeed(const Anvil&, const Quote&) const override {
         const ItemPtr relic = make(kForgedRelic);
-        return relic ? Handiwork::replacedBy(relic, words(title(), Text::Succeeded)) : Handiwork::abandoned(failure());
+        return relic ? Handiwork::replacedBy(relic, succeeded(title())) : Handiwork::abandoned(failure());
     }
 
 private:
-    std::string failure() const override { return words(title(), Text::Failed); }
+    std::string failure() const override { return failed(title()); }
 };
 
 class CraftWings1 : public Melting {
 public:
     using Melting::Melting;
 
-    std::string title() const override { return words(Text::Craft, Text::Wings, 1); }
+    std::string title() const override { return inLanguage("Chế tạo cánh cấp 1", "Craft tier 1 wings"); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kForgeStone, kWingFeather) || (isMain(piece) && !main && isGoodEnough(piece));
     }
@@ -100,8 +100,7 @@ public:
 
     Quote check(const Anvil& anvil) const override {
         if (!isGoodEnough(*anvil.main)) return askForMain();
-        Quote quote = offer(anvil, say("%s [%s 1]", Text::Craft, Text::Wings), 0,
-                            {need(anvil, kForgeStone), need(anvil, kWingFeather)});
+        Quote quote = offer(anvil, title(), 0, {need(anvil, kForgeStone), need(anvil, kWingFeather)});
         quote.note = QuoteRow::met(fallsTo(nameOf(kForgedRelic), quote.failLevel));
         return quote;
     }
@@ -110,11 +109,11 @@ public:
         const ItemPtr wings = make(dice().happens(0.5f) ? kWings1B : kWings1A);
         if (!wings) return Handiwork::abandoned(failure());
         inheritLines(*wings, *anvil.first(kWingFeather));
-        return Handiwork::replacedBy(wings, words(Text::Craft, nameOf(wings->itemId), Text::Succeeded));
+        return Handiwork::replacedBy(wings, crafted(nameOf(wings->itemId)));
     }
 
 private:
-    std::string failure() const override { return words(Text::Craft, Text::Wings, Text::Failed); }
+    std::string failure() const override { return inLanguage("Chế tạo cánh thất bại", "The wings were not made"); }
 };
 
 /// The next grade of wings, for which a piece of a set is given up. It keeps the options, but not the level.
@@ -130,21 +129,24 @@ public:
 
     Regrowing(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
-    std::string title() const override { return words(Text::Craft, Text::Wings, terms_.grade); }
+    std::string title() const override {
+        return say(inLanguage("Chế tạo cánh cấp %d", "Craft tier %d wings"), terms_.grade);
+    }
     std::string caption() const override { return text(Text::Craft); }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const ItemObject& old = anvil.main->item;
         const int nextId = old.itemId + kWings2A - kWings1A;
         const ItemPtr wings = make(nextId, {.grade = old.noRequirements ? ItemRequest::kBestGrade : 0});
-        if (!wings) return Handiwork::abandoned(words(Text::Upgrade, nameOf(nextId), Text::Failed));
+        if (!wings) return Handiwork::abandoned(failed(title()));
         wings->noRequirements = old.noRequirements;
         if (!old.noRequirements) inheritLines(*wings, old);
-        return Handiwork::replacedBy(wings, words(Text::Upgrade, nameOf(nextId), Text::Succeeded));
+        return Handiwork::replacedBy(wings,
+                                     say(inLanguage("Cánh đã thành %s", "Your wings are now %s"), nameOf(nextId)));
     }
 
     Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(words(Text::Upgrade, Text::Wings, Text::Failed));
+        return Handiwork::unchanged(inLanguage("Cánh vẫn như cũ", "The wings stay as they were"));
     }
 
 protected:
@@ -153,19 +155,18 @@ protected:
     QuoteRow needSetPiece(const Anvil& anvil) const {
         const int present = anvil.countWhere(
             [this](const Piece& piece) { return isSetGear(piece) && piece.upgradeLevel() >= terms_.setPieceLevel; });
-        return need(say("%s %s +%d", Text::GoldenItem, Text::AtLeast, terms_.setPieceLevel), present, 1);
+        return need(goldenItemOf(terms_.setPieceLevel), present, 1);
     }
 
     Quote offer(std::vector<QuoteRow> materials) const {
-        return Quote::offer(words(Text::Craft, Text::Wings, Text::Level, terms_.grade),
-                            player().currentChar->isfake2 ? terms_.favouredChance : terms_.chance, terms_.cost,
+        return Quote::offer(title(), player().currentChar->isfake2 ? terms_.favouredChance : terms_.chance, terms_.cost,
                             std::move(materials));
     }
 
     QuoteRow losing(std::initializer_list<int> materials) const {
         std::string lost;
         for (const int material : materials) lost += say("%s, ", nameOf(material));
-        return QuoteRow::met(losesOnFailure(lost + text(Text::GoldenItem)));
+        return QuoteRow::met(losesOnFailure(lost + inLanguage("đồ hoàng kim", "the golden item")));
     }
 
 private:
@@ -181,7 +182,9 @@ public:
         return isSetGear(piece) || isMain(piece) || piece.is(kForgeStone, kWingFeather);
     }
     bool isMain(const Piece& piece) const override { return piece.is(kWings1A, kWings1B); }
-    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Wings, Text::Level, 1)); }
+    Quote askForMain() const override {
+        return Quote::refusal(inLanguage("Đặt cánh cấp 1 vào", "Put tier 1 wings here"));
+    }
 
     Quote check(const Anvil& anvil) const override {
         Quote quote = offer({need(anvil, kForgeStone), need(anvil, kWingFeather), needSetPiece(anvil)});
@@ -202,7 +205,8 @@ public:
         return piece.is(kWings2A, kWings2B) && piece.upgradeLevel() >= kLeastLevel;
     }
     Quote askForMain() const override {
-        return Quote::refusal(say("%s %s 2 %s +%d", Text::Wings, Text::Level, Text::AtLeast, kLeastLevel));
+        return Quote::refusal(
+            say(inLanguage("Đặt cánh cấp 2 từ +%d vào", "Put tier 2 wings of +%d or more here"), kLeastLevel));
     }
 
     /// There are more needs than rows, so the note shows the last two in turn.

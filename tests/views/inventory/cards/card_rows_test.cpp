@@ -101,13 +101,13 @@ TEST_F(CardRows, AWeaponShowsItsUpgradedValuesAndWhatTheHeroLacks) {
     const Card card = cardOf(sword);
     EXPECT_THAT(textsOf(card),
                 ElementsAre("Excellent Gear +2", "Damage: +66", "Attack speed: +14", "Required level: 50",
-                            "Required strength: 1", "Class Oathblade", "Class Starcaller", "Excellent hit chance: +10%",
-                            "Receive: 90", "Drag into a shop to sell"));
+                            "Required strength: 1", "Class: Oathblade", "Class: Starcaller",
+                            "Excellent hit chance: +10%", "Receive: 90", "Drag into a shop to sell"));
     EXPECT_EQ(colorOf(card, "Damage: +66"), color::kWhite);
     EXPECT_EQ(colorOf(card, "Attack speed: +14"), ink::kActive);
     EXPECT_EQ(colorOf(card, "Required level: 50"), color::kRed);
     EXPECT_EQ(colorOf(card, "Required strength: 1"), color::kWhite);
-    EXPECT_EQ(colorOf(card, "Class Starcaller"), color::kRed);
+    EXPECT_EQ(colorOf(card, "Class: Starcaller"), color::kRed);
 
     item.roll2 = 11;
     item.itemLocation = Location::SmithPanel;
