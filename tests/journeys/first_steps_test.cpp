@@ -15,6 +15,7 @@
 #include "rules/belongings.h"
 #include "rules/quest_gate.h"
 #include "rules/stats/potential.h"
+#include "support/world_maps.h"
 
 namespace velor {
 namespace {
@@ -28,7 +29,6 @@ constexpr std::string_view kAttackButton = "@btskillcontrol02.png";
 constexpr std::string_view kPlusButton = "@btadd.png";
 constexpr std::string_view kAutoPlayOff = "@btautoquick_dis.png";
 constexpr std::string_view kAutoPlayOn = "@btautoquick.png";
-constexpr int kFirstField = 7;
 constexpr int kSecondQuest = 2;
 constexpr int kSecondQuestLevel = 5;
 constexpr float kHalfAnHour = 30 * 60;

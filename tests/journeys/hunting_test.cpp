@@ -3,11 +3,10 @@
 #include "drive/state.h"
 #include "engine/strings.h"
 #include "support/journey.h"
+#include "support/world_maps.h"
 
 namespace velor {
 namespace {
-
-constexpr int kFirstField = 7;
 
 /// A new hero hunts on auto-play, picking up all that it may.
 void hunt(Driver& driver, HeroClass heroClass, int seconds) {

@@ -13,12 +13,12 @@
 #include "scene/services/reward_package.h"
 #include "support/scripted_random.h"
 #include "support/world_journey.h"
+#include "support/world_maps.h"
 #include "world/world.h"
 
 namespace velor {
 namespace {
 
-constexpr int kFirstField = 7;
 constexpr int kLevel5Field = 8;
 constexpr int kLevel10Field = 9;
 

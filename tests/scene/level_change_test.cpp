@@ -13,6 +13,7 @@
 #include "scene/services/economy.h"
 #include "scene/windows/hero_windows.h"
 #include "support/world_journey.h"
+#include "support/world_maps.h"
 #include "views/hero/stat_list.h"
 #include "world/loot/kill_reward.h"
 #include "world/world.h"
@@ -20,7 +21,6 @@
 namespace velor {
 namespace {
 
-constexpr int kFirstField = 7;
 constexpr int kStartLevel = 8;
 constexpr int kGiftLevel = 30;
 /// Enough for a first rebirth.

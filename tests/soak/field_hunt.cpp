@@ -6,11 +6,11 @@
 #include "engine/strings.h"
 #include "scene/city.h"
 #include "soak/inspection.h"
+#include "support/world_maps.h"
 
 namespace velor {
 namespace {
 
-constexpr int kFirstField = 7;
 constexpr std::uint64_t kSeed = 11;
 constexpr int kSecondsPerHour = 3600;
 

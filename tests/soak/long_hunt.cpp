@@ -15,12 +15,12 @@
 #include "scene/city.h"
 #include "soak/fortune.h"
 #include "soak/inspection.h"
+#include "support/world_maps.h"
 #include "world/world.h"
 
 namespace velor {
 namespace {
 
-constexpr int kBossField = 19;
 constexpr int kHunterLevel = 200;
 /// A shopping trip comes back by itself, and takes no longer than this.
 constexpr int kMinutesOfATrip = 5;
@@ -79,13 +79,13 @@ Outcome huntOneMinute(Driver& driver, const HuntPlan& plan, Lap& lap, int& minut
     driver.clearLog();
     if (!plan.shops) refillPotions(*scene);
     World& world = scene->world();
-    if (world.map.id() == kBossField) {
+    if (world.map.id() == kDragonField) {
         lap.heapBytes = std::min(lap.heapBytes, heapInUse());
         lap.nodes = std::min(lap.nodes, countNodes(driver.stage().scene()));
         minutesInTown = 0;
     } else {
         ++lap.minutesAway;
-        if (++minutesInTown > (plan.shops ? kMinutesOfATrip : 0)) world.goTo(kBossField);
+        if (++minutesInTown > (plan.shops ? kMinutesOfATrip : 0)) world.goTo(kDragonField);
     }
     return isInOrder(driver.control());
 }
@@ -95,7 +95,7 @@ Outcome huntOneMinute(Driver& driver, const HuntPlan& plan, Lap& lap, int& minut
 Outcome runLongHunt(const HuntPlan& plan, const std::function<void(const Lap&)>& onLap) {
     Driver driver({.seed = plan.seed, .clock = plan.start});
     const HeroClass heroClass = kHeroClasses[plan.seed % kHeroClasses.size()];
-    if (Outcome started = startCharacter(driver, heroClass, kHunterLevel, kBossField); !started) return started;
+    if (Outcome started = startCharacter(driver, heroClass, kHunterLevel, kDragonField); !started) return started;
     prepare(*driver.control().screen<city>(), plan);
 
     const int& kills = driver.control().player().killsSinceLaunch;

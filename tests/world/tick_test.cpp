@@ -15,16 +15,13 @@
 #include "save/date_window.h"
 #include "scene/hud/control_chat_play.h"
 #include "support/world_fixture.h"
+#include "support/world_maps.h"
 #include "world/combat/consumables.h"
 #include "world/combat/status.h"
 #include "world/maps/map_services.h"
 
 namespace velor {
 namespace {
-
-constexpr int kFirstField = 7;
-constexpr int kSecondField = 8;
-constexpr int kDragonField = 19;
 
 class Ticks : public WorldFixture {
 protected:

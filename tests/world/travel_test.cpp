@@ -8,12 +8,10 @@
 #include "core/ids/properties.h"
 #include "core/ids/texts.h"
 #include "support/world_fixture.h"
+#include "support/world_maps.h"
 
 namespace velor {
 namespace {
-
-constexpr int kFirstField = 7;
-constexpr int kSecondField = 8;
 
 using Travel = WorldFixture;
 

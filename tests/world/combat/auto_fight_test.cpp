@@ -2,14 +2,13 @@
 #include "drive/setup.h"
 #include "scene/hud/control_skill_play.h"
 #include "support/world_fixture.h"
+#include "support/world_maps.h"
 #include "world/ai/actor_ai.h"
 #include "world/combat/vitals.h"
 
 namespace velor {
 namespace {
 
-constexpr int kFirstField = 7;
-constexpr int kDragonField = 19;
 /// Time enough for many more blows than auto-play's patience.
 constexpr float kSecondsOfFighting = 60;
 
