@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <unordered_set>
 #include <vector>
 
 namespace velor {
@@ -11,29 +11,22 @@ namespace velor {
 template <class Actor>
 class ActorWalk {
 public:
-    explicit ActorWalk(const std::vector<Actor*>& actors) : actors_(actors) { order_.reserve(actors.size()); }
+    explicit ActorWalk(const std::vector<Actor*>& actors) : actors_(actors) { given_.reserve(actors.size()); }
 
     /// The next actor that has not been given, or null when there is none.
     Actor* next() {
         if (last_) {
-            if (index_ < actors_.size() && actors_[index_] == last_) {
-                ++index_;
-            } else {
-                // The actor itself, or one before it, left the list: look again from the start.
-                if (!shifted_) given_.insert(order_.begin(), order_.end());
-                shifted_ = true;
-                index_ = 0;
-            }
+            const bool inPlace = index_ < actors_.size() && actors_[index_] == last_;
+            // Where the actor itself, or one before it, left the list, look again from the start.
+            index_ = inPlace ? index_ + 1 : 0;
+            shifted_ = shifted_ || !inPlace;
         }
-        while (index_ < actors_.size() && shifted_ && given_.contains(actors_[index_])) ++index_;
+        while (shifted_ && index_ < actors_.size() && std::ranges::find(given_, actors_[index_]) != given_.end()) {
+            ++index_;
+        }
         if (index_ >= actors_.size()) return nullptr;
-
         last_ = actors_[index_];
-        if (shifted_) {
-            given_.insert(last_);
-        } else {
-            order_.push_back(last_);
-        }
+        given_.push_back(last_);
         return last_;
     }
 
@@ -41,10 +34,9 @@ private:
     const std::vector<Actor*>& actors_;
     std::size_t index_ = 0;  ///< Where the last actor given stood.
     Actor* last_ = nullptr;
-    /// While the list keeps its order under the walk, those given are the ones before `index_`, and they are only
-    /// noted down; once it changes, they are looked up.
-    std::vector<const Actor*> order_;
-    std::unordered_set<const Actor*> given_;
+    std::vector<const Actor*> given_;
+    /// Whether the list has changed under the walk. Until it does, those given are the ones before `index_`, and
+    /// nobody needs to look them up.
     bool shifted_ = false;
 };
 
