@@ -13,21 +13,23 @@ namespace velor {
 namespace {
 
 struct DrawCall {
-    unsigned texture;
-    bool blended;
+    Renderer::DrawState state;
     std::vector<Renderer::Vertex> vertices;
 };
 
-/// Relies on the program, buffers and blend function that the renderer leaves bound.
+/// Relies on the uniforms, buffers and blend function that the renderer leaves bound.
 void drawBare(const std::vector<DrawCall>& calls) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (const auto& [texture, blended, vertices] : calls) {
-        if (blended) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (const auto& [state, vertices] : calls) {
+        if (state.blended) {
             glEnable(GL_BLEND);
         } else {
             glDisable(GL_BLEND);
         }
-        glBindTexture(GL_TEXTURE_2D, texture);
+        glUseProgram(state.program);
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, state.minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, state.magFilter);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Renderer::Vertex)),
                      vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -50,8 +52,8 @@ double median(std::vector<double> values) {
 
 void raceBareLoop(benchmark::State& state, Renderer& renderer, const std::function<void()>& drawFrame) {
     std::vector<DrawCall> calls;
-    renderer.setObserver([&](unsigned texture, bool blended, const auto& vertices) {
-        calls.push_back({texture, blended, vertices});
+    renderer.setObserver([&](const Renderer::DrawState& state, const auto& vertices) {
+        calls.push_back({state, vertices});
     });
     secondsToFinish(drawFrame);
     renderer.setObserver({});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,10 @@ struct Texture {
     bool mipmapped = false;
     unsigned handle = 0;
     bool tried = false;
+    Vec2 texels{};                  ///< its width and height, once uploaded
+    bool hasSmallerLevels = false;  ///< once uploaded, if the GL driver made them
+    std::size_t bytes = 0;          ///< that its upload holds
+    std::uint64_t lastDrawn = 0;    ///< the renderer's frame, counted from 1
 };
 
 /// A loaded picture of a sheet.

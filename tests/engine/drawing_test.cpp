@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <GLES2/gl2.h>
+
 #include "engine/nodes/armature.h"
 #include "engine/nodes/canvas.h"
 #include "engine/nodes/clip_node.h"
@@ -260,6 +264,98 @@ TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
     const Image half = drawAlone("left.png", 0);
     EXPECT_EQ(half.colorAt(90, 50), kGreen);
     EXPECT_EQ(half.colorAt(110, 50), kBlack);
+}
+
+// "framed.png" is 16 texels square, with a red rim of 4 about green, and is drawn in nine parts; "shrinkable.png" is
+// the same picture whole, with smaller levels. Drawn a texel a pixel on whole pixels, a picture is read texel by texel;
+// drawn small, from its smaller levels.
+TEST_F(Drawing, APictureIsFilteredOnlyWhereFilteringChangesWhatItShows) {
+    std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath("shrinkable.png"));
+    files.write("shrinkable.plist",
+                encodeSheet({"shrinkable.png",
+                             {64, 16},
+                             {{"shrinkable.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
+                             true}));
+    stage.assets().loadSheet("shrinkable.plist");
+    std::vector<Renderer::DrawState> calls;
+    renderer->setObserver([&](const Renderer::DrawState& call, const auto&) { calls.push_back(call); });
+    struct Case {
+        const char* frame;
+        Vec2 at;
+        float side;
+        float degrees;
+        GLint minifying;
+        GLint magnifying;
+    };
+    for (const auto& [frame, at, side, degrees, minifying, magnifying] : {
+             Case{"framed.png", {100, 50}, 16, 0, GL_NEAREST, GL_NEAREST},
+             Case{"framed.png", {100.5f, 50}, 16, 0, GL_LINEAR, GL_LINEAR},
+             Case{"framed.png", {100, 50}, 16, 90, GL_LINEAR, GL_LINEAR},
+             Case{"shrinkable.png", {100, 50}, 16, 0, GL_NEAREST, GL_NEAREST},
+             Case{"shrinkable.png", {100, 50}, 12, 0, GL_LINEAR, GL_LINEAR},
+             Case{"shrinkable.png", {100, 50}, 8, 0, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR},
+         }) {
+        SCOPED_TRACE(testing::Message() << frame << " at " << at.x << " of " << side << " turned " << degrees);
+        scene().removeAllChildren();
+        calls.clear();
+        scene().add<Sprite>({.at = at}, frame, Vec2{side, side}).setRotation(degrees);
+        const Image image = draw();
+        ASSERT_FALSE(calls.empty());
+        for (const Renderer::DrawState& call : calls) {
+            EXPECT_EQ(call.minFilter, minifying);
+            EXPECT_EQ(call.magFilter, magnifying);
+        }
+        if (side == 16 && degrees == 0 && at.x == 100) {
+            EXPECT_EQ(image.colorAt(95, 50), kRed);
+            EXPECT_EQ(image.colorAt(96, 50), kGreen);
+            EXPECT_EQ(image.colorAt(103, 50), kGreen);
+            EXPECT_EQ(image.colorAt(104, 50), kRed);
+        }
+    }
+}
+
+// The fixture's picture and three more, of 64 x 16 texels each, under a budget of one and a half of them.
+TEST_F(Drawing, TexturesStayInTheirBudgetSaveWhatTheLastFramesDrew) {
+    constexpr std::size_t kPicture = 64 * 16 * 4;
+    for (const std::string name : {"first", "second", "third"}) {
+        std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath(name + ".png"));
+        files.write(
+            name + ".plist",
+            encodeSheet(
+                {name + ".png", {64, 16}, {{name + "_frame.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}}}));
+        stage.assets().loadSheet(name + ".plist");
+    }
+    const auto uploaded = [&](std::string_view path) {
+        const auto& textures = stage.assets().textures();
+        return std::ranges::find(textures, path, [](const auto& texture) { return texture->path; })->get()->handle != 0;
+    };
+    renderer.emplace(stage.assets(), kPicture * 3 / 2);
+    renderer->setViewport({{0, 0}, stage.windowSize()});
+    for (int i = 0; i < 4; ++i) renderer->uploadNextTexture();
+    EXPECT_EQ(renderer->textureBytes(), 2 * kPicture);
+    EXPECT_FALSE(uploaded("second.png"));
+
+    scene().add<Sprite>({.at = {100, 50}}, "third_frame.png");
+    const auto play = [&](std::uint64_t frames) {
+        for (std::uint64_t i = 0; i < frames; ++i) {
+            draw();
+            renderer->uploadNextTexture();
+        }
+    };
+    play(Renderer::kFramesKeptUndrawn);
+    EXPECT_EQ(renderer->textureBytes(), 3 * kPicture);
+    play(2);
+    EXPECT_EQ(renderer->textureBytes(), kPicture);
+    EXPECT_TRUE(uploaded("third.png"));
+    EXPECT_FALSE(uploaded("test.png"));
+    EXPECT_FALSE(uploaded("first.png"));
+    EXPECT_FALSE(uploaded("second.png"));
+
+    scene().add<Sprite>({.at = {40, 50}}, "first_frame.png", Vec2{40, 40});
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(40, 50), kGreen);
+    EXPECT_EQ(image.colorAt(22, 50), kRed);
+    EXPECT_EQ(renderer->textureBytes(), 2 * kPicture);
 }
 
 class Figure : public Drawing {

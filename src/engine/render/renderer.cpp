@@ -6,6 +6,9 @@
 #include <cstddef>
 
 #include <GLES2/gl2.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/assets.h"
 #include "engine/files.h"
@@ -45,8 +48,13 @@ constexpr const char* kFragmentHead = R"(
     varying vec4 factor;
 )";
 
-/// The bias keeps a mipmapped picture as crisp as its neighbours.
-constexpr const char* kColorMain = "void main() { gl_FragColor = texture2D(picture, texel, -0.6) * factor; }";
+constexpr const char* kColorMain = "void main() { gl_FragColor = texture2D(picture, texel) * factor; }";
+/// The bias keeps a picture drawn from its smaller levels as crisp as its neighbours.
+constexpr const char* kShrunkenMain = "void main() { gl_FragColor = texture2D(picture, texel, -0.6) * factor; }";
+/// Texels a pixel up to which, for that bias, a picture draws from its full size alone: just under 2 to the 0.6.
+constexpr float kLargestFullSizeStep = 1.5f;
+/// How far from whole a figure may be that counts as whole, in pixels or texels.
+constexpr float kWholeness = 1e-3f;
 constexpr const char* kStencilMain = R"(
     void main() {
         if (texture2D(picture, texel).a * factor.a <= 0.0) discard;
@@ -78,12 +86,29 @@ GLuint buildProgram(const char* fragmentMain) {
     return 0;
 }
 
+using Sampling = Renderer::Sampling;
+
+/// Minifying and magnifying.
+std::pair<GLint, GLint> filtersOf(Sampling sampling) {
+    switch (sampling) {
+        case Sampling::Exact: return {GL_NEAREST, GL_NEAREST};
+        case Sampling::Smooth: break;
+        case Sampling::Shrunken: return {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR};
+    }
+    return {GL_LINEAR, GL_LINEAR};
+}
+
+void setFilters(Sampling sampling) {
+    const auto [minifying, magnifying] = filtersOf(sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnifying);
+}
+
 GLuint makeTexture(PixelView premultiplied) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setFilters(Sampling::Smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -91,15 +116,34 @@ GLuint makeTexture(PixelView premultiplied) {
     return texture;
 }
 
-GLuint makeWhiteTexture() {
+std::unique_ptr<Texture> makeWhiteTexture() {
     Tint white;
-    return makeTexture({1, 1, {&white, 1}});
+    auto texture = std::make_unique<Texture>();
+    texture->handle = makeTexture({1, 1, {&white, 1}});
+    texture->texels = {1, 1};
+    texture->tried = true;
+    return texture;
 }
 
-/// Of the bound texture. Plain OpenGL ES 2 refuses unless its sides are powers of two, and it then stays as it is.
-void addMipmaps() {
+/// Of the bound texture; false where the driver refuses, as plain OpenGL ES 2 does unless its sides are powers of two.
+bool addSmallerLevels() {
     glGenerateMipmap(GL_TEXTURE_2D);
-    if (glGetError() == GL_NO_ERROR) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return glGetError() == GL_NO_ERROR;
+}
+
+/// The GL driver frees a texture's pixels to the heap, which keeps them unless asked.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+bool isWhole(float value) {
+    return std::abs(value - std::round(value)) < kWholeness;
+}
+
+bool isWhole(Vec2 point) {
+    return isWhole(point.x) && isWhole(point.y);
 }
 
 GLuint makeQuadIndices() {
@@ -162,12 +206,14 @@ float coverOf(Vec2 across, Vec2 up, const Rect& visibleBounds) {
 
 }  // namespace
 
-Renderer::Renderer(Assets& assets)
+Renderer::Renderer(Assets& assets, std::size_t textureBytes)
     : assets_(assets),
       program_(buildProgram(kColorMain)),
+      shrunkenProgram_(buildProgram(kShrunkenMain)),
       stencilProgram_(buildProgram(kStencilMain)),
       indexBuffer_(makeQuadIndices()),
-      white_(makeWhiteTexture()) {
+      white_(makeWhiteTexture()),
+      textureBudget_(textureBytes) {
     glGenBuffers(1, &vertexBuffer_);
 }
 
@@ -176,15 +222,26 @@ Renderer::~Renderer() {
         glDeleteTextures(1, &texture->handle);
         *texture = {texture->path, texture->mipmapped};
     }
-    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &white_->handle);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(program_);
+    glDeleteProgram(shrunkenProgram_);
     glDeleteProgram(stencilProgram_);
 }
 
 void Renderer::uploadNextTexture() {
-    if (texturesSeen_ < assets_.textures().size()) upload(*assets_.textures()[texturesSeen_++]);
+    releaseUndrawn();
+    // Once the budget is reached, the others wait until they are drawn, so that none is uploaded only to be let go.
+    if (textureBytes_ >= textureBudget_) uploadingAhead_ = false;
+    const auto& textures = assets_.textures();
+    if (uploadingAhead_ && texturesSeen_ < textures.size()) upload(*textures[texturesSeen_++]);
+}
+
+bool Renderer::use(Texture& texture) {
+    texture.lastDrawn = frames_;
+    if (!texture.tried) upload(texture);
+    return texture.handle != 0;
 }
 
 void Renderer::upload(Texture& texture) {
@@ -192,14 +249,43 @@ void Renderer::upload(Texture& texture) {
     const auto premultiplyAndMake = [&](PixelView image) {
         for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
         texture.handle = makeTexture(image);
-        if (texture.mipmapped) addMipmaps();
+        texture.texels = {image.width, image.height};
+        texture.hasSmallerLevels = texture.mipmapped && addSmallerLevels();
+        const std::size_t fullSize = sizeof(Tint) * image.pixels.size();
+        // The smaller levels add a third, a quarter of what each level above them holds.
+        texture.bytes = texture.hasSmallerLevels ? fullSize * 4 / 3 : fullSize;
+        textureBytes_ += texture.bytes;
     };
     if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyAndMake)) {
         assets_.reportMissing("image", texture.path);
     }
 }
 
+void Renderer::release(Texture& texture) {
+    glDeleteTextures(1, &texture.handle);
+    filtersSet_.erase(texture.handle);
+    textureBytes_ -= texture.bytes;
+    texture = {.path = texture.path, .mipmapped = texture.mipmapped, .lastDrawn = texture.lastDrawn};
+}
+
+// Oldest first, so that what the last screens drew stays longest.
+void Renderer::releaseUndrawn() {
+    bool released = false;
+    while (textureBytes_ > textureBudget_) {
+        Texture* oldest = nullptr;
+        for (const auto& texture : assets_.textures()) {
+            if (texture->handle == 0 || texture->lastDrawn + kFramesKeptUndrawn >= frames_) continue;
+            if (!oldest || texture->lastDrawn < oldest->lastDrawn) oldest = texture.get();
+        }
+        if (!oldest) break;
+        release(*oldest);
+        released = true;
+    }
+    if (released) giveBackFreedMemory();
+}
+
 void Renderer::begin(Vec2 windowSize) {
+    ++frames_;
     windowSize_ = windowSize;
     clips_.assign(1, {{0, 0}, windowSize});
     totals_ = {};
@@ -207,7 +293,7 @@ void Renderer::begin(Vec2 windowSize) {
     const auto [left, bottom, width, height] = rounded(viewport_);
     glViewport(left, bottom, width, height);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     setBlending(blending_ = true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -215,7 +301,11 @@ void Renderer::begin(Vec2 windowSize) {
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(kTint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-    useProgram(program_);
+    for (const GLuint program : {shrunkenProgram_, stencilProgram_, program_}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
+    }
+    programInUse_ = program_;
 }
 
 void Renderer::end() {
@@ -223,13 +313,11 @@ void Renderer::end() {
 }
 
 void Renderer::useProgram(unsigned program) {
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
+    if (std::exchange(programInUse_, program) != program) glUseProgram(program);
 }
 
 void Renderer::quad(Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
-    if (!texture.tried) upload(texture);
-    if (texture.handle != 0) add(texture.handle, rect, uv, paint, opaque);
+    if (use(texture)) add(texture, rect, uv, paint, opaque);
 }
 
 void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
@@ -243,22 +331,21 @@ void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
     if (!inPieces) return quad(*frame.texture, whole, frame.uv, paint);
 
     Texture& texture = *frame.texture;
-    if (!texture.tried) upload(texture);
-    if (texture.handle == 0 || !visibleArea().intersects(bounds) || paint.tint.a == 0) return;
+    if (!use(texture) || !visibleArea().intersects(bounds) || paint.tint.a == 0) return;
     // Where pieces meet they share their corners to the bit, so that no pixel of a seam is drawn twice or missed.
     const auto at = [&](Vec2 point) { return paint.transform.apply(rect.origin + point * stretch); };
     for (const Frame::Piece& piece : frame.drawnPieces) {
         const std::array corners{at(piece.low), at({piece.high.x, piece.low.y}), at({piece.low.x, piece.high.y}),
                                  at(piece.high)};
-        if (visibleArea().intersects(boundsOf(corners))) appendCorners(texture.handle, corners, piece.uv, paint, true);
+        if (visibleArea().intersects(boundsOf(corners))) appendCorners(texture, corners, piece.uv, paint, true);
     }
 }
 
 void Renderer::fill(const Rect& rect, const Paint& paint) {
-    add(white_, rect, kWholeTexture, paint, true);
+    add(*white_, rect, kWholeTexture, paint, true);
 }
 
-void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
+void Renderer::add(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque) {
     const Rect& area = visibleArea();
     const Rect bounds = paint.transform.bounds(rect);
     if (!area.intersects(bounds) || bounds.size.x <= 0 || bounds.size.y <= 0 || paint.tint.a == 0) return;
@@ -278,7 +365,7 @@ void Renderer::add(unsigned texture, const Rect& rect, const Rect& uv, const Pai
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
+void Renderer::addTrimmed(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
     const Rect kept = rect.intersection(paint.transform.inverse().bounds(visibleArea()));
     if (kept.size.x <= 0 || kept.size.y <= 0) return;
     const Vec2 uvPerPoint = uv.size / rect.size;
@@ -286,33 +373,54 @@ void Renderer::addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, co
            blended);
 }
 
-void Renderer::append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
+void Renderer::append(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
     const Vec2 corner = paint.transform.apply(rect.origin);
     const Vec2 across = paint.transform.x * rect.size.x;
     const Vec2 up = paint.transform.y * rect.size.y;
     appendCorners(texture, {corner, corner + across, corner + up, corner + across + up}, uv, paint, blended);
 }
 
-void Renderer::appendCorners(unsigned texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
-                             bool blended) {
+void Renderer::appendCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv,
+                             const Paint& paint, bool blended) {
     const Tint tint = paint.tint.premultiplied();
     const std::array<Vertex, 4> quad{{{corners[0], {uv.left(), uv.bottom()}, tint},
                                       {corners[1], {uv.right(), uv.bottom()}, tint},
                                       {corners[2], {uv.left(), uv.top()}, tint},
                                       {corners[3], {uv.right(), uv.top()}, tint}}};
     const Rect bounds = boundsOf(corners);
-    std::vector<Vertex>& vertices = batchFor(texture, blended, bounds).vertices;
+    std::vector<Vertex>& vertices =
+        batchFor(texture.handle, blended, samplingOf(texture, corners, uv), bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
     const float cover = coverOf(corners[1] - corners[0], corners[2] - corners[0], bounds.intersection(visibleArea()));
     (blended ? totals_.blendedCover : totals_.opaqueCover) += cover / (windowSize_.x * windowSize_.y);
 }
 
-// Order matters only where quads overlap, so a quad may join an earlier batch of its texture and blending when it
-// overlaps none of the batches after that one.
-Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, const Rect& bounds) {
+// Filtering gives the nearest texel where each pixel's centre falls on a texel's, and a picture with smaller levels
+// draws from its full size alone down to the bias's step. Both leave each pixel as it would be, for less work.
+Renderer::Sampling Renderer::samplingOf(const Texture& texture, const std::array<Vec2, 4>& corners,
+                                        const Rect& uv) const {
+    const Vec2 pixelsPerPoint = viewport_.size / windowSize_;
+    const Vec2 across = (corners[1] - corners[0]) * pixelsPerPoint;
+    const Vec2 up = (corners[2] - corners[0]) * pixelsPerPoint;
+    const Vec2 texels = glm::abs(uv.size) * texture.texels;
+    const bool texelForPixel = std::abs(across.y) < kWholeness && std::abs(up.x) < kWholeness &&
+                               std::abs(std::abs(across.x) - texels.x) < kWholeness &&
+                               std::abs(std::abs(up.y) - texels.y) < kWholeness;
+    if (texture.texels == Vec2(1, 1) || (texelForPixel && isWhole(viewport_.origin + corners[0] * pixelsPerPoint) &&
+                                         isWhole(uv.origin * texture.texels))) {
+        return Sampling::Exact;
+    }
+    const bool small =
+        texels.x > kLargestFullSizeStep * glm::length(across) || texels.y > kLargestFullSizeStep * glm::length(up);
+    return texture.hasSmallerLevels && small ? Sampling::Shrunken : Sampling::Smooth;
+}
+
+// Order matters only where quads overlap, so a quad may join an earlier batch of its texture, blending and sampling
+// when it overlaps none of the batches after that one.
+Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, Sampling sampling, const Rect& bounds) {
     for (std::size_t i = waiting_; i-- > 0 && waiting_ - i <= kBatchesLookedBack;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture && batch.blended == blended) {
+        if (batch.texture == texture && batch.blended == blended && batch.sampling == sampling) {
             if (batch.vertices.size() == kQuadsPerBatch * 4) break;
             batch.bounds = enclosing(batch.bounds, bounds);
             return batch;
@@ -323,6 +431,7 @@ Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, const Rect& 
     Batch& started = batches_[waiting_++];
     started.texture = texture;
     started.blended = blended;
+    started.sampling = sampling;
     started.bounds = bounds;
     started.vertices.clear();
     return started;
@@ -333,11 +442,26 @@ void Renderer::flush() {
     waiting_ = 0;
 }
 
+Renderer::DrawState Renderer::stateOf(const Batch& batch) const {
+    const auto [minifying, magnifying] = filtersOf(batch.sampling);
+    const unsigned program = writingStencil_                        ? stencilProgram_
+                             : batch.sampling == Sampling::Shrunken ? shrunkenProgram_
+                                                                    : program_;
+    return {batch.texture, program, minifying, magnifying, batch.blended};
+}
+
 void Renderer::draw(const Batch& batch) {
-    if (observer_) observer_(batch.texture, batch.blended, batch.vertices);
+    const DrawState state = stateOf(batch);
+    if (observer_) observer_(state, batch.vertices);
     if (std::exchange(blending_, batch.blended) != batch.blended) setBlending(batch.blended);
+    useProgram(state.program);
     const auto quads = static_cast<int>(batch.vertices.size() / 4);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    if (const auto [set, isNew] = filtersSet_.try_emplace(batch.texture, batch.sampling);
+        isNew ? batch.sampling != Sampling::Smooth : set->second != batch.sampling) {
+        set->second = batch.sampling;
+        setFilters(batch.sampling);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
                  batch.vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
@@ -349,7 +473,7 @@ void Renderer::draw(const Batch& batch) {
 
 void Renderer::writeStencil(int change) {
     flush();
-    useProgram(stencilProgram_);
+    writingStencil_ = true;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
@@ -359,7 +483,7 @@ void Renderer::writeStencil(int change) {
 void Renderer::obeyStencil(int change) {
     flush();
     stencilDepth_ += change;
-    useProgram(program_);
+    writingStencil_ = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -33,10 +36,27 @@ public:
         float opaqueCover = 0;
     };
 
-    /// Sees each draw call's vertices, four to a quad, just before it is made.
-    using Observer = std::function<void(unsigned texture, bool blended, const std::vector<Vertex>&)>;
+    /// How a draw call reads its texture. Where two would show the same pixels, the cheaper is taken.
+    enum class Sampling : std::uint8_t {
+        Exact,     ///< a texel a pixel, on whole pixels: the nearest texel, which is what filtering gives there
+        Smooth,    ///< filtered from the full-size picture
+        Shrunken,  ///< filtered from its smaller levels too, where it is drawn small
+    };
 
-    explicit Renderer(Assets& assets);
+    /// What a draw call is made with.
+    struct DrawState {
+        unsigned texture = 0;
+        unsigned program = 0;
+        int minFilter = 0;  ///< as GL names them
+        int magFilter = 0;
+        bool blended = true;
+    };
+
+    /// Sees each draw call's vertices, four to a quad, just before it is made.
+    using Observer = std::function<void(const DrawState&, const std::vector<Vertex>&)>;
+
+    /// The uploaded textures stay within `textureBytes`, save those that the last frames drew.
+    explicit Renderer(Assets& assets, std::size_t textureBytes = kTextureBytes);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -46,8 +66,16 @@ public:
 
     /// The pixels of the framebuffer that show the window.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
-    /// Uploads one texture ahead of its first use. Called once a frame, it spreads the work so that no frame stalls.
+    /// What the uploaded textures may hold before those that no frame has drawn for a while are let go.
+    static constexpr std::size_t kTextureBytes = 32 << 20;
+    /// How long a texture stays uploaded, undrawn, once the textures are over their budget.
+    static constexpr std::uint64_t kFramesKeptUndrawn = 180;
+
+    /// Uploads one texture ahead of its first use until the textures first reach their budget, and lets go of those
+    /// long undrawn while they are over it. Called once a frame, it spreads the work so that no frame stalls.
     void uploadNextTexture();
+    /// What the uploaded textures hold.
+    std::size_t textureBytes() const { return textureBytes_; }
 
     void begin(Vec2 windowSize);
     void end();
@@ -89,38 +117,54 @@ private:
     struct Batch {
         unsigned texture = 0;
         bool blended = true;
+        Sampling sampling = Sampling::Smooth;
         Rect bounds;  ///< of its quads, in the window
         std::vector<Vertex> vertices;
     };
 
+    /// Uploads it if need be, and notes that this frame draws it. False if it cannot be drawn.
+    bool use(Texture& texture);
     void upload(Texture& texture);
-    void add(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
-    void addTrimmed(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
-    void append(unsigned texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    void release(Texture& texture);
+    void releaseUndrawn();
+    void add(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
+    void addTrimmed(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
+    void append(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
     /// Lower left, lower right, upper left and upper right, in the window.
-    void appendCorners(unsigned texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
+    void appendCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
                        bool blended);
-    Batch& batchFor(unsigned texture, bool blended, const Rect& bounds);
+    Sampling samplingOf(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) const;
+    Batch& batchFor(unsigned texture, bool blended, Sampling sampling, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
     void draw(const Batch& batch);
+    DrawState stateOf(const Batch& batch) const;
     void useProgram(unsigned program);
     void writeStencil(int change);
     void obeyStencil(int change);
 
     Assets& assets_;
     unsigned program_ = 0;
+    unsigned shrunkenProgram_ = 0;
     unsigned stencilProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    unsigned white_ = 0;
+    std::unique_ptr<Texture> white_;
     std::size_t texturesSeen_ = 0;
+    bool uploadingAhead_ = true;
+    std::size_t textureBudget_;
+    std::size_t textureBytes_ = 0;
+    std::uint64_t frames_ = 0;
 
     Rect viewport_;
     Vec2 windowSize_{1, 1};
     std::vector<Rect> clips_;
     int stencilDepth_ = 0;
+    bool writingStencil_ = false;
     bool blending_ = true;
+    unsigned programInUse_ = 0;
+    /// The filters last set on each texture, by handle.
+    std::unordered_map<unsigned, Sampling> filtersSet_;
     /// The first `waiting_` are drawn at the next flush; the others keep their memory for the frames to come.
     std::vector<Batch> batches_;
     std::size_t waiting_ = 0;

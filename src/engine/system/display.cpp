@@ -23,7 +23,7 @@ constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
     {SDL_GL_GREEN_SIZE, 8},
     {SDL_GL_BLUE_SIZE, 8},
     {SDL_GL_ALPHA_SIZE, 8},
-    {SDL_GL_DEPTH_SIZE, 24},
+    {SDL_GL_DEPTH_SIZE, 0},  // nothing is drawn by depth, and SDL would ask for a buffer of it
     {SDL_GL_STENCIL_SIZE, 8},
 };
 
