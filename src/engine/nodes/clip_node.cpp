@@ -33,7 +33,12 @@ void ClipNode::drawTree(Renderer& renderer, const Paint& paint) {
         renderer.popClip();
         return;
     }
+    // A stencil with parts of its own may reach anywhere.
+    const Rect area = stencil_->children().empty()
+                          ? (paint.transform * stencil_->transform()).bounds(stencil_->localBox())
+                          : renderer.visibleArea();
     renderer.withStencil(
+        this, area,
         [&] {
             stencil_->visit(renderer, {paint.transform, {}});
         },

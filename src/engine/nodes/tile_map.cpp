@@ -29,6 +29,9 @@ constexpr std::uint32_t kGidBits = 0x0FFFFFFF;
 constexpr int kLongestSide = 1024;
 constexpr int kMostTiles = 1 << 16;
 
+/// Held about what shows, so that the view moves a while before the picture is drawn again.
+constexpr float kPictureMarginTiles = 2;
+
 using Cells = std::vector<std::uint32_t>;
 
 Cells readCsv(std::string_view text) {
@@ -135,6 +138,14 @@ bool readTileset(pugi::xml_node element, std::string_view mapPath, std::vector<T
 }
 
 /// How a cell's flip bits turn a tile that is centred on the origin.
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin) && outer.contains(inner.origin + inner.size);
+}
+
+Rect grownBy(const Rect& area, Vec2 margin) {
+    return {area.origin - margin, area.size + 2.0f * margin};
+}
+
 Affine flipOf(std::uint32_t cell) {
     const Affine mirror{{cell & kFlippedAcross ? -1 : 1, 0}, {0, cell & kFlippedUpDown ? -1 : 1}};
     return cell & kFlippedDiagonally ? mirror * Affine{{0, -1}, {-1, 0}} : mirror;
@@ -170,7 +181,35 @@ bool TileMap::load(std::string_view path) {
         layers_.push_back(std::move(*layer));
     }
     setSize(Vec2{map.attribute("width").as_int(), map.attribute("height").as_int()} * tileSize_);
+    findHiddenCells();
+    findTextures();
     return true;
+}
+
+void TileMap::findTextures() {
+    for (const Tile& tile : tiles_) {
+        if (tile.texture && std::ranges::find(textures_, tile.texture) == textures_.end())
+            textures_.push_back(tile.texture);
+    }
+}
+
+void TileMap::findHiddenCells() {
+    const int columns = toInt(size().x / tileSize_.x);
+    const int rows = toInt(size().y / tileSize_.y);
+    hiddenCells_.assign(static_cast<std::size_t>(columns) * rows, false);
+    for (const TileLayer& layer : layers_) {
+        if (!layer.visible) continue;
+        // Levels run from the bottom, as the layers are drawn.
+        for (int level = 0; level < std::min(rows, layer.rows); ++level) {
+            for (int column = 0; column < std::min(columns, layer.columns); ++column) {
+                const std::uint32_t gid = layer.cells[(layer.rows - 1 - level) * layer.columns + column] & kGidBits;
+                if (gid >= tiles_.size() || !tiles_[gid].texture) continue;
+                const Tile& tile = tiles_[gid];
+                if (tile.opaque && tile.shown == Rect{{0, 0}, {1, 1}})
+                    hiddenCells_[(rows - 1 - level) * columns + column] = true;
+            }
+        }
+    }
 }
 
 const TileLayer* TileMap::layer(std::string_view name) const {
@@ -180,6 +219,10 @@ const TileLayer* TileMap::layer(std::string_view name) const {
 
 void TileMap::draw(Renderer& renderer, const Paint& paint) {
     const Rect seen = paint.transform.inverse().bounds(renderer.visibleArea());
+    if (!holdsPicture_ || !drawHeldPicture(renderer, paint, seen)) drawTiles(renderer, paint, seen);
+}
+
+void TileMap::drawTiles(Renderer& renderer, const Paint& paint, const Rect& seen) const {
     const int firstColumn = std::max(toInt(seen.left() / tileSize_.x), 0);
     const int firstLevel = std::max(toInt(seen.bottom() / tileSize_.y), 0);
     for (const TileLayer& layer : layers_) {
@@ -195,6 +238,62 @@ void TileMap::draw(Renderer& renderer, const Paint& paint) {
             }
         }
     }
+}
+
+// The picture's pixels lie on the window's, so that each is the window's pixel as the tiles would leave it. A view
+// that moves by less than a pixel, as on a window whose points are not whole pixels, draws the tiles until it stops.
+bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect& seen) {
+    const Affine& toWindow = paint.transform;
+    if (!toWindow.isUpright() || toWindow.x.x <= 0 || toWindow.y.y <= 0) return false;
+    const Rect wanted = seen.intersection({{0, 0}, size()});
+    if (wanted.size.x <= 0 || wanted.size.y <= 0) return true;
+
+    const Vec2 pixelsPerPoint = renderer.pixelsPerPoint();
+    const auto pixelOf = [&](Vec2 point) { return toWindow.apply(point) * pixelsPerPoint; };
+    const auto phaseOf = [&](const Rect& area) { return glm::fract(pixelOf(area.origin)); };
+    // The window's area of the picture, grown out to whole pixels.
+    const auto onWholePixels = [&](const Rect& area) {
+        const Vec2 low = glm::floor(pixelOf(area.origin));
+        const Vec2 high = glm::ceil(pixelOf(area.origin + area.size));
+        return Rect{low / pixelsPerPoint, (high - low) / pixelsPerPoint};
+    };
+    const Vec2 scale = Vec2{toWindow.x.x, toWindow.y.y} * pixelsPerPoint;
+    const auto keyOf = [&](Vec2 phase) {
+        std::uint64_t key = 0;
+        for (const float figure : {scale.x, scale.y, phase.x, phase.y})
+            key = key * 1000003 + std::hash<float>{}(figure);
+        const Tint tint = paint.tint;
+        return key * 1000003 + (tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a);
+    };
+    const Renderer::Picture* picture = renderer.picture(this);
+    const bool current = picture && holds(pictured_, wanted) && picture->key == keyOf(phaseOf(pictured_));
+    if (!current) {
+        const Vec2 phase = phaseOf(wanted);
+        const bool steady = glm::all(glm::lessThan(glm::abs(phase - std::exchange(lastPhase_, phase)), Vec2(1e-4f)));
+        if (!steady) return false;
+        pictured_ = grownBy(wanted, kPictureMarginTiles * tileSize_).intersection({{0, 0}, size()});
+        picture = &renderer.drawPicture(this, onWholePixels(pictured_), keyOf(phaseOf(pictured_)),
+                                        [&] { drawTiles(renderer, paint, pictured_); });
+    }
+    renderer.show(*picture, paint.tint.a == 255 && hidesAllUnder(wanted));
+    // The picture is drawn again as the view moves on, and should not wait for its tiles to be decoded then.
+    for (Texture* texture : textures_) renderer.keep(*texture);
+    return true;
+}
+
+bool TileMap::hidesAllUnder(const Rect& area) const {
+    const int columns = toInt(size().x / tileSize_.x);
+    const int rows = toInt(size().y / tileSize_.y);
+    const int firstColumn = std::max(toInt(area.left() / tileSize_.x), 0);
+    const int firstLevel = std::max(toInt(area.bottom() / tileSize_.y), 0);
+    const int lastColumn = std::min(toInt(std::ceil(area.right() / tileSize_.x)) - 1, columns - 1);
+    const int lastLevel = std::min(toInt(std::ceil(area.top() / tileSize_.y)) - 1, rows - 1);
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!hiddenCells_[(rows - 1 - level) * columns + column]) return false;
+        }
+    }
+    return true;
 }
 
 void TileMap::drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place, const Paint& paint) const {

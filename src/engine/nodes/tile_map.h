@@ -31,6 +31,10 @@ public:
     const TileLayer* layer(std::string_view name) const;
     Vec2 tileSize() const { return tileSize_; }
 
+    /// From now on draws its layers once into a picture of what shows and a few tiles about it, and shows that, as
+    /// long as the view stays within it and on the same pixels. What the picture shows is what the tiles would.
+    void holdPicture() { holdsPicture_ = true; }
+
     struct Tile {
         Texture* texture = nullptr;
         Rect uv;
@@ -43,11 +47,24 @@ protected:
 
 private:
     bool load(std::string_view path);
+    void findHiddenCells();
+    void findTextures();
+    void drawTiles(Renderer& renderer, const Paint& paint, const Rect& seen) const;
     void drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place, const Paint& paint) const;
+    /// False where the tiles are to be drawn instead.
+    bool drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect& seen);
+    /// Whether some tile hides every pixel of each cell under this part of the map.
+    bool hidesAllUnder(const Rect& area) const;
 
     Vec2 tileSize_{0, 0};
     std::vector<TileLayer> layers_;
-    std::vector<Tile> tiles_;  ///< by global id
+    std::vector<Tile> tiles_;         ///< by global id
+    std::vector<bool> hiddenCells_;   ///< by the map's cells, row by row from the top
+    std::vector<Texture*> textures_;  ///< of its tilesets
+
+    bool holdsPicture_ = false;
+    Rect pictured_;  ///< the part of the map in the held picture
+    Vec2 lastPhase_{-1, -1};
 };
 
 }  // namespace velor

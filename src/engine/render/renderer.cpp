@@ -25,6 +25,7 @@ constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 enum Attribute : GLuint { kPosition, kUv, kTint };
 
 constexpr const char* kVertexShader = R"(
+    uniform vec2 origin;
     uniform vec2 windowSize;
     attribute vec2 position;
     attribute vec2 uv;
@@ -34,7 +35,7 @@ constexpr const char* kVertexShader = R"(
     void main() {
         texel = uv;
         factor = tint;
-        gl_Position = vec4(position / windowSize * 2.0 - 1.0, 0.0, 1.0);
+        gl_Position = vec4((position - origin) / windowSize * 2.0 - 1.0, 0.0, 1.0);
     })";
 
 constexpr const char* kFragmentHead = R"(
@@ -138,6 +139,14 @@ void giveBackFreedMemory() {
 #endif
 }
 
+bool sidesArePowersOfTwo(const Texture& texture) {
+    const auto isPowerOfTwo = [](float side) {
+        const auto whole = static_cast<unsigned>(side);
+        return whole != 0 && (whole & (whole - 1)) == 0;
+    };
+    return isPowerOfTwo(texture.texels.x) && isPowerOfTwo(texture.texels.y);
+}
+
 bool isWhole(float value) {
     return std::abs(value - std::round(value)) < kWholeness;
 }
@@ -206,6 +215,13 @@ float coverOf(Vec2 across, Vec2 up, const Rect& visibleBounds) {
 
 }  // namespace
 
+struct Renderer::KeptPicture {
+    Picture picture;
+    Texture texture;
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;  ///< a renderbuffer, for pictures that need one
+};
+
 Renderer::Renderer(Assets& assets, std::size_t textureBytes)
     : assets_(assets),
       program_(buildProgram(kColorMain)),
@@ -218,6 +234,7 @@ Renderer::Renderer(Assets& assets, std::size_t textureBytes)
 }
 
 Renderer::~Renderer() {
+    for (auto& [owner, kept] : pictures_) releasePicture(*kept);
     for (const auto& texture : assets_.textures()) {
         glDeleteTextures(1, &texture->handle);
         *texture = {texture->path, texture->mipmapped};
@@ -236,6 +253,10 @@ void Renderer::uploadNextTexture() {
     if (textureBytes_ >= textureBudget_) uploadingAhead_ = false;
     const auto& textures = assets_.textures();
     if (uploadingAhead_ && texturesSeen_ < textures.size()) upload(*textures[texturesSeen_++]);
+}
+
+void Renderer::keep(Texture& texture) {
+    texture.lastDrawn = frames_;
 }
 
 bool Renderer::use(Texture& texture) {
@@ -286,6 +307,7 @@ void Renderer::releaseUndrawn() {
 
 void Renderer::begin(Vec2 windowSize) {
     ++frames_;
+    releaseUnshownPictures();
     windowSize_ = windowSize;
     clips_.assign(1, {{0, 0}, windowSize});
     totals_ = {};
@@ -293,7 +315,7 @@ void Renderer::begin(Vec2 windowSize) {
     const auto [left, bottom, width, height] = rounded(viewport_);
     glViewport(left, bottom, width, height);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     setBlending(blending_ = true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -301,11 +323,129 @@ void Renderer::begin(Vec2 windowSize) {
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(kTint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    origin_ = {0, 0};
+    windowSize_ = windowSize;
+    setView(origin_, windowSize_);
+}
+
+void Renderer::setView(Vec2 origin, Vec2 size) {
     for (const GLuint program : {shrunkenProgram_, stencilProgram_, program_}) {
         glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
+        glUniform2f(glGetUniformLocation(program, "origin"), origin.x, origin.y);
+        glUniform2f(glGetUniformLocation(program, "windowSize"), size.x, size.y);
     }
     programInUse_ = program_;
+}
+
+const Renderer::Picture* Renderer::picture(const void* owner) const {
+    const auto found = pictures_.find(owner);
+    return found == pictures_.end() ? nullptr : &found->second->picture;
+}
+
+const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key,
+                                               const std::function<void()>& drawInside) {
+    return drawPicture(owner, area, key, false, drawInside);
+}
+
+const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
+                                               const std::function<void()>& drawInside) {
+    flush();
+    auto& kept = pictures_[owner];
+    if (!kept) kept = std::make_unique<KeptPicture>();
+    Texture& texture = kept->texture;
+    const glm::ivec2 pixels = glm::round(area.size * pixelsPerPoint());
+    if (texture.handle == 0 || texture.texels != Vec2(pixels) || (kept->stencil != 0) != withStencil) {
+        releasePicture(*kept);
+        texture.handle = makeTexture({pixels.x, pixels.y, {}});
+        texture.texels = pixels;
+        texture.tried = true;
+        glGenFramebuffers(1, &kept->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.handle, 0);
+        if (withStencil) {
+            glGenRenderbuffers(1, &kept->stencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, kept->stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, pixels.x, pixels.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, kept->stencil);
+        }
+    }
+    texture.lastDrawn = frames_;
+    kept->picture = {&texture, area, key};
+
+    // What the window's drawing had set, to come back to.
+    const Rect viewport = viewport_;
+    const Vec2 windowSize = windowSize_;
+    const Vec2 origin = origin_;
+    const std::vector<Rect> clips = std::exchange(clips_, {visibleArea().intersection(area)});
+    const Totals totals = totals_;
+    const unsigned framebuffer = std::exchange(framebuffer_, kept->framebuffer);
+    const bool obeying = obeyingStencil_;
+    if (obeying) endStencil();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    viewport_ = {{0, 0}, pixels};
+    glViewport(0, 0, pixels.x, pixels.y);
+    origin_ = area.origin;
+    windowSize_ = area.size;
+    setView(origin_, windowSize_);
+    glClearColor(0, 0, 0, 0);
+    glClear(withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    drawInside();
+    flush();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ = framebuffer);
+    viewport_ = viewport;
+    const auto [left, bottom, width, height] = rounded(viewport_);
+    glViewport(left, bottom, width, height);
+    origin_ = origin;
+    windowSize_ = windowSize;
+    setView(origin_, windowSize_);
+    clips_ = clips;
+    totals_ = totals;
+    if (obeying) obeyStencil();
+    return kept->picture;
+}
+
+void Renderer::show(const Picture& picture, bool opaque) {
+    picture.texture->lastDrawn = frames_;
+    // Its rows run upward, as the window's do.
+    add(*picture.texture, picture.area, kWholeTexture, {}, opaque);
+}
+
+void Renderer::withStencil(const void* owner, const Rect& area, const std::function<void()>& drawShape,
+                           const std::function<void()>& drawInside) {
+    const Vec2 pixelsPerPoint = this->pixelsPerPoint();
+    const Rect shown = visibleArea().intersection(area);
+    if (shown.size.x <= 0 || shown.size.y <= 0) return;
+    const Vec2 low = glm::floor(shown.origin * pixelsPerPoint);
+    const Vec2 high = glm::ceil((shown.origin + shown.size) * pixelsPerPoint);
+    const Picture& picture = drawPicture(owner, {low / pixelsPerPoint, (high - low) / pixelsPerPoint}, 0, true, [&] {
+        writeStencil();
+        drawShape();
+        obeyStencil();
+        drawInside();
+        endStencil();
+    });
+    show(picture, false);
+}
+
+void Renderer::releasePicture(KeptPicture& kept) {
+    glDeleteRenderbuffers(1, &kept.stencil);
+    kept.stencil = 0;
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteTextures(1, &kept.texture.handle);
+    filtersSet_.erase(kept.texture.handle);
+    kept.framebuffer = 0;
+    kept.texture.handle = 0;
+}
+
+void Renderer::releaseUnshownPictures() {
+    std::erase_if(pictures_, [&](auto& entry) {
+        KeptPicture& kept = *entry.second;
+        if (kept.texture.lastDrawn + kFramesKeptUndrawn >= frames_) return false;
+        releasePicture(kept);
+        return true;
+    });
 }
 
 void Renderer::end() {
@@ -356,8 +496,7 @@ void Renderer::add(const Texture& texture, const Rect& rect, const Rect& uv, con
     // A turned quad on the clip's edge is rare enough to have a draw call of its own.
     flush();
     const Vec2 pixelsPerPoint = viewport_.size / windowSize_;
-    const auto [left, bottom, width, height] =
-        rounded({viewport_.origin + area.origin * pixelsPerPoint, area.size * pixelsPerPoint});
+    const auto [left, bottom, width, height] = rounded({pixelOf(area.origin), area.size * pixelsPerPoint});
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);
     append(texture, rect, uv, paint, blended);
@@ -388,8 +527,7 @@ void Renderer::appendCorners(const Texture& texture, const std::array<Vec2, 4>& 
                                       {corners[2], {uv.left(), uv.top()}, tint},
                                       {corners[3], {uv.right(), uv.top()}, tint}}};
     const Rect bounds = boundsOf(corners);
-    std::vector<Vertex>& vertices =
-        batchFor(texture.handle, blended, samplingOf(texture, corners, uv), bounds).vertices;
+    std::vector<Vertex>& vertices = batchFor(texture, blended, samplingOf(texture, corners, uv), bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
     const float cover = coverOf(corners[1] - corners[0], corners[2] - corners[0], bounds.intersection(visibleArea()));
     (blended ? totals_.blendedCover : totals_.opaqueCover) += cover / (windowSize_.x * windowSize_.y);
@@ -417,10 +555,10 @@ Renderer::Sampling Renderer::samplingOf(const Texture& texture, const std::array
 
 // Order matters only where quads overlap, so a quad may join an earlier batch of its texture, blending and sampling
 // when it overlaps none of the batches after that one.
-Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, Sampling sampling, const Rect& bounds) {
+Renderer::Batch& Renderer::batchFor(const Texture& texture, bool blended, Sampling sampling, const Rect& bounds) {
     for (std::size_t i = waiting_; i-- > 0 && waiting_ - i <= kBatchesLookedBack;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture && batch.blended == blended && batch.sampling == sampling) {
+        if (batch.texture == texture.handle && batch.blended == blended && batch.sampling == sampling) {
             if (batch.vertices.size() == kQuadsPerBatch * 4) break;
             batch.bounds = enclosing(batch.bounds, bounds);
             return batch;
@@ -429,9 +567,12 @@ Renderer::Batch& Renderer::batchFor(unsigned texture, bool blended, Sampling sam
     }
     if (waiting_ == batches_.size()) batches_.emplace_back();
     Batch& started = batches_[waiting_++];
-    started.texture = texture;
+    started.texture = texture.handle;
     started.blended = blended;
     started.sampling = sampling;
+    // The bias changes nothing on a picture without smaller levels, but keeps such a one from the fast path of some
+    // software rasterizers, which misreads pictures whose sides are powers of two when it filters them.
+    started.biased = sampling == Sampling::Shrunken || (sampling == Sampling::Smooth && sidesArePowersOfTwo(texture));
     started.bounds = bounds;
     started.vertices.clear();
     return started;
@@ -444,9 +585,7 @@ void Renderer::flush() {
 
 Renderer::DrawState Renderer::stateOf(const Batch& batch) const {
     const auto [minifying, magnifying] = filtersOf(batch.sampling);
-    const unsigned program = writingStencil_                        ? stencilProgram_
-                             : batch.sampling == Sampling::Shrunken ? shrunkenProgram_
-                                                                    : program_;
+    const unsigned program = writingStencil_ ? stencilProgram_ : batch.biased ? shrunkenProgram_ : program_;
     return {batch.texture, program, minifying, magnifying, batch.blended};
 }
 
@@ -469,25 +608,31 @@ void Renderer::draw(const Batch& batch) {
     totals_.quads += quads;
 }
 
-// The stencil buffer counts how many nested shapes cover a pixel; drawing shows where all of them do.
+// Within a picture, the stencil buffer marks where its shape covers.
 
-void Renderer::writeStencil(int change) {
+void Renderer::writeStencil() {
     flush();
     writingStencil_ = true;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, change > 0 ? GL_INCR : GL_DECR);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-void Renderer::obeyStencil(int change) {
+void Renderer::obeyStencil() {
     flush();
-    stencilDepth_ += change;
     writingStencil_ = false;
+    obeyingStencil_ = true;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    if (stencilDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::endStencil() {
+    flush();
+    obeyingStencil_ = false;
+    glDisable(GL_STENCIL_TEST);
 }
 
 Image Renderer::capture() const {

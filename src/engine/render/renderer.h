@@ -67,13 +67,15 @@ public:
     /// The pixels of the framebuffer that show the window.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
     /// What the uploaded textures may hold before those that no frame has drawn for a while are let go.
-    static constexpr std::size_t kTextureBytes = 32 << 20;
+    static constexpr std::size_t kTextureBytes = 16 << 20;
     /// How long a texture stays uploaded, undrawn, once the textures are over their budget.
     static constexpr std::uint64_t kFramesKeptUndrawn = 180;
 
     /// Uploads one texture ahead of its first use until the textures first reach their budget, and lets go of those
     /// long undrawn while they are over it. Called once a frame, it spreads the work so that no frame stalls.
     void uploadNextTexture();
+    /// Counts the texture as drawn in this frame, so that it stays uploaded for what will draw it again.
+    void keep(Texture& texture);
     /// What the uploaded textures hold.
     std::size_t textureBytes() const { return textureBytes_; }
 
@@ -89,23 +91,36 @@ public:
     void frame(const Frame& frame, const Rect& rect, const Paint& paint);
     void fill(const Rect& rect, const Paint& paint);
 
+    /// Of the window, as the viewport shows it.
+    Vec2 pixelsPerPoint() const { return viewport_.size / windowSize_; }
+
+    /// A picture of part of the window that the renderer draws into. It is kept under the node that owns it, and let
+    /// go once no frame has shown it for a while.
+    struct Picture {
+        Texture* texture = nullptr;  ///< premultiplied, a texel for each of the window's pixels that it covers
+        Rect area;                   ///< of the window, on whole pixels
+        std::uint64_t key = 0;       ///< what its owner drew into it, in the owner's own terms
+    };
+    /// The picture kept under `owner`, or null.
+    const Picture* picture(const void* owner) const;
+    /// Makes the picture of `owner` cover `area` of the window, whose sides must lie on whole pixels, clears it, and
+    /// runs `drawInside` to draw into it as into the window, within that area; then drawing goes on where it was.
+    /// Its quads are not among the totals.
+    const Picture& drawPicture(const void* owner, const Rect& area, std::uint64_t key,
+                               const std::function<void()>& drawInside);
+    /// Shows the picture where it belongs, and keeps it for the frames to come.
+    void show(const Picture& picture, bool opaque);
+
     /// The part of the window that can be drawn to now.
     const Rect& visibleArea() const { return clips_.back(); }
     /// Until the matching pop, drawing stays inside `area` of the window. This does not break a draw call.
     void pushClip(const Rect& area) { clips_.push_back(visibleArea().intersection(area)); }
     void popClip() { clips_.pop_back(); }
 
-    /// Runs `drawInside`, letting it show only where `drawShape` leaves an alpha above 0.
-    template <class Shape, class Inside>
-    void withStencil(const Shape& drawShape, const Inside& drawInside) {
-        writeStencil(+1);
-        drawShape();
-        obeyStencil(+1);
-        drawInside();
-        writeStencil(-1);
-        drawShape();
-        obeyStencil(-1);
-    }
+    /// Runs `drawInside`, letting it show only where `drawShape` leaves an alpha above 0 within `area` of the window.
+    /// It is drawn into a picture of that area kept under `owner`, so that the window needs no stencil buffer.
+    void withStencil(const void* owner, const Rect& area, const std::function<void()>& drawShape,
+                     const std::function<void()>& drawInside);
 
     const Totals& totals() const { return totals_; }
     void setObserver(Observer observer) { observer_ = std::move(observer); }
@@ -118,7 +133,8 @@ private:
         unsigned texture = 0;
         bool blended = true;
         Sampling sampling = Sampling::Smooth;
-        Rect bounds;  ///< of its quads, in the window
+        bool biased = false;  ///< drawn by the program that biases its level of detail
+        Rect bounds;          ///< of its quads, in the window
         std::vector<Vertex> vertices;
     };
 
@@ -127,6 +143,15 @@ private:
     void upload(Texture& texture);
     void release(Texture& texture);
     void releaseUndrawn();
+    struct KeptPicture;
+    const Picture& drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
+                               const std::function<void()>& drawInside);
+    void releasePicture(KeptPicture& kept);
+    void releaseUnshownPictures();
+    /// Where the window's points land: `size` of them from `origin` fill the viewport.
+    void setView(Vec2 origin, Vec2 size);
+    /// The pixel of the viewport where a point of the window lands.
+    Vec2 pixelOf(Vec2 point) const { return viewport_.origin + (point - origin_) * pixelsPerPoint(); }
     void add(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
     void addTrimmed(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
     void append(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended);
@@ -134,14 +159,15 @@ private:
     void appendCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
                        bool blended);
     Sampling samplingOf(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) const;
-    Batch& batchFor(unsigned texture, bool blended, Sampling sampling, const Rect& bounds);
+    Batch& batchFor(const Texture& texture, bool blended, Sampling sampling, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
     void draw(const Batch& batch);
     DrawState stateOf(const Batch& batch) const;
     void useProgram(unsigned program);
-    void writeStencil(int change);
-    void obeyStencil(int change);
+    void writeStencil();
+    void obeyStencil();
+    void endStencil();
 
     Assets& assets_;
     unsigned program_ = 0;
@@ -158,9 +184,11 @@ private:
 
     Rect viewport_;
     Vec2 windowSize_{1, 1};
+    Vec2 origin_{0, 0};  ///< of the window, in the picture being drawn
     std::vector<Rect> clips_;
-    int stencilDepth_ = 0;
     bool writingStencil_ = false;
+    bool obeyingStencil_ = false;
+    unsigned framebuffer_ = 0;
     bool blending_ = true;
     unsigned programInUse_ = 0;
     /// The filters last set on each texture, by handle.
@@ -170,6 +198,7 @@ private:
     std::size_t waiting_ = 0;
     Totals totals_;
     Observer observer_;
+    std::unordered_map<const void*, std::unique_ptr<KeptPicture>> pictures_;
 };
 
 }  // namespace velor

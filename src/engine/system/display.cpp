@@ -23,8 +23,10 @@ constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
     {SDL_GL_GREEN_SIZE, 8},
     {SDL_GL_BLUE_SIZE, 8},
     {SDL_GL_ALPHA_SIZE, 8},
-    {SDL_GL_DEPTH_SIZE, 0},  // nothing is drawn by depth, and SDL would ask for a buffer of it
-    {SDL_GL_STENCIL_SIZE, 8},
+    // Nothing is drawn by depth, and stencils are drawn in pictures of their own: the window needs neither buffer,
+    // and a software renderer draws faster without them. SDL would ask for a depth buffer unless told.
+    {SDL_GL_DEPTH_SIZE, 0},
+    {SDL_GL_STENCIL_SIZE, 0},
 };
 
 /// With no display server SDL quietly takes a driver that shows nothing, and the game would run unseen.

@@ -47,7 +47,8 @@ int MapClass::nodeType() const {
 void MapClass::updateMap(WorldObject& node) {
     clear();
     world = &node;
-    const auto& tileMap = root->add<TileMap>({.z = kGroundZ}, tileMapPath());
+    auto& tileMap = root->add<TileMap>({.z = kGroundZ}, tileMapPath());
+    tileMap.holdPicture();
     root->setSize(tileMap.size());
     root->setPosition(kScreen * 0.5f);
     physics_ = std::make_unique<Physics>(size());

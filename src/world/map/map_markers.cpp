@@ -30,7 +30,7 @@ Label& addName(Node& layer, Vec2 marker, float lift, std::string_view name) {
 void MapClass::showMinimap(Node& layer, float scale) {
     minimapLayer_ = layer;
     minimapScale_ = scale;
-    layer.add<TileMap>({.z = -1, .scale = scale}, tileMapPath());
+    layer.add<TileMap>({.z = -1, .scale = scale}, tileMapPath()).holdPicture();
     for (MapObject* npc : npcs) markNpc(*npc);
     for (MapObject* portal : portals) markPortal(*portal);
     for (MonterObject* enemy : enemies) mark(*enemy);
