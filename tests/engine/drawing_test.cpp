@@ -266,6 +266,52 @@ TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
     EXPECT_EQ(half.colorAt(110, 50), kBlack);
 }
 
+// A map of 20 x 10 cells, red under a layer of "half.png" and "framed.png" in turn, held in a picture beside one that
+// is not. The window shows 200 x 100 points of it; the picture holds two cells more on each side.
+TEST_F(Drawing, AHeldMapShowsWhatItsTilesWouldAndIsDrawnAgainOnlyOnceTheViewLeavesIt) {
+    std::string under;
+    std::string over;
+    for (int cell = 0; cell < 200; ++cell) {
+        under += cell ? ",4" : "4";
+        over += (cell ? "," : "") + std::to_string(cell % 3 == 0 ? 2 : cell % 3 == 1 ? 3 : 0);
+    }
+    files.write("wide.tmx", R"(<map width="20" height="10" tilewidth="16" tileheight="16">
+        <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/>
+          <tile id="3"><properties><property name="opaque" type="bool" value="true"/></properties></tile>
+        </tileset>
+        <layer name="Under" width="20" height="10"><data encoding="csv">)" +
+                                under + R"(</data></layer>
+        <layer name="Over" width="20" height="10"><data encoding="csv">)" +
+                                over + R"(</data></layer>
+        </map>)");
+    int calls = 0;
+    renderer->setObserver([&](const auto&, const auto&) { ++calls; });
+    const auto held = std::make_shared<TileMap>("wide.tmx");
+    held->holdPicture();
+    scene().addChild(held);
+    draw();
+    draw();
+    struct Case {
+        Vec2 at;
+        int calls;  ///< the picture's alone, or its drawing as well
+    };
+    for (const auto& [at, callsThere] : {Case{{0, 0}, 1}, Case{{-30, -20}, 1}, Case{{-40, 0}, 3}, Case{{-45, -7}, 1}}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        scene().removeAllChildren();
+        scene().add<TileMap>({.at = at}, "wide.tmx");
+        const Image tiles = draw();
+        scene().removeAllChildren();
+        scene().addChild(held);
+        held->setPosition(at);
+        calls = 0;
+        const Image shown = draw();
+        EXPECT_EQ(calls, callsThere);
+        EXPECT_EQ(renderer->totals().quads, 1);
+        EXPECT_FLOAT_EQ(renderer->totals().opaqueCover, 1);
+        EXPECT_EQ(shown.pixels, tiles.pixels);
+    }
+}
+
 // "framed.png" is 16 texels square, with a red rim of 4 about green, and is drawn in nine parts; "shrinkable.png" is
 // the same picture whole, with smaller levels. Drawn a texel a pixel on whole pixels, a picture is read texel by texel;
 // drawn small, from its smaller levels.

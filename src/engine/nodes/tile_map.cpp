@@ -275,7 +275,7 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
         picture = &renderer.drawPicture(this, onWholePixels(pictured_), keyOf(phaseOf(pictured_)),
                                         [&] { drawTiles(renderer, paint, pictured_); });
     }
-    renderer.show(*picture, paint.tint.a == 255 && hidesAllUnder(wanted));
+    renderer.show(*picture, onWholePixels(pictured_), paint.tint.a == 255 && hidesAllUnder(wanted));
     // The picture is drawn again as the view moves on, and should not wait for its tiles to be decoded then.
     for (Texture* texture : textures_) renderer.keep(*texture);
     return true;

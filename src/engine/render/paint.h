@@ -23,6 +23,8 @@ struct Tint {
 
     constexpr Tint premultiplied() const { return {times(r, a), times(g, a), times(b, a), a}; }
 
+    bool operator==(const Tint&) const = default;
+
 private:
     static constexpr std::uint8_t times(unsigned x, unsigned y) {
         return static_cast<std::uint8_t>((x * y + 255) >> 8);

@@ -376,7 +376,7 @@ const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& ar
     const Rect viewport = viewport_;
     const Vec2 windowSize = windowSize_;
     const Vec2 origin = origin_;
-    const std::vector<Rect> clips = std::exchange(clips_, {visibleArea().intersection(area)});
+    const std::vector<Rect> clips = std::exchange(clips_, {area});
     const Totals totals = totals_;
     const unsigned framebuffer = std::exchange(framebuffer_, kept->framebuffer);
     const bool obeying = obeyingStencil_;
@@ -406,10 +406,10 @@ const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& ar
     return kept->picture;
 }
 
-void Renderer::show(const Picture& picture, bool opaque) {
+void Renderer::show(const Picture& picture, const Rect& area, bool opaque) {
     picture.texture->lastDrawn = frames_;
     // Its rows run upward, as the window's do.
-    add(*picture.texture, picture.area, kWholeTexture, {}, opaque);
+    add(*picture.texture, area, kWholeTexture, {}, opaque);
 }
 
 void Renderer::withStencil(const void* owner, const Rect& area, const std::function<void()>& drawShape,
@@ -426,7 +426,7 @@ void Renderer::withStencil(const void* owner, const Rect& area, const std::funct
         drawInside();
         endStencil();
     });
-    show(picture, false);
+    show(picture, picture.area, false);
 }
 
 void Renderer::releasePicture(KeptPicture& kept) {

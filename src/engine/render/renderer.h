@@ -108,8 +108,8 @@ public:
     /// Its quads are not among the totals.
     const Picture& drawPicture(const void* owner, const Rect& area, std::uint64_t key,
                                const std::function<void()>& drawInside);
-    /// Shows the picture where it belongs, and keeps it for the frames to come.
-    void show(const Picture& picture, bool opaque);
+    /// Shows the picture over `area` of the window, and keeps it for the frames to come.
+    void show(const Picture& picture, const Rect& area, bool opaque);
 
     /// The part of the window that can be drawn to now.
     const Rect& visibleArea() const { return clips_.back(); }
