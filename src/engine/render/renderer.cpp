@@ -139,6 +139,15 @@ void giveBackFreedMemory() {
 #endif
 }
 
+/// Textures come and go; what is as large as a small one goes to the system when it is freed, rather than to a
+/// heap that would keep it.
+void allocateLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 bool sidesArePowersOfTwo(const Texture& texture) {
     const auto isPowerOfTwo = [](float side) {
         const auto whole = static_cast<unsigned>(side);
@@ -230,6 +239,7 @@ Renderer::Renderer(Assets& assets, std::size_t textureBytes)
       indexBuffer_(makeQuadIndices()),
       white_(makeWhiteTexture()),
       textureBudget_(textureBytes) {
+    allocateLargeBlocksApart();
     glGenBuffers(1, &vertexBuffer_);
 }
 
