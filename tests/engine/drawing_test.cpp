@@ -266,24 +266,29 @@ TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
     EXPECT_EQ(half.colorAt(110, 50), kBlack);
 }
 
-// A map of 20 x 10 cells, red under a layer of "half.png" and "framed.png" in turn, held in a picture beside one that
-// is not. The window shows 200 x 100 points of it; the picture holds two cells more on each side.
-TEST_F(Drawing, AHeldMapShowsWhatItsTilesWouldAndIsDrawnAgainOnlyOnceTheViewLeavesIt) {
+/// 20 x 10 cells of 16 points, red under a layer of "half.png" and "framed.png" in turn, with a clear cell between.
+std::string wideMap() {
     std::string under;
     std::string over;
     for (int cell = 0; cell < 200; ++cell) {
         under += cell ? ",4" : "4";
         over += (cell ? "," : "") + std::to_string(cell % 3 == 0 ? 2 : cell % 3 == 1 ? 3 : 0);
     }
-    files.write("wide.tmx", R"(<map width="20" height="10" tilewidth="16" tileheight="16">
+    return R"(<map width="20" height="10" tilewidth="16" tileheight="16">
         <tileset firstgid="1" tilewidth="16" tileheight="16"><image source="test.png" width="64" height="16"/>
           <tile id="3"><properties><property name="opaque" type="bool" value="true"/></properties></tile>
         </tileset>
         <layer name="Under" width="20" height="10"><data encoding="csv">)" +
-                                under + R"(</data></layer>
+           under + R"(</data></layer>
         <layer name="Over" width="20" height="10"><data encoding="csv">)" +
-                                over + R"(</data></layer>
-        </map>)");
+           over + R"(</data></layer>
+        </map>)";
+}
+
+// The map held in a picture beside one that is not. The window shows 200 x 100 points of it; the picture holds two
+// cells more on each side.
+TEST_F(Drawing, AHeldMapShowsWhatItsTilesWouldAndIsDrawnAgainOnlyOnceTheViewLeavesIt) {
+    files.write("wide.tmx", wideMap());
     int calls = 0;
     renderer->setObserver([&](const auto&, const auto&) { ++calls; });
     const auto held = std::make_shared<TileMap>("wide.tmx");
@@ -309,6 +314,44 @@ TEST_F(Drawing, AHeldMapShowsWhatItsTilesWouldAndIsDrawnAgainOnlyOnceTheViewLeav
         EXPECT_EQ(renderer->totals().quads, 1);
         EXPECT_FLOAT_EQ(renderer->totals().opaqueCover, 1);
         EXPECT_EQ(shown.pixels, tiles.pixels);
+    }
+}
+
+// Letterboxes on whole pixels and off them, which GL rounds.
+TEST_F(Drawing, AHeldMapShowsWhatItsTilesWouldInALetterboxedViewport) {
+    files.write("wide.tmx", wideMap());
+    for (const Rect viewport : {Rect{{0, 0}, {200, 100}}, Rect{{10, 5}, {180, 90}}, Rect{{0, 0.4f}, {200, 99.2f}},
+                                Rect{{0.3f, 0}, {199.4f, 100}}}) {
+        SCOPED_TRACE(testing::Message() << viewport.origin.x << ", " << viewport.origin.y);
+        renderer->setViewport(viewport);
+        scene().removeAllChildren();
+        scene().add<TileMap>({.at = {-30, -20}}, "wide.tmx");
+        const Image tiles = draw();
+        scene().removeAllChildren();
+        scene().add<TileMap>({.at = {-30, -20}}, "wide.tmx").holdPicture();
+        draw();
+        const Image shown = draw();
+        EXPECT_EQ(renderer->totals().quads, 1);
+        EXPECT_EQ(shown.pixels, tiles.pixels);
+    }
+}
+
+// The map's right and top edges lie in the window, off whole pixels and on them.
+TEST_F(Drawing, AHeldMapLeavesWhatLiesBeyondItsEdge) {
+    files.write("wide.tmx", wideMap());
+    for (const Vec2 at : {Vec2{-150.5f, -80.5f}, Vec2{-150, -80}}) {
+        SCOPED_TRACE(at.x);
+        std::array<Image, 2> images;
+        for (const bool hold : {false, true}) {
+            scene().removeAllChildren();
+            scene().add<Canvas>({.z = -1}).fillRect({{0, 0}, {200, 100}}, kWhite);
+            auto& map = scene().add<TileMap>({.at = at}, "wide.tmx");
+            if (hold) map.holdPicture();
+            draw();
+            images[hold] = draw();
+        }
+        EXPECT_EQ(images[1].colorAt(170, 50), kWhite);
+        EXPECT_EQ(images[1].pixels, images[0].pixels);
     }
 }
 

@@ -272,10 +272,13 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
         const bool steady = glm::all(glm::lessThan(glm::abs(phase - std::exchange(lastPhase_, phase)), Vec2(1e-4f)));
         if (!steady) return false;
         pictured_ = grownBy(wanted, kPictureMarginTiles * tileSize_).intersection({{0, 0}, size()});
-        picture = &renderer.drawPicture(this, onWholePixels(pictured_), keyOf(phaseOf(pictured_)),
-                                        [&] { drawTiles(renderer, paint, pictured_); });
+        picture = renderer.drawPicture(this, onWholePixels(pictured_), keyOf(phaseOf(pictured_)),
+                                       [&] { drawTiles(renderer, paint, pictured_); });
+        if (!picture) return false;
     }
-    renderer.show(*picture, onWholePixels(pictured_), paint.tint.a == 255 && hidesAllUnder(wanted));
+    // Past the map's edge the picture is clear, and must let what lies under it show.
+    const bool opaque = paint.tint.a == 255 && holds({{0, 0}, size()}, seen) && hidesAllUnder(wanted);
+    renderer.show(*picture, onWholePixels(pictured_), opaque);
     // The picture is drawn again as the view moves on, and should not wait for its tiles to be decoded then.
     for (Texture* texture : textures_) renderer.keep(*texture);
     return true;

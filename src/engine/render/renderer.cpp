@@ -139,15 +139,6 @@ void giveBackFreedMemory() {
 #endif
 }
 
-/// Textures come and go; what is as large as a small one goes to the system when it is freed, rather than to a
-/// heap that would keep it.
-void allocateLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
-
 bool sidesArePowersOfTwo(const Texture& texture) {
     const auto isPowerOfTwo = [](float side) {
         const auto whole = static_cast<unsigned>(side);
@@ -239,7 +230,6 @@ Renderer::Renderer(Assets& assets, std::size_t textureBytes)
       indexBuffer_(makeQuadIndices()),
       white_(makeWhiteTexture()),
       textureBudget_(textureBytes) {
-    allocateLargeBlocksApart();
     glGenBuffers(1, &vertexBuffer_);
 }
 
@@ -255,6 +245,11 @@ Renderer::~Renderer() {
     glDeleteProgram(program_);
     glDeleteProgram(shrunkenProgram_);
     glDeleteProgram(stencilProgram_);
+}
+
+void Renderer::setViewport(const Rect& pixels) {
+    const Vec2 low = glm::round(pixels.origin);
+    viewport_ = {low, glm::round(pixels.origin + pixels.size) - low};
 }
 
 void Renderer::uploadNextTexture() {
@@ -352,32 +347,47 @@ const Renderer::Picture* Renderer::picture(const void* owner) const {
     return found == pictures_.end() ? nullptr : &found->second->picture;
 }
 
-const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key,
+const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key,
                                                const std::function<void()>& drawInside) {
     return drawPicture(owner, area, key, false, drawInside);
 }
 
-const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
+bool Renderer::prepare(KeptPicture& kept, glm::ivec2 pixels, bool withStencil) {
+    Texture& texture = kept.texture;
+    if (texture.handle != 0 && texture.texels == Vec2(pixels) && (kept.stencil != 0) == withStencil) return true;
+    releasePicture(kept);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (pixels.x <= 0 || pixels.y <= 0 || pixels.x > largest || pixels.y > largest) return false;
+
+    texture.handle = makeTexture({pixels.x, pixels.y, {}});
+    texture.texels = pixels;
+    texture.tried = true;
+    glGenFramebuffers(1, &kept.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.handle, 0);
+    if (withStencil) {
+        glGenRenderbuffers(1, &kept.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, kept.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, pixels.x, pixels.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, kept.stencil);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (!complete) releasePicture(kept);
+    return complete;
+}
+
+const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
                                                const std::function<void()>& drawInside) {
     flush();
     auto& kept = pictures_[owner];
     if (!kept) kept = std::make_unique<KeptPicture>();
     Texture& texture = kept->texture;
     const glm::ivec2 pixels = glm::round(area.size * pixelsPerPoint());
-    if (texture.handle == 0 || texture.texels != Vec2(pixels) || (kept->stencil != 0) != withStencil) {
-        releasePicture(*kept);
-        texture.handle = makeTexture({pixels.x, pixels.y, {}});
-        texture.texels = pixels;
-        texture.tried = true;
-        glGenFramebuffers(1, &kept->framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.handle, 0);
-        if (withStencil) {
-            glGenRenderbuffers(1, &kept->stencil);
-            glBindRenderbuffer(GL_RENDERBUFFER, kept->stencil);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, pixels.x, pixels.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, kept->stencil);
-        }
+    if (!prepare(*kept, pixels, withStencil)) {
+        pictures_.erase(owner);
+        return nullptr;
     }
     texture.lastDrawn = frames_;
     kept->picture = {&texture, area, key};
@@ -390,7 +400,8 @@ const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& ar
     const Totals totals = totals_;
     const unsigned framebuffer = std::exchange(framebuffer_, kept->framebuffer);
     const bool obeying = obeyingStencil_;
-    if (obeying) endStencil();
+    const bool writing = writingStencil_;
+    if (obeying || writing) endStencil();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     viewport_ = {{0, 0}, pixels};
@@ -413,7 +424,8 @@ const Renderer::Picture& Renderer::drawPicture(const void* owner, const Rect& ar
     clips_ = clips;
     totals_ = totals;
     if (obeying) obeyStencil();
-    return kept->picture;
+    if (writing) writeStencil();
+    return &kept->picture;
 }
 
 void Renderer::show(const Picture& picture, const Rect& area, bool opaque) {
@@ -429,14 +441,18 @@ void Renderer::withStencil(const void* owner, const Rect& area, const std::funct
     if (shown.size.x <= 0 || shown.size.y <= 0) return;
     const Vec2 low = glm::floor(shown.origin * pixelsPerPoint);
     const Vec2 high = glm::ceil((shown.origin + shown.size) * pixelsPerPoint);
-    const Picture& picture = drawPicture(owner, {low / pixelsPerPoint, (high - low) / pixelsPerPoint}, 0, true, [&] {
+    const Rect pictured{low / pixelsPerPoint, (high - low) / pixelsPerPoint};
+    const Picture* picture = drawPicture(owner, pictured, 0, true, [&] {
         writeStencil();
         drawShape();
         obeyStencil();
         drawInside();
         endStencil();
     });
-    show(picture, picture.area, false);
+    if (picture) return show(*picture, picture->area, false);
+    pushClip(pictured);
+    drawInside();
+    popClip();
 }
 
 void Renderer::releasePicture(KeptPicture& kept) {
@@ -642,6 +658,8 @@ void Renderer::obeyStencil() {
 void Renderer::endStencil() {
     flush();
     obeyingStencil_ = false;
+    writingStencil_ = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
 }
 

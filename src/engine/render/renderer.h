@@ -64,8 +64,8 @@ public:
     /// False if the shaders did not compile.
     bool works() const { return program_ != 0; }
 
-    /// The pixels of the framebuffer that show the window.
-    void setViewport(const Rect& pixels) { viewport_ = pixels; }
+    /// The pixels of the framebuffer that show the window, grown or shrunk to whole ones as GL takes them.
+    void setViewport(const Rect& pixels);
     /// What the uploaded textures may hold before those that no frame has drawn for a while are let go.
     static constexpr std::size_t kTextureBytes = 16 << 20;
     /// How long a texture stays uploaded, undrawn, once the textures are over their budget.
@@ -105,8 +105,8 @@ public:
     const Picture* picture(const void* owner) const;
     /// Makes the picture of `owner` cover `area` of the window, whose sides must lie on whole pixels, clears it, and
     /// runs `drawInside` to draw into it as into the window, within that area; then drawing goes on where it was.
-    /// Its quads are not among the totals.
-    const Picture& drawPicture(const void* owner, const Rect& area, std::uint64_t key,
+    /// Its quads are not among the totals. Null, and nothing drawn, where the GL driver cannot make such a picture.
+    const Picture* drawPicture(const void* owner, const Rect& area, std::uint64_t key,
                                const std::function<void()>& drawInside);
     /// Shows the picture over `area` of the window, and keeps it for the frames to come.
     void show(const Picture& picture, const Rect& area, bool opaque);
@@ -118,7 +118,8 @@ public:
     void popClip() { clips_.pop_back(); }
 
     /// Runs `drawInside`, letting it show only where `drawShape` leaves an alpha above 0 within `area` of the window.
-    /// It is drawn into a picture of that area kept under `owner`, so that the window needs no stencil buffer.
+    /// It is drawn into a picture of that area kept under `owner`, so that the window needs no stencil buffer; where
+    /// the GL driver cannot make one, it shows within `area` alone.
     void withStencil(const void* owner, const Rect& area, const std::function<void()>& drawShape,
                      const std::function<void()>& drawInside);
 
@@ -144,8 +145,10 @@ private:
     void release(Texture& texture);
     void releaseUndrawn();
     struct KeptPicture;
-    const Picture& drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
+    const Picture* drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
                                const std::function<void()>& drawInside);
+    /// Made anew where the picture is missing or of another size or kind. False if the GL driver cannot.
+    bool prepare(KeptPicture& kept, glm::ivec2 pixels, bool withStencil);
     void releasePicture(KeptPicture& kept);
     void releaseUnshownPictures();
     /// Where the window's points land: `size` of them from `origin` fill the viewport.
