@@ -67,9 +67,9 @@ public:
     /// The pixels of the framebuffer that show the window, grown or shrunk to whole ones as GL takes them.
     void setViewport(const Rect& pixels);
     /// What the uploaded textures may hold before those that no frame has drawn for a while are let go.
-    static constexpr std::size_t kTextureBytes = 16 << 20;
+    static constexpr std::size_t kTextureBytes = 24 << 20;
     /// How long a texture stays uploaded, undrawn, once the textures are over their budget.
-    static constexpr std::uint64_t kFramesKeptUndrawn = 180;
+    static constexpr std::uint64_t kFramesKeptUndrawn = 600;
 
     /// Uploads one texture ahead of its first use until the textures first reach their budget, and lets go of those
     /// long undrawn while they are over it. Called once a frame, it spreads the work so that no frame stalls.
