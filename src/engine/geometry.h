@@ -37,6 +37,7 @@ struct Rect {
     Vec2 centre() const { return origin + size * 0.5f; }
 
     bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    bool contains(const Rect& other) const { return contains(other.origin) && contains(other.origin + other.size); }
     bool intersects(const Rect& other) const {
         return other.right() >= left() && other.left() <= right() && other.top() >= bottom() && other.bottom() <= top();
     }

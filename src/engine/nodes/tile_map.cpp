@@ -138,10 +138,6 @@ bool readTileset(pugi::xml_node element, std::string_view mapPath, std::vector<T
 }
 
 /// How a cell's flip bits turn a tile that is centred on the origin.
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.contains(inner.origin) && outer.contains(inner.origin + inner.size);
-}
-
 Rect grownBy(const Rect& area, Vec2 margin) {
     return {area.origin - margin, area.size + 2.0f * margin};
 }
@@ -180,7 +176,8 @@ bool TileMap::load(std::string_view path) {
         if (!layer) return false;
         layers_.push_back(std::move(*layer));
     }
-    setSize(Vec2{map.attribute("width").as_int(), map.attribute("height").as_int()} * tileSize_);
+    cells_ = {map.attribute("width").as_int(), map.attribute("height").as_int()};
+    setSize(Vec2(cells_) * tileSize_);
     findHiddenCells();
     findTextures();
     return true;
@@ -194,8 +191,8 @@ void TileMap::findTextures() {
 }
 
 void TileMap::findHiddenCells() {
-    const int columns = toInt(size().x / tileSize_.x);
-    const int rows = toInt(size().y / tileSize_.y);
+    const int columns = cells_.x;
+    const int rows = cells_.y;
     hiddenCells_.assign(static_cast<std::size_t>(columns) * rows, false);
     for (const TileLayer& layer : layers_) {
         if (!layer.visible) continue;
@@ -249,14 +246,9 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
     if (wanted.size.x <= 0 || wanted.size.y <= 0) return true;
 
     const Vec2 pixelsPerPoint = renderer.pixelsPerPoint();
-    const auto pixelOf = [&](Vec2 point) { return toWindow.apply(point) * pixelsPerPoint; };
-    const auto phaseOf = [&](const Rect& area) { return glm::fract(pixelOf(area.origin)); };
+    const auto phaseOf = [&](const Rect& area) { return glm::fract(toWindow.apply(area.origin) * pixelsPerPoint); };
     // The window's area of the picture, grown out to whole pixels.
-    const auto onWholePixels = [&](const Rect& area) {
-        const Vec2 low = glm::floor(pixelOf(area.origin));
-        const Vec2 high = glm::ceil(pixelOf(area.origin + area.size));
-        return Rect{low / pixelsPerPoint, (high - low) / pixelsPerPoint};
-    };
+    const auto onWholePixels = [&](const Rect& area) { return renderer.onWholePixels(toWindow.bounds(area)); };
     const Vec2 scale = Vec2{toWindow.x.x, toWindow.y.y} * pixelsPerPoint;
     const auto keyOf = [&](Vec2 phase) {
         std::uint64_t key = 0;
@@ -266,7 +258,7 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
         return key * 1000003 + (tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a);
     };
     const Renderer::Picture* picture = renderer.picture(this);
-    const bool current = picture && holds(pictured_, wanted) && picture->key == keyOf(phaseOf(pictured_));
+    const bool current = picture && pictured_.contains(wanted) && picture->key == keyOf(phaseOf(pictured_));
     if (!current) {
         const Vec2 phase = phaseOf(wanted);
         const bool steady = glm::all(glm::lessThan(glm::abs(phase - std::exchange(lastPhase_, phase)), Vec2(1e-4f)));
@@ -277,7 +269,7 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
         if (!picture) return false;
     }
     // Past the map's edge the picture is clear, and must let what lies under it show.
-    const bool opaque = paint.tint.a == 255 && holds({{0, 0}, size()}, seen) && hidesAllUnder(wanted);
+    const bool opaque = paint.tint.a == 255 && Rect{{0, 0}, size()}.contains(seen) && hidesAllUnder(wanted);
     renderer.show(*picture, onWholePixels(pictured_), opaque);
     // The picture is drawn again as the view moves on, and should not wait for its tiles to be decoded then.
     for (Texture* texture : textures_) renderer.keep(*texture);
@@ -285,8 +277,8 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
 }
 
 bool TileMap::hidesAllUnder(const Rect& area) const {
-    const int columns = toInt(size().x / tileSize_.x);
-    const int rows = toInt(size().y / tileSize_.y);
+    const int columns = cells_.x;
+    const int rows = cells_.y;
     const int firstColumn = std::max(toInt(area.left() / tileSize_.x), 0);
     const int firstLevel = std::max(toInt(area.bottom() / tileSize_.y), 0);
     const int lastColumn = std::min(toInt(std::ceil(area.right() / tileSize_.x)) - 1, columns - 1);

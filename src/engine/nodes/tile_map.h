@@ -57,6 +57,7 @@ private:
     bool hidesAllUnder(const Rect& area) const;
 
     Vec2 tileSize_{0, 0};
+    glm::ivec2 cells_{0, 0};  ///< across and up
     std::vector<TileLayer> layers_;
     std::vector<Tile> tiles_;         ///< by global id
     std::vector<bool> hiddenCells_;   ///< by the map's cells, row by row from the top

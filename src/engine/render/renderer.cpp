@@ -181,15 +181,6 @@ std::array<GLint, 4> rounded(const Rect& rect) {
     return {left, bottom, round(rect.right()) - left, round(rect.top()) - bottom};
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.contains(inner.origin) && outer.contains(inner.origin + inner.size);
-}
-
-Rect enclosing(const Rect& one, const Rect& other) {
-    const Vec2 low = glm::min(one.origin, other.origin);
-    return {low, glm::max(one.origin + one.size, other.origin + other.size) - low};
-}
-
 Rect boundsOf(const std::array<Vec2, 4>& corners) {
     Vec2 low = corners[0];
     Vec2 high = low;
@@ -317,8 +308,8 @@ void Renderer::begin(Vec2 windowSize) {
     clips_.assign(1, {{0, 0}, windowSize});
     totals_ = {};
 
-    const auto [left, bottom, width, height] = rounded(viewport_);
-    glViewport(left, bottom, width, height);
+    origin_ = {0, 0};
+    applyView();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     setBlending(blending_ = true);
@@ -328,18 +319,24 @@ void Renderer::begin(Vec2 windowSize) {
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
     describeAttribute(kTint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-    origin_ = {0, 0};
-    windowSize_ = windowSize;
-    setView(origin_, windowSize_);
 }
 
-void Renderer::setView(Vec2 origin, Vec2 size) {
+void Renderer::applyView() {
+    const auto [left, bottom, width, height] = rounded(viewport_);
+    glViewport(left, bottom, width, height);
     for (const GLuint program : {shrunkenProgram_, stencilProgram_, program_}) {
         glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "origin"), origin.x, origin.y);
-        glUniform2f(glGetUniformLocation(program, "windowSize"), size.x, size.y);
+        glUniform2f(glGetUniformLocation(program, "origin"), origin_.x, origin_.y);
+        glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
     }
     programInUse_ = program_;
+}
+
+Rect Renderer::onWholePixels(const Rect& area) const {
+    const Vec2 pixelsPerPoint = this->pixelsPerPoint();
+    const Vec2 low = glm::floor(area.origin * pixelsPerPoint);
+    const Vec2 high = glm::ceil((area.origin + area.size) * pixelsPerPoint);
+    return {low / pixelsPerPoint, (high - low) / pixelsPerPoint};
 }
 
 const Renderer::Picture* Renderer::picture(const void* owner) const {
@@ -399,16 +396,14 @@ const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& ar
     const std::vector<Rect> clips = std::exchange(clips_, {area});
     const Totals totals = totals_;
     const unsigned framebuffer = std::exchange(framebuffer_, kept->framebuffer);
-    const bool obeying = obeyingStencil_;
-    const bool writing = writingStencil_;
-    if (obeying || writing) endStencil();
+    const StencilUse stencil = stencil_;
+    if (stencil != StencilUse::Off) useStencil(StencilUse::Off);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     viewport_ = {{0, 0}, pixels};
-    glViewport(0, 0, pixels.x, pixels.y);
     origin_ = area.origin;
     windowSize_ = area.size;
-    setView(origin_, windowSize_);
+    applyView();
     glClearColor(0, 0, 0, 0);
     glClear(withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     drawInside();
@@ -416,15 +411,12 @@ const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& ar
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ = framebuffer);
     viewport_ = viewport;
-    const auto [left, bottom, width, height] = rounded(viewport_);
-    glViewport(left, bottom, width, height);
     origin_ = origin;
     windowSize_ = windowSize;
-    setView(origin_, windowSize_);
+    applyView();
     clips_ = clips;
     totals_ = totals;
-    if (obeying) obeyStencil();
-    if (writing) writeStencil();
+    if (stencil != StencilUse::Off) useStencil(stencil);
     return &kept->picture;
 }
 
@@ -436,18 +428,15 @@ void Renderer::show(const Picture& picture, const Rect& area, bool opaque) {
 
 void Renderer::withStencil(const void* owner, const Rect& area, const std::function<void()>& drawShape,
                            const std::function<void()>& drawInside) {
-    const Vec2 pixelsPerPoint = this->pixelsPerPoint();
     const Rect shown = visibleArea().intersection(area);
     if (shown.size.x <= 0 || shown.size.y <= 0) return;
-    const Vec2 low = glm::floor(shown.origin * pixelsPerPoint);
-    const Vec2 high = glm::ceil((shown.origin + shown.size) * pixelsPerPoint);
-    const Rect pictured{low / pixelsPerPoint, (high - low) / pixelsPerPoint};
+    const Rect pictured = onWholePixels(shown);
     const Picture* picture = drawPicture(owner, pictured, 0, true, [&] {
-        writeStencil();
+        useStencil(StencilUse::Writing);
         drawShape();
-        obeyStencil();
+        useStencil(StencilUse::Obeying);
         drawInside();
-        endStencil();
+        useStencil(StencilUse::Off);
     });
     if (picture) return show(*picture, picture->area, false);
     pushClip(pictured);
@@ -493,7 +482,7 @@ void Renderer::frame(const Frame& frame, const Rect& rect, const Paint& paint) {
     const Rect bounds = paint.transform.bounds(whole);
     // Pieces that meet along a turned edge could leave a pixel between them, and a clip would cut them one by one.
     const bool inPieces = !frame.drawnPieces.empty() && paint.transform.isUpright() &&
-                          (clips_.size() == 1 || holds(visibleArea(), bounds));
+                          (clips_.size() == 1 || visibleArea().contains(bounds));
     if (!inPieces) return quad(*frame.texture, whole, frame.uv, paint);
 
     Texture& texture = *frame.texture;
@@ -516,7 +505,7 @@ void Renderer::add(const Texture& texture, const Rect& rect, const Rect& uv, con
     const Rect bounds = paint.transform.bounds(rect);
     if (!area.intersects(bounds) || bounds.size.x <= 0 || bounds.size.y <= 0 || paint.tint.a == 0) return;
     const bool blended = !opaque || paint.tint.a < 255;
-    if (clips_.size() == 1 || holds(area, bounds)) return append(texture, rect, uv, paint, blended);
+    if (clips_.size() == 1 || area.contains(bounds)) return append(texture, rect, uv, paint, blended);
     if (paint.transform.isUpright()) return addTrimmed(texture, rect, uv, paint, blended);
 
     // A turned quad on the clip's edge is rare enough to have a draw call of its own.
@@ -586,7 +575,7 @@ Renderer::Batch& Renderer::batchFor(const Texture& texture, bool blended, Sampli
         Batch& batch = batches_[i];
         if (batch.texture == texture.handle && batch.blended == blended && batch.sampling == sampling) {
             if (batch.vertices.size() == kQuadsPerBatch * 4) break;
-            batch.bounds = enclosing(batch.bounds, bounds);
+            batch.bounds = batch.bounds.united(bounds);
             return batch;
         }
         if (batch.bounds.intersects(bounds)) break;
@@ -611,7 +600,9 @@ void Renderer::flush() {
 
 Renderer::DrawState Renderer::stateOf(const Batch& batch) const {
     const auto [minifying, magnifying] = filtersOf(batch.sampling);
-    const unsigned program = writingStencil_ ? stencilProgram_ : batch.biased ? shrunkenProgram_ : program_;
+    const unsigned program = stencil_ == StencilUse::Writing ? stencilProgram_
+                             : batch.biased                  ? shrunkenProgram_
+                                                             : program_;
     return {batch.texture, program, minifying, magnifying, batch.blended};
 }
 
@@ -636,31 +627,20 @@ void Renderer::draw(const Batch& batch) {
 
 // Within a picture, the stencil buffer marks where its shape covers.
 
-void Renderer::writeStencil() {
+void Renderer::useStencil(StencilUse use) {
     flush();
-    writingStencil_ = true;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    stencil_ = use;
+    const GLboolean colours = use == StencilUse::Writing ? GL_FALSE : GL_TRUE;
+    glColorMask(colours, colours, colours, colours);
+    if (use == StencilUse::Off) return glDisable(GL_STENCIL_TEST);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-}
-
-void Renderer::obeyStencil() {
-    flush();
-    writingStencil_ = false;
-    obeyingStencil_ = true;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-}
-
-void Renderer::endStencil() {
-    flush();
-    obeyingStencil_ = false;
-    writingStencil_ = false;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
+    if (use == StencilUse::Writing) {
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
 }
 
 Image Renderer::capture() const {

@@ -93,6 +93,8 @@ public:
 
     /// Of the window, as the viewport shows it.
     Vec2 pixelsPerPoint() const { return viewport_.size / windowSize_; }
+    /// `area` of the window, grown out to whole pixels.
+    Rect onWholePixels(const Rect& area) const;
 
     /// A picture of part of the window that the renderer draws into. It is kept under the node that owns it, and let
     /// go once no frame has shown it for a while.
@@ -151,8 +153,8 @@ private:
     bool prepare(KeptPicture& kept, glm::ivec2 pixels, bool withStencil);
     void releasePicture(KeptPicture& kept);
     void releaseUnshownPictures();
-    /// Where the window's points land: `size` of them from `origin` fill the viewport.
-    void setView(Vec2 origin, Vec2 size);
+    /// Sets GL's viewport to `viewport_`, and the programs to fill it with `windowSize_` points from `origin_`.
+    void applyView();
     /// The pixel of the viewport where a point of the window lands.
     Vec2 pixelOf(Vec2 point) const { return viewport_.origin + (point - origin_) * pixelsPerPoint(); }
     void add(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool opaque);
@@ -168,9 +170,9 @@ private:
     void draw(const Batch& batch);
     DrawState stateOf(const Batch& batch) const;
     void useProgram(unsigned program);
-    void writeStencil();
-    void obeyStencil();
-    void endStencil();
+    /// Within a picture, the stencil buffer marks where a shape covers, and then lets drawing show only there.
+    enum class StencilUse : std::uint8_t { Off, Writing, Obeying };
+    void useStencil(StencilUse use);
 
     Assets& assets_;
     unsigned program_ = 0;
@@ -189,8 +191,7 @@ private:
     Vec2 windowSize_{1, 1};
     Vec2 origin_{0, 0};  ///< of the window, in the picture being drawn
     std::vector<Rect> clips_;
-    bool writingStencil_ = false;
-    bool obeyingStencil_ = false;
+    StencilUse stencil_ = StencilUse::Off;
     unsigned framebuffer_ = 0;
     bool blending_ = true;
     unsigned programInUse_ = 0;
