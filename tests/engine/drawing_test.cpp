@@ -130,6 +130,48 @@ TEST_F(Drawing, ShapedStencilsNestAndLeaveNothingBehind) {
     EXPECT_EQ(image.colorAt(180, 50), kWhite);
 }
 
+TEST_F(Drawing, AShapedStencilIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    auto& outer = scene().add<ClipNode>({.at = {100, 50}}, std::make_shared<Sprite>("half.png", Vec2{80, 80}));
+    Sprite& red = square(outer, {0, 0}, kRed, 0, 200);
+    auto& inner = outer.add<ClipNode>({}, std::make_shared<Sprite>("half.png", Vec2{40, 40}));
+    Sprite& green = square(inner, {0, 0}, kGreen, 0, 200);
+    int calls = 0;
+    renderer->setObserver([&](const auto&, const auto&) { ++calls; });
+    const Image first = draw();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int calls;  ///< the outer picture shown, or its drawing too
+        Vec2 pixel;
+        Color color;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1, {80, 70}, kRed},
+        {"a colour within", [&] { red.setColor(kWhite); }, 4, {80, 70}, kWhite},
+        {"nothing again", [] {}, 1, {80, 70}, kWhite},
+        {"the inner clip's content", [&] { green.setColor(kRed); }, 6, {90, 55}, kRed},
+        {"a place within",
+         [&] {
+             red.setPosition({-200, 0});
+         },
+         3,
+         {80, 70},
+         kBlack},
+    };
+    EXPECT_EQ(first.colorAt(80, 70), kRed);
+    EXPECT_EQ(first.colorAt(90, 55), kGreen);
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        change.make();
+        calls = 0;
+        const Image image = draw();
+        EXPECT_EQ(calls, change.calls);
+        EXPECT_EQ(image.colorAt(change.pixel.x, change.pixel.y), change.color);
+        EXPECT_EQ(image.colorAt(120, 70), kBlack);
+    }
+}
+
 TEST_F(Drawing, AStretchedFrameKeepsItsRim) {
     scene().add<Sprite>({.at = {100, 50}}, "framed.png", Vec2{160, 80});
     scene().add<Canvas>({}).drawLine({0, 50}, {200, 50}, 4, kWhite);

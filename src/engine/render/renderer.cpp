@@ -174,7 +174,7 @@ void describeAttribute(Attribute attribute, GLint count, GLenum type, std::size_
 }
 
 /// Left, bottom, width and height in whole pixels.
-std::array<GLint, 4> rounded(const Rect& rect) {
+std::array<int, 4> rounded(const Rect& rect) {
     const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
     const GLint left = round(rect.left());
     const GLint bottom = round(rect.bottom());
@@ -211,7 +211,17 @@ struct Renderer::KeptPicture {
     Texture texture;
     GLuint framebuffer = 0;
     GLuint stencil = 0;  ///< a renderbuffer, for pictures that need one
+    bool drawn = false;  ///< since it was made
+    /// What it shows, and the count of textures let go when it was drawn; and the frame's drawing, to compare.
+    Recording shown;
+    std::uint64_t texturesReleasedThen = 0;
+    Recording drawing;
 };
+
+bool Renderer::Recording::sameStepsAs(const Recording& other) const {
+    return size == other.size &&
+           std::equal(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(size), other.steps.begin());
+}
 
 Renderer::Renderer(Assets& assets, std::size_t textureBytes)
     : assets_(assets),
@@ -279,6 +289,7 @@ void Renderer::upload(Texture& texture) {
 }
 
 void Renderer::release(Texture& texture) {
+    ++texturesReleased_;
     glDeleteTextures(1, &texture.handle);
     filtersSet_.erase(texture.handle);
     textureBytes_ -= texture.bytes;
@@ -346,7 +357,7 @@ const Renderer::Picture* Renderer::picture(const void* owner) const {
 
 const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key,
                                                const std::function<void()>& drawInside) {
-    return drawPicture(owner, area, key, false, drawInside);
+    return drawPicture(owner, area, key, PictureKind::Plain, drawInside);
 }
 
 bool Renderer::prepare(KeptPicture& kept, glm::ivec2 pixels, bool withStencil) {
@@ -375,14 +386,14 @@ bool Renderer::prepare(KeptPicture& kept, glm::ivec2 pixels, bool withStencil) {
     return complete;
 }
 
-const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
+const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& area, std::uint64_t key, PictureKind kind,
                                                const std::function<void()>& drawInside) {
     flush();
     auto& kept = pictures_[owner];
     if (!kept) kept = std::make_unique<KeptPicture>();
     Texture& texture = kept->texture;
     const glm::ivec2 pixels = glm::round(area.size * pixelsPerPoint());
-    if (!prepare(*kept, pixels, withStencil)) {
+    if (!prepare(*kept, pixels, kind == PictureKind::ShapedClip)) {
         pictures_.erase(owner);
         return nullptr;
     }
@@ -395,29 +406,65 @@ const Renderer::Picture* Renderer::drawPicture(const void* owner, const Rect& ar
     const Vec2 origin = origin_;
     const std::vector<Rect> clips = std::exchange(clips_, {area});
     const Totals totals = totals_;
-    const unsigned framebuffer = std::exchange(framebuffer_, kept->framebuffer);
+    const unsigned framebuffer = framebuffer_;
     const StencilUse stencil = stencil_;
     if (stencil != StencilUse::Off) useStencil(StencilUse::Off);
+    Recording* const outer = std::exchange(recording_, nullptr);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     viewport_ = {{0, 0}, pixels};
     origin_ = area.origin;
     windowSize_ = area.size;
-    applyView();
-    glClearColor(0, 0, 0, 0);
-    glClear(withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-    drawInside();
-    flush();
+    const bool drew = kind == PictureKind::ShapedClip ? drawIntoIfChanged(*kept, drawInside) : [&] {
+        drawInto(*kept, [&] {
+            drawInside();
+            flush();
+        });
+        return true;
+    }();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ = framebuffer);
     viewport_ = viewport;
     origin_ = origin;
     windowSize_ = windowSize;
-    applyView();
+    if (drew) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ = framebuffer);
+        applyView();
+    }
     clips_ = clips;
     totals_ = totals;
+    recording_ = outer;
+    if (outer && drew) outer->picturesDrawn = true;
     if (stencil != StencilUse::Off) useStencil(stencil);
     return &kept->picture;
+}
+
+void Renderer::drawInto(KeptPicture& kept, const std::function<void()>& draw) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ = kept.framebuffer);
+    applyView();
+    glClearColor(0, 0, 0, 0);
+    glClear(kept.stencil != 0 ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    draw();
+    kept.drawn = true;
+    kept.texturesReleasedThen = texturesReleased_;
+}
+
+// A texture let go since may have given its name to another, which the same steps would then draw.
+bool Renderer::drawIntoIfChanged(KeptPicture& kept, const std::function<void()>& drawInside) {
+    Recording& drawing = kept.drawing;
+    drawing.size = 0;
+    drawing.picturesDrawn = false;
+    recording_ = &drawing;
+    drawInside();
+    flush();
+    recording_ = nullptr;
+    if (kept.drawn && kept.texturesReleasedThen == texturesReleased_ && !drawing.picturesDrawn &&
+        drawing.sameStepsAs(kept.shown)) {
+        return false;
+    }
+    std::swap(kept.shown, kept.drawing);
+    drawInto(kept, [&] {
+        for (std::size_t i = 0; i < kept.shown.size; ++i) perform(kept.shown.steps[i]);
+    });
+    return true;
 }
 
 void Renderer::show(const Picture& picture, const Rect& area, bool opaque) {
@@ -431,7 +478,7 @@ void Renderer::withStencil(const void* owner, const Rect& area, const std::funct
     const Rect shown = visibleArea().intersection(area);
     if (shown.size.x <= 0 || shown.size.y <= 0) return;
     const Rect pictured = onWholePixels(shown);
-    const Picture* picture = drawPicture(owner, pictured, 0, true, [&] {
+    const Picture* picture = drawPicture(owner, pictured, 0, PictureKind::ShapedClip, [&] {
         useStencil(StencilUse::Writing);
         drawShape();
         useStencil(StencilUse::Obeying);
@@ -445,6 +492,8 @@ void Renderer::withStencil(const void* owner, const Rect& area, const std::funct
 }
 
 void Renderer::releasePicture(KeptPicture& kept) {
+    ++texturesReleased_;
+    kept.drawn = false;
     glDeleteRenderbuffers(1, &kept.stencil);
     kept.stencil = 0;
     glDeleteFramebuffers(1, &kept.framebuffer);
@@ -510,13 +559,10 @@ void Renderer::add(const Texture& texture, const Rect& rect, const Rect& uv, con
 
     // A turned quad on the clip's edge is rare enough to have a draw call of its own.
     flush();
-    const Vec2 pixelsPerPoint = viewport_.size / windowSize_;
-    const auto [left, bottom, width, height] = rounded({pixelOf(area.origin), area.size * pixelsPerPoint});
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, width, height);
+    useScissor(rounded({pixelOf(area.origin), area.size * pixelsPerPoint()}));
     append(texture, rect, uv, paint, blended);
     flush();
-    glDisable(GL_SCISSOR_TEST);
+    useScissor({});
 }
 
 void Renderer::addTrimmed(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint, bool blended) {
@@ -608,21 +654,60 @@ Renderer::DrawState Renderer::stateOf(const Batch& batch) const {
 
 void Renderer::draw(const Batch& batch) {
     const DrawState state = stateOf(batch);
-    if (observer_) observer_(state, batch.vertices);
-    if (std::exchange(blending_, batch.blended) != batch.blended) setBlending(batch.blended);
-    useProgram(state.program);
-    const auto quads = static_cast<int>(batch.vertices.size() / 4);
-    glBindTexture(GL_TEXTURE_2D, batch.texture);
-    if (const auto [set, isNew] = filtersSet_.try_emplace(batch.texture, batch.sampling);
-        isNew ? batch.sampling != Sampling::Smooth : set->second != batch.sampling) {
-        set->second = batch.sampling;
-        setFilters(batch.sampling);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
     ++totals_.drawCalls;
-    totals_.quads += quads;
+    totals_.quads += static_cast<int>(batch.vertices.size() / 4);
+    if (!recording_) return submit(state, batch.sampling, batch.vertices);
+    Step& step = record(Step::Kind::Draw);
+    step.state = state;
+    step.sampling = batch.sampling;
+    step.vertices.assign(batch.vertices.begin(), batch.vertices.end());
+}
+
+void Renderer::submit(const DrawState& state, Sampling sampling, const std::vector<Vertex>& vertices) {
+    if (observer_) observer_(state, vertices);
+    if (std::exchange(blending_, state.blended) != state.blended) setBlending(state.blended);
+    useProgram(state.program);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (const auto [set, isNew] = filtersSet_.try_emplace(state.texture, sampling);
+        isNew ? sampling != Sampling::Smooth : set->second != sampling) {
+        set->second = sampling;
+        setFilters(sampling);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+Renderer::Step& Renderer::record(Step::Kind kind) {
+    Recording& recording = *recording_;
+    if (recording.size == recording.steps.size()) recording.steps.emplace_back();
+    Step& step = recording.steps[recording.size++];
+    step.kind = kind;
+    step.state = {};
+    step.sampling = Sampling::Smooth;
+    step.vertices.clear();
+    step.stencil = StencilUse::Off;
+    step.scissor = {};
+    return step;
+}
+
+void Renderer::perform(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Draw: return submit(step.state, step.sampling, step.vertices);
+        case Step::Kind::Stencil: return applyStencil(step.stencil);
+        case Step::Kind::Scissor: return useScissor(step.scissor);
+    }
+}
+
+void Renderer::useScissor(const PixelBox& box) {
+    if (recording_) {
+        record(Step::Kind::Scissor).scissor = box;
+        return;
+    }
+    const auto [left, bottom, width, height] = box;
+    if (width == 0) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, width, height);
 }
 
 // Within a picture, the stencil buffer marks where its shape covers.
@@ -630,6 +715,14 @@ void Renderer::draw(const Batch& batch) {
 void Renderer::useStencil(StencilUse use) {
     flush();
     stencil_ = use;
+    if (recording_) {
+        record(Step::Kind::Stencil).stencil = use;
+        return;
+    }
+    applyStencil(use);
+}
+
+void Renderer::applyStencil(StencilUse use) {
     const GLboolean colours = use == StencilUse::Writing ? GL_FALSE : GL_TRUE;
     glColorMask(colours, colours, colours, colours);
     if (use == StencilUse::Off) return glDisable(GL_STENCIL_TEST);

@@ -25,6 +25,8 @@ public:
         Vec2 position;
         Vec2 uv;
         Tint tint;  ///< premultiplied
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Of the last frame.
@@ -50,6 +52,8 @@ public:
         int minFilter = 0;  ///< as GL names them
         int magFilter = 0;
         bool blended = true;
+
+        bool operator==(const DrawState&) const = default;
     };
 
     /// Sees each draw call's vertices, four to a quad, just before it is made.
@@ -120,8 +124,9 @@ public:
     void popClip() { clips_.pop_back(); }
 
     /// Runs `drawInside`, letting it show only where `drawShape` leaves an alpha above 0 within `area` of the window.
-    /// It is drawn into a picture of that area kept under `owner`, so that the window needs no stencil buffer; where
-    /// the GL driver cannot make one, it shows within `area` alone.
+    /// It is drawn into a picture of that area kept under `owner`, so that the window needs no stencil buffer, and
+    /// drawn again only in a frame where what they draw has changed. Where the GL driver cannot make the picture, it
+    /// shows within `area` alone.
     void withStencil(const void* owner, const Rect& area, const std::function<void()>& drawShape,
                      const std::function<void()>& drawInside);
 
@@ -147,11 +152,18 @@ private:
     void release(Texture& texture);
     void releaseUndrawn();
     struct KeptPicture;
-    const Picture* drawPicture(const void* owner, const Rect& area, std::uint64_t key, bool withStencil,
+    /// How a picture is drawn: always, or, for a shaped clip, with a stencil buffer and only when it changes.
+    enum class PictureKind : std::uint8_t { Plain, ShapedClip };
+    const Picture* drawPicture(const void* owner, const Rect& area, std::uint64_t key, PictureKind kind,
                                const std::function<void()>& drawInside);
     /// Made anew where the picture is missing or of another size or kind. False if the GL driver cannot.
     bool prepare(KeptPicture& kept, glm::ivec2 pixels, bool withStencil);
     void releasePicture(KeptPicture& kept);
+    /// Into its framebuffer, cleared; the view is the picture's.
+    void drawInto(KeptPicture& kept, const std::function<void()>& draw);
+    /// Records what `drawInside` asks of GL and does it only if that differs from what the picture last showed.
+    /// True if it drew.
+    bool drawIntoIfChanged(KeptPicture& kept, const std::function<void()>& drawInside);
     void releaseUnshownPictures();
     /// Sets GL's viewport to `viewport_`, and the programs to fill it with `windowSize_` points from `origin_`.
     void applyView();
@@ -169,10 +181,39 @@ private:
     void flush();
     void draw(const Batch& batch);
     DrawState stateOf(const Batch& batch) const;
+    void submit(const DrawState& state, Sampling sampling, const std::vector<Vertex>& vertices);
     void useProgram(unsigned program);
     /// Within a picture, the stencil buffer marks where a shape covers, and then lets drawing show only there.
     enum class StencilUse : std::uint8_t { Off, Writing, Obeying };
     void useStencil(StencilUse use);
+    void applyStencil(StencilUse use);
+    /// Left, bottom, width and height in pixels of the framebuffer; a width of 0 ends it.
+    using PixelBox = std::array<int, 4>;
+    void useScissor(const PixelBox& box);
+
+    /// One thing that drawing a picture asks of GL.
+    struct Step {
+        enum class Kind : std::uint8_t { Draw, Stencil, Scissor };
+        Kind kind = Kind::Draw;
+        DrawState state;
+        Sampling sampling = Sampling::Smooth;
+        std::vector<Vertex> vertices;
+        StencilUse stencil = StencilUse::Off;
+        PixelBox scissor{};
+
+        bool operator==(const Step&) const = default;
+    };
+    /// The steps of one drawing of a picture. Its steps keep their memory from frame to frame.
+    struct Recording {
+        std::vector<Step> steps;
+        std::size_t size = 0;
+        bool picturesDrawn = false;  ///< a picture within it was drawn anew, which its steps do not show
+
+        bool sameStepsAs(const Recording& other) const;
+    };
+    /// The next step, cleared.
+    Step& record(Step::Kind kind);
+    void perform(const Step& step);
 
     Assets& assets_;
     unsigned program_ = 0;
@@ -203,6 +244,10 @@ private:
     Totals totals_;
     Observer observer_;
     std::unordered_map<const void*, std::unique_ptr<KeptPicture>> pictures_;
+    /// Where GL's work goes instead of to GL, while it is set.
+    Recording* recording_ = nullptr;
+    /// Counts the textures let go, whose names GL may give to others.
+    std::uint64_t texturesReleased_ = 0;
 };
 
 }  // namespace velor
