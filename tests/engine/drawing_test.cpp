@@ -66,18 +66,20 @@ TEST_F(Drawing, QuadsOfATextureShareACallUnlessAnotherTextureLiesBetweenThemWher
         int drawCalls;
         Color atFill;
     };
-    for (const auto& [fillX, drawCalls, atFill] : {Case{40, 2, kGreen}, Case{75, 3, kGreen}, Case{85, 3, kWhite}}) {
+    // Both squares are tinted: plain white ones are drawn by a program of their own.
+    constexpr Color kBlue{0, 0, 255};
+    for (const auto& [fillX, drawCalls, atFill] : {Case{40, 2, kGreen}, Case{75, 3, kGreen}, Case{85, 3, kBlue}}) {
         SCOPED_TRACE(fillX);
         scene().removeAllChildren();
         square(scene(), {20, 50}, kRed, 0);
         scene().add<Canvas>({.z = 1}).fillRect({{fillX - 5, 40}, {10, 20}}, kGreen);
-        square(scene(), {100, 50}, kWhite, 2, 40);
+        square(scene(), {100, 50}, kBlue, 2, 40);
 
         const Image image = draw();
         EXPECT_EQ(renderer->totals().drawCalls, drawCalls);
         EXPECT_EQ(image.colorAt(20, 50), kRed);
         EXPECT_EQ(image.colorAt(static_cast<int>(fillX), 50), atFill);
-        EXPECT_EQ(image.colorAt(110, 50), kWhite);
+        EXPECT_EQ(image.colorAt(110, 50), kBlue);
     }
 }
 

@@ -24,19 +24,21 @@ constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kVertexHead = R"(
     uniform vec2 origin;
     uniform vec2 windowSize;
     attribute vec2 position;
     attribute vec2 uv;
     attribute vec4 tint;
     varying vec2 texel;
-    varying vec4 factor;
-    void main() {
+    void place() {
         texel = uv;
-        factor = tint;
         gl_Position = vec4((position - origin) / windowSize * 2.0 - 1.0, 0.0, 1.0);
-    })";
+    }
+)";
+/// Quads of plain white leave the tint out, which spares a multiplication and a varying at each pixel.
+constexpr const char* kUntintedVertexMain = "void main() { place(); }";
+constexpr const char* kTintedVertexMain = "varying vec4 factor; void main() { place(); factor = tint; }";
 
 constexpr const char* kFragmentHead = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -46,17 +48,22 @@ constexpr const char* kFragmentHead = R"(
     #endif
     uniform sampler2D picture;
     varying vec2 texel;
-    varying vec4 factor;
 )";
 
-constexpr const char* kColorMain = "void main() { gl_FragColor = texture2D(picture, texel) * factor; }";
-/// The bias keeps a picture drawn from its smaller levels as crisp as its neighbours.
-constexpr const char* kShrunkenMain = "void main() { gl_FragColor = texture2D(picture, texel, -0.6) * factor; }";
+/// By whether the program biases the level of detail and then whether it takes the tint. The bias keeps a picture
+/// drawn from its smaller levels as crisp as its neighbours.
+constexpr std::array<std::array<const char*, 2>, 2> kColourMains{{
+    {"void main() { gl_FragColor = texture2D(picture, texel); }",
+     "varying vec4 factor; void main() { gl_FragColor = texture2D(picture, texel) * factor; }"},
+    {"void main() { gl_FragColor = texture2D(picture, texel, -0.6); }",
+     "varying vec4 factor; void main() { gl_FragColor = texture2D(picture, texel, -0.6) * factor; }"},
+}};
 /// Texels a pixel up to which, for that bias, a picture draws from its full size alone: just under 2 to the 0.6.
 constexpr float kLargestFullSizeStep = 1.5f;
 /// How far from whole a figure may be that counts as whole, in pixels or texels.
 constexpr float kWholeness = 1e-3f;
 constexpr const char* kStencilMain = R"(
+    varying vec4 factor;
     void main() {
         if (texture2D(picture, texel).a * factor.a <= 0.0) discard;
         gl_FragColor = vec4(1.0);
@@ -71,9 +78,9 @@ void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*
 }
 
 /// 0 if it does not build.
-GLuint buildProgram(const char* fragmentMain) {
+GLuint buildProgram(const char* fragmentMain, bool tinted = true) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+    attachShader(program, GL_VERTEX_SHADER, {kVertexHead, tinted ? kTintedVertexMain : kUntintedVertexMain});
     attachShader(program, GL_FRAGMENT_SHADER, {kFragmentHead, fragmentMain});
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
@@ -225,13 +232,22 @@ bool Renderer::Recording::sameStepsAs(const Recording& other) const {
 
 Renderer::Renderer(Assets& assets, std::size_t textureBytes)
     : assets_(assets),
-      program_(buildProgram(kColorMain)),
-      shrunkenProgram_(buildProgram(kShrunkenMain)),
       stencilProgram_(buildProgram(kStencilMain)),
       indexBuffer_(makeQuadIndices()),
       white_(makeWhiteTexture()),
       textureBudget_(textureBytes) {
     glGenBuffers(1, &vertexBuffer_);
+    for (const bool biased : {false, true}) {
+        for (const bool tinted : {false, true})
+            programs_[biased][tinted] = buildProgram(kColourMains[biased][tinted], tinted);
+    }
+    programInUse_ = programs_[false][true];
+}
+
+bool Renderer::works() const {
+    return stencilProgram_ != 0 && std::ranges::all_of(programs_, [](const auto& programs) {
+               return std::ranges::all_of(programs, [](unsigned program) { return program != 0; });
+           });
 }
 
 Renderer::~Renderer() {
@@ -243,8 +259,9 @@ Renderer::~Renderer() {
     glDeleteTextures(1, &white_->handle);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(program_);
-    glDeleteProgram(shrunkenProgram_);
+    for (const auto& programs : programs_) {
+        for (const unsigned program : programs) glDeleteProgram(program);
+    }
     glDeleteProgram(stencilProgram_);
 }
 
@@ -335,12 +352,14 @@ void Renderer::begin(Vec2 windowSize) {
 void Renderer::applyView() {
     const auto [left, bottom, width, height] = rounded(viewport_);
     glViewport(left, bottom, width, height);
-    for (const GLuint program : {shrunkenProgram_, stencilProgram_, program_}) {
+    const auto place = [&](GLuint program) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "origin"), origin_.x, origin_.y);
         glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize_.x, windowSize_.y);
-    }
-    programInUse_ = program_;
+    };
+    place(stencilProgram_);
+    for (const auto& programs : programs_) std::ranges::for_each(programs, place);
+    programInUse_ = programs_.back().back();
 }
 
 Rect Renderer::onWholePixels(const Rect& area) const {
@@ -588,7 +607,8 @@ void Renderer::appendCorners(const Texture& texture, const std::array<Vec2, 4>& 
                                       {corners[2], {uv.left(), uv.top()}, tint},
                                       {corners[3], {uv.right(), uv.top()}, tint}}};
     const Rect bounds = boundsOf(corners);
-    std::vector<Vertex>& vertices = batchFor(texture, blended, samplingOf(texture, corners, uv), bounds).vertices;
+    const Look look{.blended = blended, .tinted = tint != Tint{}, .sampling = samplingOf(texture, corners, uv)};
+    std::vector<Vertex>& vertices = batchFor(texture, look, bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
     const float cover = coverOf(corners[1] - corners[0], corners[2] - corners[0], bounds.intersection(visibleArea()));
     (blended ? totals_.blendedCover : totals_.opaqueCover) += cover / (windowSize_.x * windowSize_.y);
@@ -616,10 +636,10 @@ Renderer::Sampling Renderer::samplingOf(const Texture& texture, const std::array
 
 // Order matters only where quads overlap, so a quad may join an earlier batch of its texture, blending and sampling
 // when it overlaps none of the batches after that one.
-Renderer::Batch& Renderer::batchFor(const Texture& texture, bool blended, Sampling sampling, const Rect& bounds) {
+Renderer::Batch& Renderer::batchFor(const Texture& texture, const Look& look, const Rect& bounds) {
     for (std::size_t i = waiting_; i-- > 0 && waiting_ - i <= kBatchesLookedBack;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture.handle && batch.blended == blended && batch.sampling == sampling) {
+        if (batch.texture == texture.handle && batch.look == look) {
             if (batch.vertices.size() == kQuadsPerBatch * 4) break;
             batch.bounds = batch.bounds.united(bounds);
             return batch;
@@ -629,11 +649,11 @@ Renderer::Batch& Renderer::batchFor(const Texture& texture, bool blended, Sampli
     if (waiting_ == batches_.size()) batches_.emplace_back();
     Batch& started = batches_[waiting_++];
     started.texture = texture.handle;
-    started.blended = blended;
-    started.sampling = sampling;
+    started.look = look;
     // The bias changes nothing on a picture without smaller levels, but keeps such a one from the fast path of some
     // software rasterizers, which misreads pictures whose sides are powers of two when it filters them.
-    started.biased = sampling == Sampling::Shrunken || (sampling == Sampling::Smooth && sidesArePowersOfTwo(texture));
+    started.biased =
+        look.sampling == Sampling::Shrunken || (look.sampling == Sampling::Smooth && sidesArePowersOfTwo(texture));
     started.bounds = bounds;
     started.vertices.clear();
     return started;
@@ -645,21 +665,20 @@ void Renderer::flush() {
 }
 
 Renderer::DrawState Renderer::stateOf(const Batch& batch) const {
-    const auto [minifying, magnifying] = filtersOf(batch.sampling);
-    const unsigned program = stencil_ == StencilUse::Writing ? stencilProgram_
-                             : batch.biased                  ? shrunkenProgram_
-                                                             : program_;
-    return {batch.texture, program, minifying, magnifying, batch.blended};
+    const auto [minifying, magnifying] = filtersOf(batch.look.sampling);
+    const unsigned program =
+        stencil_ == StencilUse::Writing ? stencilProgram_ : programs_[batch.biased][batch.look.tinted];
+    return {batch.texture, program, minifying, magnifying, batch.look.blended};
 }
 
 void Renderer::draw(const Batch& batch) {
     const DrawState state = stateOf(batch);
     ++totals_.drawCalls;
     totals_.quads += static_cast<int>(batch.vertices.size() / 4);
-    if (!recording_) return submit(state, batch.sampling, batch.vertices);
+    if (!recording_) return submit(state, batch.look.sampling, batch.vertices);
     Step& step = record(Step::Kind::Draw);
     step.state = state;
-    step.sampling = batch.sampling;
+    step.sampling = batch.look.sampling;
     step.vertices.assign(batch.vertices.begin(), batch.vertices.end());
 }
 

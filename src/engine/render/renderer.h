@@ -66,7 +66,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// False if the shaders did not compile.
-    bool works() const { return program_ != 0; }
+    bool works() const;
 
     /// The pixels of the framebuffer that show the window, grown or shrunk to whole ones as GL takes them.
     void setViewport(const Rect& pixels);
@@ -136,11 +136,18 @@ public:
     Image capture() const;
 
 private:
+    /// How the quads of a draw call are drawn, besides their texture.
+    struct Look {
+        bool blended = true;
+        bool tinted = true;  ///< multiplied by their tint, which is not plain white
+        Sampling sampling = Sampling::Smooth;
+
+        bool operator==(const Look&) const = default;
+    };
     /// Quads of one texture that wait to be drawn in one call.
     struct Batch {
         unsigned texture = 0;
-        bool blended = true;
-        Sampling sampling = Sampling::Smooth;
+        Look look;
         bool biased = false;  ///< drawn by the program that biases its level of detail
         Rect bounds;          ///< of its quads, in the window
         std::vector<Vertex> vertices;
@@ -176,7 +183,7 @@ private:
     void appendCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
                        bool blended);
     Sampling samplingOf(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) const;
-    Batch& batchFor(const Texture& texture, bool blended, Sampling sampling, const Rect& bounds);
+    Batch& batchFor(const Texture& texture, const Look& look, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
     void draw(const Batch& batch);
@@ -216,8 +223,8 @@ private:
     void perform(const Step& step);
 
     Assets& assets_;
-    unsigned program_ = 0;
-    unsigned shrunkenProgram_ = 0;
+    /// Those that draw colour, by whether they bias the level of detail and then whether they take the tint.
+    std::array<std::array<unsigned, 2>, 2> programs_{};
     unsigned stencilProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
