@@ -36,7 +36,7 @@ TEST(Audit, MeasuresTexturesAndFindsAFrameNameUsedTwice) {
     const ScratchProject project;
     project.write("assets/a.png", Picture(300, 2).toPng());
     for (const char* sheet : {"assets/a.plist", "assets/b.atlas"}) {
-        project.write(sheet, encodeSheet({"a.png", {300, 2}, {{.name = "wing", .size = {1, 1}}}}));
+        project.write(sheet, encodeSheet({{{"a.png", {300, 2}}}, {{.name = "wing", .size = {1, 1}}}}));
     }
     Diagnostics diagnostics;
     EXPECT_EQ(surveyAssets(project.root() / "assets", diagnostics).textureBytes, 2400u);

@@ -94,8 +94,8 @@ TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
     ASSERT_TRUE(sheet);
     const auto& packed = sheet->data.frames;
     const auto pixelOf = [&](const FrameData& frame, int x, int y) {
-        return sheet->image.at(static_cast<int>(frame.pixels.origin.x) + x,
-                               static_cast<int>(frame.pixels.origin.y) + y);
+        return sheet->images.front().at(static_cast<int>(frame.pixels.origin.x) + x,
+                                        static_cast<int>(frame.pixels.origin.y) + y);
     };
 
     EXPECT_EQ(packed[0].drawn, (Rect{{2, 3}, {1.5f, 1.5f}}));
@@ -145,7 +145,8 @@ TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
                 const int nearX = x + dx, nearY = y + dy;
                 if (nearX < 0 || nearY < 0 || nearX >= ring.pixels.size.x || nearY >= ring.pixels.size.y) continue;
                 const int imageX = static_cast<int>(ring.pixels.origin.x) + nearX;
-                if (sheet->image.at(imageX, static_cast<int>(ring.pixels.origin.y) + nearY) >> 24 != 0) return true;
+                if (sheet->images.front().at(imageX, static_cast<int>(ring.pixels.origin.y) + nearY) >> 24 != 0)
+                    return true;
             }
         }
         return false;

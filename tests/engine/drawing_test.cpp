@@ -280,8 +280,7 @@ TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
     const Rect framed{{32, 0}, {16, 16}};
     const Rect left{{0, 0}, {8, 16}};
     files.write("pieces.plist",
-                encodeSheet({"test.png",
-                             {64, 16},
+                encodeSheet({{{"test.png", {64, 16}}},
                              {{"whole.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true},
                               {"halves.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left, {{8, 0}, {8, 16}}}},
                               {"left.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left}}}}));
@@ -405,8 +404,7 @@ TEST_F(Drawing, AHeldMapLeavesWhatLiesBeyondItsEdge) {
 TEST_F(Drawing, APictureIsFilteredOnlyWhereFilteringChangesWhatItShows) {
     std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath("shrinkable.png"));
     files.write("shrinkable.plist",
-                encodeSheet({"shrinkable.png",
-                             {64, 16},
+                encodeSheet({{{"shrinkable.png", {64, 16}}},
                              {{"shrinkable.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
                              true}));
     stage.assets().loadSheet("shrinkable.plist");
@@ -452,10 +450,9 @@ TEST_F(Drawing, TexturesStayInTheirBudgetSaveWhatTheLastFramesDrew) {
     constexpr std::size_t kPicture = 64 * 16 * 4;
     for (const std::string name : {"first", "second", "third"}) {
         std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath(name + ".png"));
-        files.write(
-            name + ".plist",
-            encodeSheet(
-                {name + ".png", {64, 16}, {{name + "_frame.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}}}));
+        files.write(name + ".plist",
+                    encodeSheet({{{name + ".png", {64, 16}}},
+                                 {{name + "_frame.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}}}));
         stage.assets().loadSheet(name + ".plist");
     }
     const auto uploaded = [&](std::string_view path) {
