@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kMaxSide = 2048;
 constexpr int kWidthStep = 64;
-/// A sheet in pages gathers families onto a page while they fit a square of this many texels a side. The page is then
-/// packed into the smallest image that holds them, which has no more texels than that square.
-constexpr int kPageSide = 256;
 /// A page is small, so its width is sought more finely.
 constexpr int kPageWidthStep = 4;
 /// Each picture's edge is repeated this far, so that filtering never takes in a neighbour.

@@ -27,6 +27,10 @@ struct PackedSheet {
     SheetData data;               ///< its pages as yet unnamed
 };
 
+/// A sheet in pages gathers families onto a page while they fit a square of this many texels a side. The page is then
+/// packed into the smallest image that holds them, which has no more texels than that square.
+inline constexpr int kPageSide = 256;
+
 /// How a sheet is laid out.
 struct SheetOptions {
     bool mipmapped = false;
