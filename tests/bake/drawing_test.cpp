@@ -254,6 +254,16 @@ std::vector<Job> planLargeFrames(ContentReader&) {
              }}};
 }
 
+TEST(Sheet, ASheetWithoutFramesHasNoPageAndNoImage) {
+    for (const bool paged : {false, true}) {
+        JobContext job(".", {});
+        writeSheet(job, "none.plist", {}, {.paged = paged});
+        EXPECT_THAT(job.diagnostics().messages(), IsEmpty());
+        ASSERT_EQ(job.files().size(), 1u);
+        EXPECT_TRUE(decodeSheet(job.files().at("none.plist"))->pages.empty());
+    }
+}
+
 TEST(Sheet, ASheetOfFewerPagesLeavesNoImageOfThoseThatAreGone) {
     const ScratchProject project;
     const BakeOptions options{.project = project.root(), .assets = project.root() / "assets"};

@@ -49,6 +49,8 @@ constexpr Packing kPagePacking{kPageWidthStep,
 std::optional<Layout> layOut(const std::vector<const Picture*>& pictures, int width, int height,
                              int heuristic = STBRP_HEURISTIC_Skyline_BL_sortHeight) {
     Layout layout;
+    // The packer would sort a list that is not there.
+    if (pictures.empty()) return layout;
     for (const Picture* picture : pictures) {
         layout.places.push_back({.w = picture->width + 2 * kBleed, .h = picture->height + 2 * kBleed});
     }
