@@ -23,9 +23,8 @@ class Crowd {
 public:
     Crowd() {
         savePng({64, 64, std::vector<Tint>(64 * 64, Tint{90, 140, 70, 200})}, files_.assetPath("dot.png"));
-        files_.write(
-            "dot.plist",
-            encodeSheet({"dot.png", {64, 64}, {{"dot.png", {{0, 0}, {32, 32}}, {32, 32}, {{0, 0}, {32, 32}}}}}));
+        files_.write("dot.plist", encodeSheet({{{"dot.png", {64, 64}}},
+                                               {{"dot.png", {{0, 0}, {32, 32}}, {32, 32}, {{0, 0}, {32, 32}}}}}));
 
         RigData rig{"doll", {}, {{"move", 0.8f, true, {}}}};
         for (int bone = 0; bone < 16; ++bone) {

@@ -24,10 +24,17 @@ bool Assets::loadSheet(std::string_view path) {
     }
     if (sheet->frames.empty()) return true;
 
-    Texture& image = texture(path, sheet->image);
-    image.mipmapped = sheet->mipmapped;
+    // Each page is a texture of its own, so that what draws a few of the frames holds only their pages.
+    std::vector<Texture*> pages;
+    for (const SheetPage& page : sheet->pages) {
+        Texture& image = texture(path, page.image);
+        image.mipmapped = sheet->mipmapped;
+        pages.push_back(&image);
+    }
     for (const FrameData& data : sheet->frames) {
-        Frame& frame = frames_[data.name] = Frame{data, &image, textureCoordinates(data.pixels, sheet->imageSize)};
+        const auto page = static_cast<std::size_t>(data.page);
+        const Vec2 imageSize = sheet->pages[page].size;
+        Frame& frame = frames_[data.name] = Frame{data, pages[page], textureCoordinates(data.pixels, imageSize)};
         // Each corner comes of its pixel alone, so that pieces that meet have equal corners there.
         const auto pointOf = [&](Vec2 pixel) {
             return data.drawn.origin + Vec2{pixel.x, data.pixels.size.y - pixel.y} * data.drawn.size / data.pixels.size;
@@ -35,7 +42,7 @@ bool Assets::loadSheet(std::string_view path) {
         for (const Rect& piece : data.pieces) {
             frame.drawnPieces.push_back(
                 {pointOf({piece.left(), piece.top()}), pointOf({piece.right(), piece.bottom()}),
-                 textureCoordinates({data.pixels.origin + piece.origin, piece.size}, sheet->imageSize)});
+                 textureCoordinates({data.pixels.origin + piece.origin, piece.size}, imageSize)});
         }
     }
     return true;

@@ -36,11 +36,25 @@ TEST(Audit, MeasuresTexturesAndFindsAFrameNameUsedTwice) {
     const ScratchProject project;
     project.write("assets/a.png", Picture(300, 2).toPng());
     for (const char* sheet : {"assets/a.plist", "assets/b.atlas"}) {
-        project.write(sheet, encodeSheet({"a.png", {300, 2}, {{.name = "wing", .size = {1, 1}}}}));
+        project.write(sheet, encodeSheet({{{"a.png", {300, 2}}}, {{.name = "wing", .size = {1, 1}}}}));
     }
     Diagnostics diagnostics;
     EXPECT_EQ(surveyAssets(project.root() / "assets", diagnostics).textureBytes, 2400u);
     EXPECT_THAT(diagnostics.messages(), ElementsAre("b.atlas: the frame wing is also in a.plist"));
+}
+
+// Smaller levels add a third of each page; a page whose image is missing would show nothing in the game.
+TEST(Audit, MeasuresTheSmallerLevelsOfEveryPageAndFindsAMissingOne) {
+    const ScratchProject project;
+    project.write("assets/fx/fx.png", Picture(30, 2).toPng());
+    project.write("assets/fx/fx_2.png", Picture(6, 1).toPng());
+    project.write("assets/fx/fx.plist",
+                  encodeSheet({{{"fx.png", {30, 2}}, {"fx_2.png", {6, 1}}, {"fx_3.png", {3, 3}}},
+                               {{.name = "a", .size = {1, 1}}, {.name = "b", .size = {1, 1}, .page = 2}},
+                               true}));
+    Diagnostics diagnostics;
+    EXPECT_EQ(surveyAssets(project.root() / "assets", diagnostics).textureBytes, (60 + 6) * 4 + (60 + 6 + 9) * 4 / 3);
+    EXPECT_THAT(diagnostics.messages(), ElementsAre("fx/fx.plist: its page fx/fx_3.png is missing"));
 }
 
 /// A missing frame only shows as a hole in some window, so the names are taken from the game's code itself.

@@ -1,10 +1,16 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bake/draw/art_reader.h"
 #include "bake/draw/sheet.h"
+#include "bake/pipeline/runner.h"
 #include "bake/scratch_project.h"
+#include "engine/strings.h"
 
 namespace velor {
 namespace {
@@ -94,8 +100,8 @@ TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
     ASSERT_TRUE(sheet);
     const auto& packed = sheet->data.frames;
     const auto pixelOf = [&](const FrameData& frame, int x, int y) {
-        return sheet->image.at(static_cast<int>(frame.pixels.origin.x) + x,
-                               static_cast<int>(frame.pixels.origin.y) + y);
+        return sheet->images.front().at(static_cast<int>(frame.pixels.origin.x) + x,
+                                        static_cast<int>(frame.pixels.origin.y) + y);
     };
 
     EXPECT_EQ(packed[0].drawn, (Rect{{2, 3}, {1.5f, 1.5f}}));
@@ -145,7 +151,8 @@ TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
                 const int nearX = x + dx, nearY = y + dy;
                 if (nearX < 0 || nearY < 0 || nearX >= ring.pixels.size.x || nearY >= ring.pixels.size.y) continue;
                 const int imageX = static_cast<int>(ring.pixels.origin.x) + nearX;
-                if (sheet->image.at(imageX, static_cast<int>(ring.pixels.origin.y) + nearY) >> 24 != 0) return true;
+                if (sheet->images.front().at(imageX, static_cast<int>(ring.pixels.origin.y) + nearY) >> 24 != 0)
+                    return true;
             }
         }
         return false;
@@ -162,6 +169,114 @@ TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
         }
     }
     EXPECT_EQ(decodeSheet(encodeSheet(sheet->data))->frames[0].pieces, ring.pieces);
+}
+
+TEST(Sheet, AFamilyIsTheFramesThatDifferInTheirLastNumberAlone) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"fireno1001_1.png", "fireno1001_.png"},
+        {"fireno1001_12.png", "fireno1001_.png"},
+        {"daneff17_3.png", "daneff17_.png"},
+        {"amapobj12.png", "amapobj12.png"},
+        {"itemicon601.png", "itemicon601.png"},
+        {"hit_a.png", "hit_a.png"},
+        {"7.png", "7.png"},
+        {"ring_2", "ring_"},
+    };
+    for (const auto& [name, family] : kCases) EXPECT_EQ(familyOf(name), family) << name;
+}
+
+/// Solid squares of `side` pixels, each of its own colour, so that none shares another's pixels.
+std::vector<SheetFrame> squares(const std::string& stem, int count, int side, uint32_t& colour) {
+    std::vector<SheetFrame> frames;
+    for (int i = 1; i <= count; ++i) {
+        Picture picture(side, side);
+        std::ranges::fill(picture.pixels, ++colour);
+        frames.push_back({count == 1 ? stem + ".png" : fmt::format("{}_{}.png", stem, i), picture, Vec2(side)});
+    }
+    return frames;
+}
+
+// A glow and six icons share the first page, a wave too large for one has a page to itself, and the sparks that
+// follow it start the next.
+TEST(Sheet, InPagesAFamilyLiesOnOnePageAndAPageKeepsWithinItsBound) {
+    uint32_t colour = 0xff000000;
+    std::vector<SheetFrame> frames = squares("glow", 3, 90, colour);
+    for (int i = 1; i <= 6; ++i)
+        std::ranges::move(squares(fmt::format("icon{}", i), 1, 40, colour), std::back_inserter(frames));
+    std::ranges::move(squares("wave", 2, 200, colour), std::back_inserter(frames));
+    std::ranges::move(squares("spark", 4, 60, colour), std::back_inserter(frames));
+
+    const auto sheet = packSheet(frames, true);
+    ASSERT_TRUE(sheet);
+    const auto& packed = sheet->data.frames;
+    ASSERT_EQ(sheet->images.size(), sheet->data.pages.size());
+    std::map<std::string, std::set<int>> pagesOfFamily;
+    for (const FrameData& frame : packed) pagesOfFamily[familyOf(frame.name)].insert(frame.page);
+    for (const auto& [family, pages] : pagesOfFamily) EXPECT_EQ(pages.size(), 1u) << family;
+
+    const int wavePage = packed[9].page;
+    EXPECT_EQ(pagesOfFamily["glow_.png"], std::set{0});
+    EXPECT_EQ(pagesOfFamily["icon6.png"], std::set{0});
+    EXPECT_EQ(wavePage, 1);
+    EXPECT_EQ(pagesOfFamily["spark_.png"], std::set{2});
+    EXPECT_EQ(std::ranges::count(packed, wavePage, &FrameData::page), 2) << "a large family has a page of its own";
+    for (size_t page = 0; page < sheet->images.size(); ++page) {
+        const Picture& image = sheet->images[page];
+        EXPECT_EQ(sheet->data.pages[page].size, Vec2(image.width, image.height));
+        if (static_cast<int>(page) != wavePage) {
+            EXPECT_LE(image.width * image.height, kPageSide * kPageSide) << page;
+        }
+    }
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const FrameData& frame = packed[i];
+        const Picture& image = sheet->images[static_cast<size_t>(frame.page)];
+        const Vec2 last = frame.pixels.origin + frame.pixels.size - Vec2(1);
+        EXPECT_EQ(image.at(static_cast<int>(last.x), static_cast<int>(last.y)), frames[i].picture.pixels.front())
+            << frame.name;
+    }
+
+    // Laid out whole, the same frames are one page.
+    const auto whole = packSheet(frames);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->images.size(), 1u);
+    EXPECT_TRUE(std::ranges::all_of(whole->data.frames, [](const FrameData& frame) { return frame.page == 0; }));
+}
+
+/// Writes "fx.plist" with as many frames as "count" says, each too large to share a page.
+std::vector<Job> planLargeFrames(ContentReader&) {
+    return {{.name = "fx", .inputs = {"count"}, .run = [](JobContext& job) {
+                 uint32_t colour = 0xff000000;
+                 std::vector<SheetFrame> frames;
+                 for (int i = 0; i < parseInt(job.read("count")).value_or(0); ++i) {
+                     std::ranges::move(squares(fmt::format("large{}", i), 1, 200, colour), std::back_inserter(frames));
+                 }
+                 writeSheet(job, "fx.plist", frames, {.paged = true});
+             }}};
+}
+
+TEST(Sheet, ASheetWithoutFramesHasNoPageAndNoImage) {
+    for (const bool paged : {false, true}) {
+        JobContext job(".", {});
+        writeSheet(job, "none.plist", {}, {.paged = paged});
+        EXPECT_THAT(job.diagnostics().messages(), IsEmpty());
+        ASSERT_EQ(job.files().size(), 1u);
+        EXPECT_TRUE(decodeSheet(job.files().at("none.plist"))->pages.empty());
+    }
+}
+
+TEST(Sheet, ASheetOfFewerPagesLeavesNoImageOfThoseThatAreGone) {
+    const ScratchProject project;
+    const BakeOptions options{.project = project.root(), .assets = project.root() / "assets"};
+    const BakeStage stage{"sheets", {}, planLargeFrames};
+    project.write("content/count", "3");
+    EXPECT_THAT(runBake({&stage, 1}, options).mistakes, IsEmpty());
+    EXPECT_THAT(filesBelow(options.assets, ""), ElementsAre("fx.plist", "fx.png", "fx_2.png", "fx_3.png"));
+    EXPECT_EQ(decodeSheet(project.read("assets/fx.plist"))->pages.back().image, "fx_3.png");
+
+    project.write("content/count", "1");
+    EXPECT_THAT(runBake({&stage, 1}, options).mistakes, IsEmpty());
+    EXPECT_THAT(filesBelow(options.assets, ""), ElementsAre("fx.plist", "fx.png"));
+    EXPECT_EQ(decodeSheet(project.read("assets/fx.plist"))->pages.size(), 1u);
 }
 
 }  // namespace

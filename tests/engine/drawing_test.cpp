@@ -280,8 +280,7 @@ TEST_F(Drawing, AFrameInPiecesDrawsAsItWouldWholeAndIsCutOnlyUpright) {
     const Rect framed{{32, 0}, {16, 16}};
     const Rect left{{0, 0}, {8, 16}};
     files.write("pieces.plist",
-                encodeSheet({"test.png",
-                             {64, 16},
+                encodeSheet({{{"test.png", {64, 16}}},
                              {{"whole.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true},
                               {"halves.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left, {{8, 0}, {8, 16}}}},
                               {"left.png", framed, {16, 16}, {{0, 0}, {16, 16}}, {}, true, {left}}}}));
@@ -405,8 +404,7 @@ TEST_F(Drawing, AHeldMapLeavesWhatLiesBeyondItsEdge) {
 TEST_F(Drawing, APictureIsFilteredOnlyWhereFilteringChangesWhatItShows) {
     std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath("shrinkable.png"));
     files.write("shrinkable.plist",
-                encodeSheet({"shrinkable.png",
-                             {64, 16},
+                encodeSheet({{{"shrinkable.png", {64, 16}}},
                              {{"shrinkable.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
                              true}));
     stage.assets().loadSheet("shrinkable.plist");
@@ -452,10 +450,9 @@ TEST_F(Drawing, TexturesStayInTheirBudgetSaveWhatTheLastFramesDrew) {
     constexpr std::size_t kPicture = 64 * 16 * 4;
     for (const std::string name : {"first", "second", "third"}) {
         std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath(name + ".png"));
-        files.write(
-            name + ".plist",
-            encodeSheet(
-                {name + ".png", {64, 16}, {{name + "_frame.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}}}));
+        files.write(name + ".plist",
+                    encodeSheet({{{name + ".png", {64, 16}}},
+                                 {{name + "_frame.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}}}));
         stage.assets().loadSheet(name + ".plist");
     }
     const auto uploaded = [&](std::string_view path) {
@@ -489,6 +486,42 @@ TEST_F(Drawing, TexturesStayInTheirBudgetSaveWhatTheLastFramesDrew) {
     EXPECT_EQ(image.colorAt(40, 50), kGreen);
     EXPECT_EQ(image.colorAt(22, 50), kRed);
     EXPECT_EQ(renderer->textureBytes(), 2 * kPicture);
+}
+
+// A sheet of two pages of unlike sizes: "left.png" is the red half of the first, 32 x 16, and "low.png" the green
+// lower half of the second, 8 x 32, whose upper half is red. Each is read from its own page, by that page's size.
+TEST_F(Drawing, EachPageOfASheetIsATextureOfItsOwnUploadedOnceItIsDrawn) {
+    Image first{32, 16, std::vector<Tint>(32 * 16)};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) first.pixels[y * 32 + x] = Tint::of(kRed, 255);
+    }
+    Image second{8, 32, std::vector<Tint>(8 * 32)};
+    for (int i = 0; i < 8 * 32; ++i) second.pixels[i] = Tint::of(i < 8 * 16 ? kRed : kGreen, 255);
+    savePng(first, files.assetPath("paged.png"));
+    savePng(second, files.assetPath("paged_2.png"));
+    const Rect whole{{0, 0}, {16, 16}};
+    files.write(
+        "paged.plist",
+        encodeSheet(
+            {{{"paged.png", {32, 16}}, {"paged_2.png", {8, 32}}},
+             {{.name = "left.png", .pixels = {{0, 0}, {16, 16}}, .size = {16, 16}, .drawn = whole},
+              {.name = "low.png", .pixels = {{0, 16}, {8, 16}}, .size = {16, 16}, .drawn = whole, .page = 1}}}));
+    ASSERT_TRUE(stage.assets().loadSheet("paged.plist"));
+    const Frame* left = stage.assets().frame("left.png");
+    const Frame* low = stage.assets().frame("low.png");
+    ASSERT_TRUE(left && low);
+    EXPECT_EQ(left->texture->path, "paged.png");
+    EXPECT_EQ(low->texture->path, "paged_2.png");
+
+    scene().add<Sprite>({.at = {150, 50}}, "low.png", Vec2{40, 40});
+    EXPECT_EQ(draw().colorAt(150, 50), kGreen);
+    EXPECT_EQ(left->texture->handle, 0u) << "a page that nothing draws is not uploaded";
+
+    scene().add<Sprite>({.at = {50, 50}}, "left.png", Vec2{40, 40});
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(50, 50), kRed);
+    EXPECT_EQ(image.colorAt(150, 50), kGreen);
+    EXPECT_EQ(renderer->totals().drawCalls, 2);
 }
 
 class Figure : public Drawing {

@@ -43,8 +43,7 @@ protected:
 
         const Rect whole{{0, 0}, {20, 20}};
         files.write("test.plist",
-                    encodeSheet({"test.png",
-                                 {64, 16},
+                    encodeSheet({{{"test.png", {64, 16}}},
                                  {{"white.png", {{2, 2}, {12, 12}}, {20, 20}, whole, {}, true},
                                   {"half.png", {{16, 0}, {16, 16}}, {20, 20}, whole},
                                   {"framed.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}, {5, 5, 5, 5}},

@@ -71,6 +71,14 @@ bool readRects(pugi::xml_node value, std::vector<Rect>& rects) {
     return true;
 }
 
+/// An absent value is the first page.
+bool readPageNumber(pugi::xml_node value, int& page) {
+    if (!value) return true;
+    const std::optional<int> parsed = parseInt(value.child_value());
+    page = parsed.value_or(-1);
+    return parsed.has_value();
+}
+
 bool readFrame(pugi::xml_node dictionary, FrameData& frame) {
     Borders& rim = frame.borders;
     const pugi::xml_node borders = entry(dictionary, "borders");
@@ -78,7 +86,40 @@ bool readFrame(pugi::xml_node dictionary, FrameData& frame) {
     return readRect(entry(dictionary, "pixels"), frame.pixels) && readRect(entry(dictionary, "drawn"), frame.drawn) &&
            readNumbers(entry(dictionary, "size"), {&frame.size.x, &frame.size.y}) &&
            (!borders || readNumbers(borders, {&rim.left, &rim.bottom, &rim.right, &rim.top})) &&
-           readRects(entry(dictionary, "pieces"), frame.pieces);
+           readRects(entry(dictionary, "pieces"), frame.pieces) &&
+           readPageNumber(entry(dictionary, "page"), frame.page);
+}
+
+/// A page's image and size go into `dictionary` itself.
+void addPage(pugi::xml_node dictionary, const SheetPage& page) {
+    addEntry(dictionary, "image", "string").text() = page.image.c_str();
+    addNumbers(dictionary, "imageSize", {page.size.x, page.size.y});
+}
+
+bool readPage(pugi::xml_node dictionary, SheetPage& page) {
+    page.image = entry(dictionary, "image").child_value();
+    return readNumbers(entry(dictionary, "imageSize"), {&page.size.x, &page.size.y});
+}
+
+/// A sheet of one page names its image in its own dictionary; one of several lists them under "pages". A sheet
+/// without frames names an empty image of no size.
+bool readPages(pugi::xml_node root, std::vector<SheetPage>& pages) {
+    if (const pugi::xml_node list = entry(root, "pages")) {
+        for (const pugi::xml_node dictionary : list.children("dict")) {
+            if (!readPage(dictionary, pages.emplace_back())) return false;
+        }
+        return true;
+    }
+    SheetPage page;
+    if (!readPage(root, page)) return false;
+    if (!page.image.empty() || page.size != Vec2{0, 0}) pages.push_back(std::move(page));
+    return true;
+}
+
+bool isOnAPage(const FrameData& frame, const std::vector<SheetPage>& pages) {
+    if (frame.page < 0 || frame.page >= std::ssize(pages)) return false;
+    const Vec2 size = pages[static_cast<std::size_t>(frame.page)].size;
+    return size.x > 0 && size.y > 0;
 }
 
 }  // namespace
@@ -88,8 +129,12 @@ std::string encodeSheet(const SheetData& sheet) {
     pugi::xml_node list = document.append_child("plist");
     list.append_attribute("version") = "1.0";
     const pugi::xml_node root = list.append_child("dict");
-    addEntry(root, "image", "string").text() = sheet.image.c_str();
-    addNumbers(root, "imageSize", {sheet.imageSize.x, sheet.imageSize.y});
+    if (sheet.pages.size() > 1) {
+        pugi::xml_node pages = addEntry(root, "pages", "array");
+        for (const SheetPage& page : sheet.pages) addPage(pages.append_child("dict"), page);
+    } else {
+        addPage(root, sheet.pages.empty() ? SheetPage{} : sheet.pages.front());
+    }
     if (sheet.mipmapped) addEntry(root, "mipmapped", "true");
 
     const pugi::xml_node frames = addEntry(root, "frames", "dict");
@@ -108,6 +153,7 @@ std::string encodeSheet(const SheetData& sheet) {
             }
             addEntry(dictionary, "pieces", "string").text() = fmt::format("{}", fmt::join(numbers, ",")).c_str();
         }
+        if (frame.page != 0) addEntry(dictionary, "page", "integer").text() = frame.page;
     }
     std::ostringstream text;
     document.save(text);
@@ -120,15 +166,13 @@ std::optional<SheetData> decodeSheet(std::string_view text) {
     const pugi::xml_node root = document.child("plist").child("dict");
 
     SheetData sheet;
-    sheet.image = entry(root, "image").child_value();
     sheet.mipmapped = isSet(root, "mipmapped");
-    if (!readNumbers(entry(root, "imageSize"), {&sheet.imageSize.x, &sheet.imageSize.y})) return std::nullopt;
+    if (!readPages(root, sheet.pages)) return std::nullopt;
     for (const pugi::xml_node key : entry(root, "frames").children("key")) {
         FrameData& frame = sheet.frames.emplace_back();
         frame.name = key.child_value();
-        if (!readFrame(key.next_sibling(), frame)) return std::nullopt;
+        if (!readFrame(key.next_sibling(), frame) || !isOnAPage(frame, sheet.pages)) return std::nullopt;
     }
-    if (!sheet.frames.empty() && (sheet.imageSize.x <= 0 || sheet.imageSize.y <= 0)) return std::nullopt;
     return sheet;
 }
 

@@ -29,12 +29,21 @@ struct FrameData {
     bool opaque = false;  ///< no pixel of `drawn` is wholly transparent: as a stencil it is a plain rectangle
     /// Pieces of `pixels`, from its top left, outside which nothing shows, not even through filtering. None: all of it.
     std::vector<Rect> pieces;
+    int page = 0;  ///< the image of the sheet that it lies on
 };
 
-/// A sprite sheet: a property list beside a PNG with straight alpha. Skeletons' atlases have this form too.
+/// One image of a sheet: a PNG with straight alpha.
+struct SheetPage {
+    std::string image;  ///< file name, in the sheet's own folder
+    Vec2 size{0, 0};    ///< in pixels
+
+    bool operator==(const SheetPage&) const = default;
+};
+
+/// A sprite sheet: a property list beside its images. Pictures that are drawn apart may lie on pages of their own, so
+/// that what draws a few of them holds only their pages. Skeletons' atlases have this form too.
 struct SheetData {
-    std::string image;  ///< file name, in the sheet's own folder; may be empty when there are no frames
-    Vec2 imageSize{0, 0};
+    std::vector<SheetPage> pages;  ///< none when there are no frames
     std::vector<FrameData> frames;
     bool mipmapped = false;  ///< for pictures that are shown both large and small; takes a third more memory
 };

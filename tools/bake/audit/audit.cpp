@@ -25,11 +25,19 @@ size_t bytesInMemory(std::string_view png) {
     return bigEndian(kWidthAt) * bigEndian(kHeightAt) * kBytesPerPixel;
 }
 
-void noteSheet(AssetSurvey& survey, const std::string& file, std::string_view text, Diagnostics& diagnostics) {
+void noteSheet(AssetSurvey& survey, const std::filesystem::path& assets, const std::string& file, std::string_view text,
+               Diagnostics& diagnostics) {
     const auto sheet = decodeSheet(text);
     if (!sheet) return diagnostics.error({file}, "the game cannot read this sheet");
-    if (sheet->mipmapped)
-        survey.textureBytes += static_cast<size_t>(sheet->imageSize.x * sheet->imageSize.y) * kBytesPerPixel / 3;
+    for (const SheetPage& page : sheet->pages) {
+        const std::filesystem::path image = std::filesystem::path(file).parent_path() / page.image;
+        std::error_code ignored;
+        if (!std::filesystem::exists(assets / image, ignored)) {
+            diagnostics.error({file}, fmt::format("its page {} is missing", image.generic_string()));
+        }
+        if (sheet->mipmapped)
+            survey.textureBytes += static_cast<size_t>(page.size.x * page.size.y) * kBytesPerPixel / 3;
+    }
     for (const FrameData& frame : sheet->frames) {
         const auto [earlier, isNew] = survey.sheetOfFrame.emplace(frame.name, file);
         if (!isNew) diagnostics.error({file}, fmt::format("the frame {} is also in {}", frame.name, earlier->second));
@@ -94,7 +102,7 @@ AssetSurvey surveyAssets(const std::filesystem::path& assets, Diagnostics& diagn
         const std::string bytes = loadFromDisk(assets / file).value_or("");
         survey.fileBytes += bytes.size();
         if (file.ends_with(".png")) survey.textureBytes += bytesInMemory(bytes);
-        if (file.ends_with(".plist") || file.ends_with(".atlas")) noteSheet(survey, file, bytes, diagnostics);
+        if (file.ends_with(".plist") || file.ends_with(".atlas")) noteSheet(survey, assets, file, bytes, diagnostics);
         if (file == kTextFont) {
             const FontData font = decodeFont(bytes).value_or(FontData{});
             for (const GlyphData& glyph : font.glyphs) survey.letters.insert(glyph.code);

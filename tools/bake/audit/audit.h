@@ -23,7 +23,7 @@ struct AssetSurvey {
     size_t textureBytes = 0;  ///< With every image in memory at once.
 };
 
-/// Reports a sheet that cannot be read, and a frame name that two sheets use.
+/// Reports a sheet that cannot be read or lacks the image of a page, and a frame name that two sheets use.
 AssetSurvey surveyAssets(const std::filesystem::path& assets, Diagnostics& diagnostics);
 
 /// The checks that no single job can make: every row of the tables has its pictures and its letters, and the assets

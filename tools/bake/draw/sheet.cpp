@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMaxSide = 2048;
 constexpr int kWidthStep = 64;
+/// A page is small, so its width is sought more finely.
+constexpr int kPageWidthStep = 4;
 /// Each picture's edge is repeated this far, so that filtering never takes in a neighbour.
 constexpr int kBleed = 1;
 
@@ -33,14 +35,29 @@ struct Layout {
     std::vector<stbrp_rect> places;
 };
 
-std::optional<Layout> layOut(const std::vector<Picture>& pictures, int width) {
+/// The widths, up to the largest side, that the search for the smallest layout tries, and its ways of placing each
+/// picture.
+struct Packing {
+    int widthStep = kWidthStep;
+    std::initializer_list<int> heuristics = {STBRP_HEURISTIC_Skyline_BL_sortHeight};
+};
+constexpr Packing kWholeSheet{};
+/// A small page gains from trying both the lowest and the best fitting place for each picture.
+constexpr Packing kPagePacking{kPageWidthStep,
+                               {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}};
+
+std::optional<Layout> layOut(const std::vector<const Picture*>& pictures, int width, int height,
+                             int heuristic = STBRP_HEURISTIC_Skyline_BL_sortHeight) {
     Layout layout;
-    for (const Picture& picture : pictures) {
-        layout.places.push_back({.w = picture.width + 2 * kBleed, .h = picture.height + 2 * kBleed});
+    // The packer would sort a list that is not there.
+    if (pictures.empty()) return layout;
+    for (const Picture* picture : pictures) {
+        layout.places.push_back({.w = picture->width + 2 * kBleed, .h = picture->height + 2 * kBleed});
     }
     stbrp_context packer;
     std::vector<stbrp_node> nodes(static_cast<size_t>(width));
-    stbrp_init_target(&packer, width, kMaxSide, nodes.data(), width);
+    stbrp_init_target(&packer, width, height, nodes.data(), width);
+    stbrp_setup_heuristic(&packer, heuristic);
     if (!stbrp_pack_rects(&packer, layout.places.data(), static_cast<int>(layout.places.size()))) return std::nullopt;
     for (const stbrp_rect& place : layout.places) {
         layout.width = std::max(layout.width, place.x + place.w);
@@ -49,13 +66,68 @@ std::optional<Layout> layOut(const std::vector<Picture>& pictures, int width) {
     return layout;
 }
 
-std::optional<Layout> smallestLayout(const std::vector<Picture>& pictures) {
+std::optional<Layout> smallestLayout(const std::vector<const Picture*>& pictures, Packing packing) {
     std::optional<Layout> best;
-    for (int width = kWidthStep; width <= kMaxSide; width += kWidthStep) {
-        auto layout = layOut(pictures, width);
-        if (layout && (!best || layout->width * layout->height < best->width * best->height)) best = std::move(layout);
+    for (int width = packing.widthStep; width <= kMaxSide; width += packing.widthStep) {
+        for (const int heuristic : packing.heuristics) {
+            auto layout = layOut(pictures, width, kMaxSide, heuristic);
+            if (layout && (!best || layout->width * layout->height < best->width * best->height)) {
+                best = std::move(layout);
+            }
+        }
     }
     return best;
+}
+
+/// The frames of one image of a sheet, by their index, and their pictures, each once.
+struct PageFrames {
+    std::vector<size_t> frames;
+    std::vector<const Picture*> pictures;
+    std::vector<size_t> pictureOfFrame;
+
+    void add(size_t frame, const Picture& picture) {
+        frames.push_back(frame);
+        const auto equal = std::ranges::find_if(pictures, [&](const Picture* other) { return *other == picture; });
+        pictureOfFrame.push_back(static_cast<size_t>(equal - pictures.begin()));
+        if (equal == pictures.end()) pictures.push_back(&picture);
+    }
+    bool fitsAPage() const { return layOut(pictures, kPageSide, kPageSide).has_value(); }
+};
+
+/// The frames by family, in the order of each family's first frame.
+std::vector<std::vector<size_t>> familiesOf(std::span<const SheetFrame> frames) {
+    std::vector<std::string> names;
+    std::vector<std::vector<size_t>> families;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const std::string family = familyOf(frames[i].name);
+        const auto known = static_cast<size_t>(std::ranges::find(names, family) - names.begin());
+        if (known == names.size()) {
+            names.push_back(family);
+            families.emplace_back();
+        }
+        families[known].push_back(i);
+    }
+    return families;
+}
+
+/// Families are gathered onto a page while they fit its bound; one that is larger has a page of its own.
+std::vector<PageFrames> gatherPages(std::span<const SheetFrame> frames, const std::vector<Picture>& kept) {
+    std::vector<PageFrames> pages;
+    bool lastIsFull = true;
+    for (const std::vector<size_t>& family : familiesOf(frames)) {
+        if (!lastIsFull) {
+            PageFrames gathered = pages.back();
+            for (const size_t frame : family) gathered.add(frame, kept[frame]);
+            if (gathered.fitsAPage()) {
+                pages.back() = std::move(gathered);
+                continue;
+            }
+        }
+        PageFrames& page = pages.emplace_back();
+        for (const size_t frame : family) page.add(frame, kept[frame]);
+        lastIsFull = !page.fitsAPage();
+    }
+    return pages;
 }
 
 /// The part worth keeping, with a transparent pixel around it where there is one: the edge then filters smoothly.
@@ -144,45 +216,71 @@ std::vector<SheetFrame> renderFrames(std::span<const Drawing> drawings, Diagnost
     return frames;
 }
 
-std::optional<PackedSheet> packSheet(std::span<const SheetFrame> frames) {
+std::string familyOf(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.rfind('.'));
+    const size_t digits = stem.find_last_not_of("0123456789") + 1;
+    if (digits == stem.size() || digits == 0 || stem[digits - 1] != '_') return std::string(name);
+    return std::string(stem.substr(0, digits)) + std::string(name.substr(stem.size()));
+}
+
+std::string pageImage(const std::string& sheet, size_t page) {
+    const std::filesystem::path path(sheet);
+    const std::string stem = path.stem().string();
+    return (page == 0 ? stem : fmt::format("{}_{}", stem, page + 1)) + ".png";
+}
+
+std::optional<PackedSheet> packSheet(std::span<const SheetFrame> frames, bool paged) {
     PackedSheet sheet;
-    std::vector<Picture> pictures;
-    std::vector<size_t> pictureOfFrame;
+    std::vector<Picture> kept;
     for (const SheetFrame& frame : frames) {
         const PixelBox box = keptBox(frame);
-        Picture kept = frame.picture.cut(box);
-        sheet.data.frames.push_back(describe(frame, box, kept));
-        pictureOfFrame.push_back(static_cast<size_t>(std::ranges::find(pictures, kept) - pictures.begin()));
-        if (pictureOfFrame.back() == pictures.size()) pictures.push_back(std::move(kept));
+        kept.push_back(frame.picture.cut(box));
+        sheet.data.frames.push_back(describe(frame, box, kept.back()));
     }
-    const auto layout = smallestLayout(pictures);
-    if (!layout) return std::nullopt;
+    std::vector<PageFrames> pages;
+    if (paged) {
+        pages = gatherPages(frames, kept);
+    } else {
+        PageFrames& whole = pages.emplace_back();
+        for (size_t i = 0; i < frames.size(); ++i) whole.add(i, kept[i]);
+    }
 
-    sheet.image = Picture(layout->width, layout->height);
-    sheet.data.imageSize = Vec2(layout->width, layout->height);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        sheet.image.pasteWithBleed(pictures[i], layout->places[i].x, layout->places[i].y, kBleed);
-    }
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const stbrp_rect& place = layout->places[pictureOfFrame[i]];
-        sheet.data.frames[i].pixels = {Vec2(place.x + kBleed, place.y + kBleed),
-                                       Vec2(place.w - 2 * kBleed, place.h - 2 * kBleed)};
+    for (const PageFrames& page : pages) {
+        const auto layout = smallestLayout(page.pictures, paged ? kPagePacking : kWholeSheet);
+        if (!layout) return std::nullopt;
+        const int number = static_cast<int>(sheet.images.size());
+        Picture& image = sheet.images.emplace_back(layout->width, layout->height);
+        sheet.data.pages.push_back({.size = Vec2(layout->width, layout->height)});
+        for (size_t i = 0; i < page.pictures.size(); ++i) {
+            image.pasteWithBleed(*page.pictures[i], layout->places[i].x, layout->places[i].y, kBleed);
+        }
+        for (size_t i = 0; i < page.frames.size(); ++i) {
+            const stbrp_rect& place = layout->places[page.pictureOfFrame[i]];
+            FrameData& frame = sheet.data.frames[page.frames[i]];
+            frame.pixels = {Vec2(place.x + kBleed, place.y + kBleed), Vec2(place.w - 2 * kBleed, place.h - 2 * kBleed)};
+            frame.page = number;
+        }
     }
     return sheet;
 }
 
-void writeSheet(JobContext& job, const std::string& path, std::span<const SheetFrame> frames, bool mipmapped) {
-    auto sheet = packSheet(frames);
+void writeSheet(JobContext& job, const std::string& path, std::span<const SheetFrame> frames, SheetOptions options) {
+    auto sheet = packSheet(frames, options.paged);
     if (!sheet) return job.error({path}, fmt::format("its frames do not fit {0} x {0} pixels", kMaxSide));
-    if (!frames.empty()) {
-        const auto image = std::filesystem::path(path).replace_extension(".png");
-        sheet->data.image = image.filename().string();
-        job.write(image.generic_string(), sheet->image.toPng());
-        if (job.previewing()) job.preview(sheet->data.image, contactSheet(frames));
+    if (frames.empty()) {
+        sheet->data.pages.clear();
+    } else {
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        for (size_t i = 0; i < sheet->images.size(); ++i) {
+            SheetPage& page = sheet->data.pages[i];
+            page.image = pageImage(path, i);
+            job.write((folder / page.image).generic_string(), sheet->images[i].toPng());
+        }
+        if (job.previewing()) job.preview(sheet->data.pages.front().image, contactSheet(frames));
     }
-    sheet->data.mipmapped = mipmapped;
+    sheet->data.mipmapped = options.mipmapped;
     // A smaller level of detail filters in pixels further away than a piece reaches.
-    if (mipmapped) {
+    if (options.mipmapped) {
         for (FrameData& frame : sheet->data.frames) frame.pieces.clear();
     }
     job.write(path, encodeSheet(sheet->data));

@@ -74,7 +74,8 @@ void bakeSheet(JobContext& job, const std::string& sheet, const std::vector<std:
         if (!isCutOff(frames[i].picture)) continue;
         job.error(drawings[i].place, fmt::format("{} does not fit its size", frames[i].name));
     }
-    writeSheet(job, sheet, frames);
+    // An effect draws a few frames of its family at a time, and a battle only some of the effects.
+    writeSheet(job, sheet, frames, {.paged = true});
 
     std::filesystem::path path(sheet);
     if (job.previewing()) job.preview(path.stem().string() + ".png", trimmedContactSheet(frames));

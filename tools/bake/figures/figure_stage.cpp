@@ -95,7 +95,7 @@ void bakeFigure(JobContext& job, const Look& look, const FigureFiles& files) {
     for (const SheetFrame& part : parts) checkNothingIsCut(job, file, part);
 
     // Heroes fill the creation screen, and are less than half that size on the map.
-    writeSheet(job, files.sheet, parts, look.isHero);
+    writeSheet(job, files.sheet, parts, {.mipmapped = look.isHero});
     for (const std::string& sheet : files.spareSheets) writeSheet(job, sheet, {});
     job.write(files.description, encodeRig(figure.rig));
     if (job.previewing()) job.preview(files.name + "_poses.png", posesSheet(figure, job.diagnostics()));

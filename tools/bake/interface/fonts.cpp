@@ -87,10 +87,11 @@ void bakeFont(JobContext& job, const TableRow& row) {
         font.glyphs[i].offset = Vec2(frame.drawn.left(), cell.y - frame.drawn.top()) - margin;
     }
     font.image = std::filesystem::path(row.text("file")).replace_extension(".png").string();
-    font.imageSize = sheet->data.imageSize;
-    job.write(font.image, sheet->image.toPng());
+    const Picture& image = sheet->images.front();
+    font.imageSize = sheet->data.pages.front().size;
+    job.write(font.image, image.toPng());
     job.write(row.text("file"), encodeFont(font));
-    if (job.previewing()) job.preview(font.image, contactSheet({{{"", sheet->image, font.imageSize}}}));
+    if (job.previewing()) job.preview(font.image, contactSheet({{{"", image, font.imageSize}}}));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void bakeIcons(JobContext& job, const std::string& sheet, const std::string& mac
     for (const Icon& icon : icons) {
         std::ranges::move(art.call(macro, icon.arguments, icon.place), std::back_inserter(drawings));
     }
-    writeSheet(job, sheet, renderFrames(drawings, job.diagnostics()));
+    // A window shows a few of the icons at a time.
+    writeSheet(job, sheet, renderFrames(drawings, job.diagnostics()), {.paged = true});
 }
 
 }  // namespace

@@ -99,17 +99,18 @@ void bakeTilesets(JobContext& job) {
     job.write(kMapFolder + kMarkerImage, markerImage().toPng());
 }
 
-Job sheetJob(const std::string& sheet, const std::string& file) {
+Job sheetJob(const std::string& sheet, const std::string& file, SheetOptions options = {}) {
     return {.name = std::filesystem::path(sheet).stem().string(),
             .inputs = withSharedArt({kArt}),
-            .run = [sheet, file](JobContext& job) {
-                writeSheet(job, sheet, renderFrames(ArtReader(job).read(file), job.diagnostics()));
+            .run = [sheet, file, options](JobContext& job) {
+                writeSheet(job, sheet, renderFrames(ArtReader(job).read(file), job.diagnostics()), options);
             }};
 }
 
 std::vector<Job> planMaps(ContentReader&) {
     return {
-        sheetJob(kScenerySheet, kSceneryArt),
+        // A map shows a few kinds of its biome's scenery.
+        sheetJob(kScenerySheet, kSceneryArt, {.paged = true}),
         sheetJob(kFixtureSheet, kFixtureArt),
         {.name = "tilesets", .inputs = withSharedArt({kArt}), .run = bakeTilesets},
         {.name = "layouts", .inputs = withSharedArt({kArt, kDescriptions, kWorldTable}), .run = bakeMaps},
