@@ -71,7 +71,7 @@ public:
     /// The pixels of the framebuffer that show the window, grown or shrunk to whole ones as GL takes them.
     void setViewport(const Rect& pixels);
     /// What the uploaded textures may hold before those that no frame has drawn for a while are let go.
-    static constexpr std::size_t kTextureBytes = 24 << 20;
+    static constexpr std::size_t kTextureBytes = 16 << 20;
     /// How long a texture stays uploaded, undrawn, once the textures are over their budget.
     static constexpr std::uint64_t kFramesKeptUndrawn = 600;
 
