@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <GLES2/gl2.h>
 
@@ -358,6 +360,40 @@ TEST_F(Drawing, AHeldMapShowsWhatItsTilesWouldAndIsDrawnAgainOnlyOnceTheViewLeav
         EXPECT_FLOAT_EQ(renderer->totals().opaqueCover, 1);
         EXPECT_EQ(shown.pixels, tiles.pixels);
     }
+}
+
+// The window shows 200 x 100 points of the 320 x 160 map. Its tileset is let go while the view stays put, decoded
+// again on a thread of its own once the view comes within a cell of the picture's edge, and there when it is drawn.
+TEST_F(Drawing, AHeldMapLetsItsTilesGoWhileTheViewStaysAndHasThemBackBeforeItIsDrawnAgain) {
+    files.write("wide.tmx", wideMap());
+    renderer.emplace(stage.assets(), 1);
+    renderer->setViewport({{0, 0}, stage.windowSize()});
+    const auto tileset = [&] {
+        const auto& textures = stage.assets().textures();
+        return std::ranges::find(textures, "test.png", [](const auto& texture) { return texture->path; })->get();
+    };
+    const auto held = std::make_shared<TileMap>("wide.tmx");
+    held->holdPicture();
+    scene().addChild(held);
+    for (std::uint64_t frame = 0; frame < Renderer::kFramesKeptUndrawn + 4; ++frame) {
+        draw();
+        renderer->uploadNextTexture();
+    }
+    EXPECT_EQ(tileset()->handle, 0U);
+
+    held->setPosition({-20, 0});
+    draw();
+    for (int wait = 0; wait < 2000 && tileset()->handle == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer->uploadNextTexture();
+    }
+    EXPECT_NE(tileset()->handle, 0U);
+
+    held->setPosition({-40, 0});
+    const Image shown = draw();
+    scene().removeAllChildren();
+    scene().add<TileMap>({.at = {-40, 0}}, "wide.tmx");
+    EXPECT_EQ(shown.pixels, draw().pixels);
 }
 
 // Letterboxes on whole pixels and off them, which GL rounds.

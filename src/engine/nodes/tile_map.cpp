@@ -31,6 +31,8 @@ constexpr int kMostTiles = 1 << 16;
 
 /// Held about what shows, so that the view moves a while before the picture is drawn again.
 constexpr float kPictureMarginTiles = 2;
+/// How near the held picture's edge the view comes before its tilesets are decoded again, if they were let go.
+constexpr float kPrefetchMarginTiles = 1;
 
 using Cells = std::vector<std::uint32_t>;
 
@@ -271,9 +273,25 @@ bool TileMap::drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect
     // Past the map's edge the picture is clear, and must let what lies under it show.
     const bool opaque = paint.tint.a == 255 && Rect{{0, 0}, size()}.contains(seen) && hidesAllUnder(wanted);
     renderer.show(*picture, onWholePixels(pictured_), opaque);
-    // The picture is drawn again as the view moves on, and should not wait for its tiles to be decoded then.
-    for (Texture* texture : textures_) renderer.keep(*texture);
+    // While the view stays put its tilesets may be let go; once it nears the edge they come back before they are
+    // wanted.
+    if (!reachableBeforeRedraw().contains(wanted)) {
+        for (Texture* texture : textures_) renderer.prefetch(*texture);
+    }
     return true;
+}
+
+// A side of the picture on the map's edge is never crossed.
+Rect TileMap::reachableBeforeRedraw() const {
+    const Vec2 margin = kPrefetchMarginTiles * tileSize_;
+    const Vec2 mapEnd = size();
+    Vec2 low = pictured_.origin;
+    Vec2 high = pictured_.origin + pictured_.size;
+    for (const int axis : {0, 1}) {
+        if (low[axis] > 0) low[axis] += margin[axis];
+        if (high[axis] < mapEnd[axis]) high[axis] -= margin[axis];
+    }
+    return {low, glm::max(high - low, Vec2(0, 0))};
 }
 
 bool TileMap::hidesAllUnder(const Rect& area) const {

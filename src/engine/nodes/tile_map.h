@@ -53,6 +53,8 @@ private:
     void drawCell(Renderer& renderer, std::uint32_t cell, const Rect& place, const Paint& paint) const;
     /// False where the tiles are to be drawn instead.
     bool drawHeldPicture(Renderer& renderer, const Paint& paint, const Rect& seen);
+    /// The part of the held picture within which the view may move before its tiles are needed again.
+    Rect reachableBeforeRedraw() const;
     /// Whether some tile hides every pixel of each cell under this part of the map.
     bool hidesAllUnder(const Rect& area) const;
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <future>
+#include <optional>
 
 #include <GLES2/gl2.h>
 #ifdef __GLIBC__
@@ -213,6 +215,11 @@ float coverOf(Vec2 across, Vec2 up, const Rect& visibleBounds) {
 
 }  // namespace
 
+struct Renderer::Prefetch {
+    Texture* texture = nullptr;
+    std::future<std::optional<Image>> image;  ///< premultiplied
+};
+
 struct Renderer::KeptPicture {
     Picture picture;
     Texture texture;
@@ -251,6 +258,7 @@ bool Renderer::works() const {
 }
 
 Renderer::~Renderer() {
+    prefetches_.clear();
     for (auto& [owner, kept] : pictures_) releasePicture(*kept);
     for (const auto& texture : assets_.textures()) {
         glDeleteTextures(1, &texture->handle);
@@ -271,6 +279,7 @@ void Renderer::setViewport(const Rect& pixels) {
 }
 
 void Renderer::uploadNextTexture() {
+    uploadPrefetched(false);
     releaseUndrawn();
     // Once the budget is reached, the others wait until they are drawn, so that none is uploaded only to be let go.
     if (textureBytes_ >= textureBudget_) uploadingAhead_ = false;
@@ -278,8 +287,40 @@ void Renderer::uploadNextTexture() {
     if (uploadingAhead_ && texturesSeen_ < textures.size()) upload(*textures[texturesSeen_++]);
 }
 
-void Renderer::keep(Texture& texture) {
+// The file is read here, since the disk belongs to this thread; decoding is what takes long.
+void Renderer::prefetch(Texture& texture) {
     texture.lastDrawn = frames_;
+    if (texture.tried || prefetching(texture)) return;
+    auto bytes = assets_.files().readAsset(texture.path).value_or("");
+    auto decode = [bytes = std::move(bytes)] {
+        std::optional<Image> decoded;
+        lendDecodedImage(bytes, [&](PixelView image) {
+            decoded = Image{image.width, image.height, {}};
+            decoded->pixels.reserve(image.pixels.size());
+            for (const Tint pixel : image.pixels) decoded->pixels.push_back(pixel.premultiplied());
+        });
+        return decoded;
+    };
+    prefetches_.push_back(std::make_unique<Prefetch>(Prefetch{&texture, std::async(std::launch::async, decode)}));
+}
+
+bool Renderer::prefetching(const Texture& texture) const {
+    return std::ranges::any_of(prefetches_, [&](const auto& prefetch) { return prefetch->texture == &texture; });
+}
+
+void Renderer::uploadPrefetched(bool waiting) {
+    std::erase_if(prefetches_, [&](const std::unique_ptr<Prefetch>& prefetch) {
+        if (!waiting && prefetch->image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Texture& texture = *prefetch->texture;
+        std::optional<Image> image = prefetch->image.get();
+        if (std::exchange(texture.tried, true)) return true;
+        if (image) {
+            make(texture, {image->width, image->height, image->pixels});
+        } else {
+            assets_.reportMissing("image", texture.path);
+        }
+        return true;
+    });
 }
 
 bool Renderer::use(Texture& texture) {
@@ -289,20 +330,27 @@ bool Renderer::use(Texture& texture) {
 }
 
 void Renderer::upload(Texture& texture) {
-    if (std::exchange(texture.tried, true)) return;
+    if (texture.tried) return;
+    // One on its way is waited for rather than decoded twice.
+    if (prefetching(texture)) return uploadPrefetched(true);
+    texture.tried = true;
     const auto premultiplyAndMake = [&](PixelView image) {
         for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
-        texture.handle = makeTexture(image);
-        texture.texels = {image.width, image.height};
-        texture.hasSmallerLevels = texture.mipmapped && addSmallerLevels();
-        const std::size_t fullSize = sizeof(Tint) * image.pixels.size();
-        // The smaller levels add a third, a quarter of what each level above them holds.
-        texture.bytes = texture.hasSmallerLevels ? fullSize * 4 / 3 : fullSize;
-        textureBytes_ += texture.bytes;
+        make(texture, image);
     };
     if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyAndMake)) {
         assets_.reportMissing("image", texture.path);
     }
+}
+
+void Renderer::make(Texture& texture, PixelView premultiplied) {
+    texture.handle = makeTexture(premultiplied);
+    texture.texels = {premultiplied.width, premultiplied.height};
+    texture.hasSmallerLevels = texture.mipmapped && addSmallerLevels();
+    const std::size_t fullSize = sizeof(Tint) * premultiplied.pixels.size();
+    // The smaller levels add a third, a quarter of what each level above them holds.
+    texture.bytes = texture.hasSmallerLevels ? fullSize * 4 / 3 : fullSize;
+    textureBytes_ += texture.bytes;
 }
 
 void Renderer::release(Texture& texture) {

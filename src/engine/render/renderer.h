@@ -78,8 +78,9 @@ public:
     /// Uploads one texture ahead of its first use until the textures first reach their budget, and lets go of those
     /// long undrawn while they are over it. Called once a frame, it spreads the work so that no frame stalls.
     void uploadNextTexture();
-    /// Counts the texture as drawn in this frame, so that it stays uploaded for what will draw it again.
-    void keep(Texture& texture);
+    /// Counts the texture as drawn in this frame, so that it stays uploaded for what will draw it soon, and if it is
+    /// not uploaded, decodes its image on a thread of its own to upload it at a frame to come.
+    void prefetch(Texture& texture);
     /// What the uploaded textures hold.
     std::size_t textureBytes() const { return textureBytes_; }
 
@@ -158,6 +159,12 @@ private:
     void upload(Texture& texture);
     void release(Texture& texture);
     void releaseUndrawn();
+    /// Makes the GL texture of a decoded image whose pixels are premultiplied.
+    void make(Texture& texture, PixelView image);
+    struct Prefetch;
+    bool prefetching(const Texture& texture) const;
+    /// Uploads the images decoded since; those still being decoded too, if `waiting`.
+    void uploadPrefetched(bool waiting);
     struct KeptPicture;
     /// How a picture is drawn: always, or, for a shaped clip, with a stencil buffer and only when it changes.
     enum class PictureKind : std::uint8_t { Plain, ShapedClip };
@@ -251,6 +258,7 @@ private:
     Totals totals_;
     Observer observer_;
     std::unordered_map<const void*, std::unique_ptr<KeptPicture>> pictures_;
+    std::vector<std::unique_ptr<Prefetch>> prefetches_;
     /// Where GL's work goes instead of to GL, while it is set.
     Recording* recording_ = nullptr;
     /// Counts the textures let go, whose names GL may give to others.
