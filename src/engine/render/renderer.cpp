@@ -141,6 +141,11 @@ bool addSmallerLevels() {
     return glGetError() == GL_NO_ERROR;
 }
 
+/// Textures hold their pixels premultiplied by their alpha, as the blending takes them.
+void premultiply(PixelView image) {
+    for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
+}
+
 /// The GL driver frees a texture's pixels to the heap, which keeps them unless asked.
 void giveBackFreedMemory() {
 #ifdef __GLIBC__
@@ -295,9 +300,8 @@ void Renderer::prefetch(Texture& texture) {
     auto decode = [bytes = std::move(bytes)] {
         std::optional<Image> decoded;
         lendDecodedImage(bytes, [&](PixelView image) {
-            decoded = Image{image.width, image.height, {}};
-            decoded->pixels.reserve(image.pixels.size());
-            for (const Tint pixel : image.pixels) decoded->pixels.push_back(pixel.premultiplied());
+            premultiply(image);
+            decoded = Image{image.width, image.height, {image.pixels.begin(), image.pixels.end()}};
         });
         return decoded;
     };
@@ -335,7 +339,7 @@ void Renderer::upload(Texture& texture) {
     if (prefetching(texture)) return uploadPrefetched(true);
     texture.tried = true;
     const auto premultiplyAndMake = [&](PixelView image) {
-        for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
+        premultiply(image);
         make(texture, image);
     };
     if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyAndMake)) {
