@@ -33,6 +33,17 @@ protected:
         return renderer->capture();
     }
 
+    /// "framed.png" whole, with smaller levels, as the frame "shrinkable.png"; its texture.
+    const Texture& loadShrinkable() {
+        std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath("shrinkable.png"));
+        files.write("shrinkable.plist",
+                    encodeSheet({{{"shrinkable.png", {64, 16}}},
+                                 {{"shrinkable.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
+                                 true}));
+        stage.assets().loadSheet("shrinkable.plist");
+        return *stage.assets().frame("shrinkable.png")->texture;
+    }
+
     static Sprite& square(Node& parent, Vec2 at, Color color, int z = 0, float side = 20) {
         return parent.add<Sprite>({.at = at, .z = z, .color = color}, "white.png", Vec2{side, side});
     }
@@ -435,15 +446,9 @@ TEST_F(Drawing, AHeldMapLeavesWhatLiesBeyondItsEdge) {
 }
 
 // "framed.png" is 16 texels square, with a red rim of 4 about green, and is drawn in nine parts; "shrinkable.png" is
-// the same picture whole, with smaller levels. Drawn a texel a pixel on whole pixels, a picture is read texel by texel;
-// drawn small, from its smaller levels.
+// the same picture whole, with smaller levels. Drawn a texel a pixel on whole pixels, a picture is read texel by texel.
 TEST_F(Drawing, APictureIsFilteredOnlyWhereFilteringChangesWhatItShows) {
-    std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath("shrinkable.png"));
-    files.write("shrinkable.plist",
-                encodeSheet({{{"shrinkable.png", {64, 16}}},
-                             {{"shrinkable.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
-                             true}));
-    stage.assets().loadSheet("shrinkable.plist");
+    loadShrinkable();
     std::vector<Renderer::DrawState> calls;
     renderer->setObserver([&](const Renderer::DrawState& call, const auto&) { calls.push_back(call); });
     struct Case {
@@ -460,7 +465,6 @@ TEST_F(Drawing, APictureIsFilteredOnlyWhereFilteringChangesWhatItShows) {
              Case{"framed.png", {100, 50}, 16, 90, GL_LINEAR, GL_LINEAR},
              Case{"shrinkable.png", {100, 50}, 16, 0, GL_NEAREST, GL_NEAREST},
              Case{"shrinkable.png", {100, 50}, 12, 0, GL_LINEAR, GL_LINEAR},
-             Case{"shrinkable.png", {100, 50}, 8, 0, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR},
          }) {
         SCOPED_TRACE(testing::Message() << frame << " at " << at.x << " of " << side << " turned " << degrees);
         scene().removeAllChildren();
@@ -558,6 +562,84 @@ TEST_F(Drawing, EachPageOfASheetIsATextureOfItsOwnUploadedOnceItIsDrawn) {
     EXPECT_EQ(image.colorAt(50, 50), kRed);
     EXPECT_EQ(image.colorAt(150, 50), kGreen);
     EXPECT_EQ(renderer->totals().drawCalls, 2);
+}
+
+// "shrinkable.png" is 16 x 16 texels of a 64 x 16 picture. Drawn small, it is read from its smaller levels or a copy.
+TEST_F(Drawing, APictureDrawnFarSmallerIsDrawnFromACopyShrunkForThatSizeWhileItFits) {
+    constexpr std::size_t kPicture = 64 * 16 * 4;
+    const Texture& texture = loadShrinkable();
+    renderer.emplace(stage.assets(), 0);
+    renderer->setViewport({{0, 0}, stage.windowSize()});
+    std::vector<Renderer::DrawState> calls;
+    renderer->setObserver([&](const Renderer::DrawState& call, const auto&) { calls.push_back(call); });
+
+    struct Case {
+        float side;
+        float degrees;
+        bool fromCopy;
+        GLint minifying;
+    };
+    // The first quad drawn small makes the copy: two texels a pixel at 8, so a copy of 48 x 12 draws 1.5 a pixel.
+    for (const auto& [side, degrees, fromCopy, minifying] : {
+             Case{8, 0, true, GL_LINEAR},
+             Case{8, 30, true, GL_LINEAR},
+             Case{7, 0, true, GL_LINEAR},
+             Case{5, 0, false, GL_LINEAR_MIPMAP_LINEAR},
+             Case{13, 0, false, GL_LINEAR},
+         }) {
+        SCOPED_TRACE(testing::Message() << "of " << side << " turned " << degrees);
+        scene().removeAllChildren();
+        calls.clear();
+        scene().add<Sprite>({.at = {100, 50}}, "shrinkable.png", Vec2{side, side}).setRotation(degrees);
+        draw();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].texture != texture.handle, fromCopy);
+        EXPECT_EQ(calls[0].minFilter, minifying);
+        EXPECT_EQ(renderer->textureBytes(), kPicture * 4 / 3 + 48 * 12 * 4);
+    }
+
+    scene().removeAllChildren();
+    scene().add<Sprite>({.at = {100, 50}}, "shrinkable.png", Vec2{8, 8}).setColor(kGreen);
+    const Image image = draw();
+    EXPECT_EQ(image.colorAt(100, 50).g, 255) << "the copy keeps the picture's green middle";
+    EXPECT_EQ(image.colorAt(90, 50), kBlack);
+
+    scene().removeAllChildren();
+    for (std::uint64_t i = 0; i < Renderer::kFramesKeptUndrawn + 2; ++i) {
+        draw();
+        renderer->uploadNextTexture();
+    }
+    EXPECT_EQ(texture.handle, 0u);
+    EXPECT_EQ(renderer->textureBytes(), 0u) << "the copy goes with its picture";
+}
+
+TEST(Shrinking, EachPixelIsTheAverageOfWhatItCovers) {
+    const auto grey = [](int level) {
+        const auto value = static_cast<std::uint8_t>(level);
+        return Tint{value, value, value, 255};
+    };
+    struct Case {
+        std::vector<int> row;
+        int width;
+        std::vector<int> expected;
+    };
+    for (const auto& [row, width, expected] : {
+             Case{{0, 100, 200, 60}, 2, {50, 130}},
+             Case{{0, 90, 180}, 2, {30, 150}},
+             Case{{40, 40, 40, 40, 40, 40, 40}, 3, {40, 40, 40}},
+             Case{{10, 20}, 5, {10, 20}},
+         }) {
+        std::vector<Tint> pixels;
+        for (const int level : row) pixels.push_back(grey(level));
+        // Two rows alike, shrunk to one, average to the same.
+        std::vector<Tint> twoRows = pixels;
+        twoRows.insert(twoRows.end(), pixels.begin(), pixels.end());
+        const Image small = shrunk({static_cast<int>(row.size()), 2, twoRows}, width, 1);
+        std::vector<int> levels;
+        for (const Tint& pixel : small.pixels) levels.push_back(pixel.r);
+        EXPECT_EQ(levels, expected) << "from " << row.size() << " to " << width;
+        EXPECT_EQ(small.height, 1);
+    }
 }
 
 class Figure : public Drawing {

@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include <SDL.h>
@@ -14,7 +16,78 @@ Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
+/// The share of each source pixel in one pixel of the smaller side; they add up to 1.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> spansOf(int from, int to) {
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    std::vector<Span> spans(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float low = static_cast<float>(i) * step;
+        const float high = std::min(low + step, static_cast<float>(from));
+        Span& span = spans[static_cast<std::size_t>(i)];
+        span.first = static_cast<int>(low);
+        for (int source = span.first; static_cast<float>(source) < high; ++source) {
+            const float covered =
+                std::min(high, static_cast<float>(source + 1)) - std::max(low, static_cast<float>(source));
+            span.weights.push_back(covered / step);
+        }
+    }
+    return spans;
+}
+
+/// Four channels, to add up before they are rounded.
+using Sum = std::array<float, 4>;
+
+void addWeighted(Sum& sum, const Tint& pixel, float weight) {
+    sum[0] += weight * pixel.r;
+    sum[1] += weight * pixel.g;
+    sum[2] += weight * pixel.b;
+    sum[3] += weight * pixel.a;
+}
+
+Tint rounded(const Sum& sum) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
+    return {channel(sum[0]), channel(sum[1]), channel(sum[2]), channel(sum[3])};
+}
+
 }  // namespace
+
+Image shrunk(PixelView image, int width, int height) {
+    width = std::clamp(width, 1, std::max(image.width, 1));
+    height = std::clamp(height, 1, std::max(image.height, 1));
+    const std::vector<Span> columns = spansOf(image.width, width);
+    const std::vector<Span> rows = spansOf(image.height, height);
+    // Rows first, into sums that keep their fractions until the columns are done.
+    std::vector<Sum> across(static_cast<std::size_t>(image.height) * width);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Span& span = columns[static_cast<std::size_t>(x)];
+            Sum& sum = across[static_cast<std::size_t>(y) * width + x];
+            for (std::size_t i = 0; i < span.weights.size(); ++i) {
+                addWeighted(sum, image.pixels[static_cast<std::size_t>(y) * image.width + span.first + i],
+                            span.weights[i]);
+            }
+        }
+    }
+    Image result{width, height, std::vector<Tint>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        const Span& span = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            Sum sum{};
+            for (std::size_t i = 0; i < span.weights.size(); ++i) {
+                const Sum& part = across[(span.first + i) * width + x];
+                for (std::size_t channel = 0; channel < sum.size(); ++channel)
+                    sum[channel] += span.weights[i] * part[channel];
+            }
+            result.pixels[static_cast<std::size_t>(y) * width + x] = rounded(sum);
+        }
+    }
+    return result;
+}
 
 bool lendDecodedImage(std::string_view bytes, const std::function<void(PixelView)>& use) {
     if (bytes.empty()) return false;

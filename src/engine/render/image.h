@@ -30,6 +30,10 @@ struct PixelView {
     std::span<Tint> pixels;
 };
 
+/// The image at `width` x `height` pixels, each the average of the part of the image that it covers. For pixels that
+/// are premultiplied by their alpha, as averaging needs.
+Image shrunk(PixelView image, int width, int height);
+
 /// Decodes `bytes` and lends their pixels to `use`, which may change them, without a copy. False if they do not decode.
 bool lendDecodedImage(std::string_view bytes, const std::function<void(PixelView)>& use);
 bool savePng(const Image& image, const std::string& path);

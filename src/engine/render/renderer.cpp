@@ -62,6 +62,12 @@ constexpr std::array<std::array<const char*, 2>, 2> kColourMains{{
 }};
 /// Texels a pixel up to which, for that bias, a picture draws from its full size alone: just under 2 to the 0.6.
 constexpr float kLargestFullSizeStep = 1.5f;
+/// A picture with smaller levels that is drawn smaller than the step is drawn instead from a copy of it shrunk to this
+/// many texels a pixel, which looks as the bias makes its levels look and is filtered from one level alone. The copy
+/// serves the quads that span from the least to the most here; others are drawn from the picture's levels.
+constexpr float kSmallCopyTexelsPerPixel = 1.5f;
+constexpr float kLeastSmallCopyTexelsPerPixel = 1.0f;
+constexpr float kLargestSmallCopyTexelsPerPixel = 1.75f;
 /// How far from whole a figure may be that counts as whole, in pixels or texels.
 constexpr float kWholeness = 1e-3f;
 constexpr const char* kStencilMain = R"(
@@ -265,6 +271,7 @@ bool Renderer::works() const {
 Renderer::~Renderer() {
     prefetches_.clear();
     for (auto& [owner, kept] : pictures_) releasePicture(*kept);
+    for (const auto& [texture, copy] : smallCopies_) glDeleteTextures(1, &copy->handle);
     for (const auto& texture : assets_.textures()) {
         glDeleteTextures(1, &texture->handle);
         *texture = {texture->path, texture->mipmapped};
@@ -358,11 +365,33 @@ void Renderer::make(Texture& texture, PixelView premultiplied) {
 }
 
 void Renderer::release(Texture& texture) {
+    releaseSmallCopy(texture);
     ++texturesReleased_;
     glDeleteTextures(1, &texture.handle);
     filtersSet_.erase(texture.handle);
     textureBytes_ -= texture.bytes;
     texture = {.path = texture.path, .mipmapped = texture.mipmapped, .lastDrawn = texture.lastDrawn};
+}
+
+std::unique_ptr<Texture> Renderer::makeSmallCopy(const Texture& texture, float scale) {
+    auto copy = std::make_unique<Texture>(Texture{.path = texture.path, .tried = true});
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(texture.texels * scale)), glm::ivec2(1));
+    const auto premultiplyShrinkAndMake = [&](PixelView image) {
+        premultiply(image);
+        Image small = shrunk(image, size.x, size.y);
+        make(*copy, {small.width, small.height, small.pixels});
+    };
+    if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyShrinkAndMake)) {
+        assets_.reportMissing("image", texture.path);
+    }
+    return copy;
+}
+
+void Renderer::releaseSmallCopy(const Texture& texture) {
+    const auto found = smallCopies_.find(&texture);
+    if (found == smallCopies_.end()) return;
+    if (found->second->handle != 0) release(*found->second);
+    smallCopies_.erase(found);
 }
 
 // Oldest first, so that what the last screens drew stays longest.
@@ -383,6 +412,7 @@ void Renderer::releaseUndrawn() {
 
 void Renderer::begin(Vec2 windowSize) {
     ++frames_;
+    smallCopyMade_ = false;
     releaseUnshownPictures();
     windowSize_ = windowSize;
     clips_.assign(1, {{0, 0}, windowSize});
@@ -659,8 +689,9 @@ void Renderer::appendCorners(const Texture& texture, const std::array<Vec2, 4>& 
                                       {corners[2], {uv.left(), uv.top()}, tint},
                                       {corners[3], {uv.right(), uv.top()}, tint}}};
     const Rect bounds = boundsOf(corners);
-    const Look look{.blended = blended, .tinted = tint != Tint{}, .sampling = samplingOf(texture, corners, uv)};
-    std::vector<Vertex>& vertices = batchFor(texture, look, bounds).vertices;
+    const Texture& drawn = drawnFrom(texture, corners, uv);
+    const Look look{.blended = blended, .tinted = tint != Tint{}, .sampling = samplingOf(drawn, corners, uv)};
+    std::vector<Vertex>& vertices = batchFor(drawn, look, bounds).vertices;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
     const float cover = coverOf(corners[1] - corners[0], corners[2] - corners[0], bounds.intersection(visibleArea()));
     (blended ? totals_.blendedCover : totals_.opaqueCover) += cover / (windowSize_.x * windowSize_.y);
@@ -681,9 +712,36 @@ Renderer::Sampling Renderer::samplingOf(const Texture& texture, const std::array
                                          isWhole(uv.origin * texture.texels))) {
         return Sampling::Exact;
     }
-    const bool small =
-        texels.x > kLargestFullSizeStep * glm::length(across) || texels.y > kLargestFullSizeStep * glm::length(up);
+    const bool small = texelsPerPixel(texture, corners, uv) > kLargestFullSizeStep;
     return texture.hasSmallerLevels && small ? Sampling::Shrunken : Sampling::Smooth;
+}
+
+float Renderer::texelsPerPixel(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) const {
+    const Vec2 pixelsPerPoint = this->pixelsPerPoint();
+    const Vec2 sides{glm::length((corners[1] - corners[0]) * pixelsPerPoint),
+                     glm::length((corners[2] - corners[0]) * pixelsPerPoint)};
+    const Vec2 texels = glm::abs(uv.size) * texture.texels;
+    return std::max(texels.x / sides.x, texels.y / sides.y);
+}
+
+// Filtering from two levels costs a software rasterizer half as much again as filtering from one, and a picture drawn
+// that small is most often drawn at one size, as a figure on the map is. Where its levels could not be made, the copy
+// keeps it from being filtered from its full size alone. Making a copy takes a few milliseconds, so a frame makes one.
+const Texture& Renderer::drawnFrom(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) {
+    if (!texture.mipmapped || texture.handle == 0) return texture;
+    const float spanned = texelsPerPixel(texture, corners, uv);
+    if (!(spanned > kLargestFullSizeStep)) return texture;
+    const auto found = smallCopies_.find(&texture);
+    if (found == smallCopies_.end()) {
+        if (std::exchange(smallCopyMade_, true)) return texture;
+        smallCopies_.emplace(&texture, makeSmallCopy(texture, kSmallCopyTexelsPerPixel / spanned));
+        return drawnFrom(texture, corners, uv);
+    }
+    const Texture* copy = found->second.get();
+    if (copy->handle == 0) return texture;
+    const float copySpanned = texelsPerPixel(*copy, corners, uv);
+    const bool fits = copySpanned >= kLeastSmallCopyTexelsPerPixel && copySpanned <= kLargestSmallCopyTexelsPerPixel;
+    return fits ? *copy : texture;
 }
 
 // Order matters only where quads overlap, so a quad may join an earlier batch of its texture, blending and sampling

@@ -190,6 +190,14 @@ private:
     void appendCorners(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Paint& paint,
                        bool blended);
     Sampling samplingOf(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) const;
+    /// Of the quad's part of the texture, how many texels a pixel spans along the side where it spans most.
+    float texelsPerPixel(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) const;
+    /// The texture, or its small copy where the quad is drawn small enough for it. The first such quad makes the copy,
+    /// unless this frame has made one.
+    const Texture& drawnFrom(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv);
+    /// Of the texture's image, shrunk by `scale`. Not uploaded if the image does not decode.
+    std::unique_ptr<Texture> makeSmallCopy(const Texture& texture, float scale);
+    void releaseSmallCopy(const Texture& texture);
     Batch& batchFor(const Texture& texture, const Look& look, const Rect& bounds);
     /// Draws what waits, in order.
     void flush();
@@ -259,6 +267,9 @@ private:
     Observer observer_;
     std::unordered_map<const void*, std::unique_ptr<KeptPicture>> pictures_;
     std::vector<std::unique_ptr<Prefetch>> prefetches_;
+    /// By the texture that they copy.
+    std::unordered_map<const Texture*, std::unique_ptr<Texture>> smallCopies_;
+    bool smallCopyMade_ = false;  ///< in this frame
     /// Where GL's work goes instead of to GL, while it is set.
     Recording* recording_ = nullptr;
     /// Counts the textures let go, whose names GL may give to others.
