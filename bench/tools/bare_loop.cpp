@@ -12,6 +12,8 @@
 namespace velor {
 namespace {
 
+constexpr int kFramesBeforeTheFrameCopied = 30;
+
 struct DrawCall {
     Renderer::DrawState state;
     std::vector<Renderer::Vertex> vertices;
@@ -51,6 +53,8 @@ double median(std::vector<double> values) {
 }  // namespace
 
 void raceBareLoop(benchmark::State& state, Renderer& renderer, const std::function<void()>& drawFrame) {
+    // The first frames draw the pictures that later frames only show, and make what the renderer makes once.
+    for (int i = 0; i < kFramesBeforeTheFrameCopied; ++i) secondsToFinish(drawFrame);
     std::vector<DrawCall> calls;
     renderer.setObserver([&](const Renderer::DrawState& state, const auto& vertices) {
         calls.push_back({state, vertices});
