@@ -53,7 +53,8 @@ double median(std::vector<double> values) {
 }  // namespace
 
 void raceBareLoop(benchmark::State& state, Renderer& renderer, const std::function<void()>& drawFrame) {
-    // The first frames draw the pictures that later frames only show, and make what the renderer makes once.
+    // The first frames draw into the pictures that later frames only show, and make the small copies of the pictures
+    // drawn small, one a frame.
     for (int i = 0; i < kFramesBeforeTheFrameCopied; ++i) secondsToFinish(drawFrame);
     std::vector<DrawCall> calls;
     renderer.setObserver([&](const Renderer::DrawState& state, const auto& vertices) {

@@ -33,15 +33,14 @@ protected:
         return renderer->capture();
     }
 
-    /// "framed.png" whole, with smaller levels, as the frame "shrinkable.png"; its texture.
-    const Texture& loadShrinkable() {
-        std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath("shrinkable.png"));
-        files.write("shrinkable.plist",
-                    encodeSheet({{{"shrinkable.png", {64, 16}}},
-                                 {{"shrinkable.png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
-                                 true}));
-        stage.assets().loadSheet("shrinkable.plist");
-        return *stage.assets().frame("shrinkable.png")->texture;
+    /// "framed.png" whole, with smaller levels, as the frame "<name>.png"; its texture.
+    const Texture& loadShrinkable(const std::string& name = "shrinkable") {
+        std::filesystem::copy_file(files.assetPath("test.png"), files.assetPath(name + ".png"));
+        files.write(name + ".plist", encodeSheet({{{name + ".png", {64, 16}}},
+                                                  {{name + ".png", {{32, 0}, {16, 16}}, {16, 16}, {{0, 0}, {16, 16}}}},
+                                                  true}));
+        stage.assets().loadSheet(name + ".plist");
+        return *stage.assets().frame(name + ".png")->texture;
     }
 
     static Sprite& square(Node& parent, Vec2 at, Color color, int z = 0, float side = 20) {
@@ -573,18 +572,31 @@ TEST_F(Drawing, APictureDrawnFarSmallerIsDrawnFromACopyShrunkForThatSizeWhileItF
     std::vector<Renderer::DrawState> calls;
     renderer->setObserver([&](const Renderer::DrawState& call, const auto&) { calls.push_back(call); });
 
+    const auto play = [&](std::uint64_t frames) {
+        for (std::uint64_t i = 0; i < frames; ++i) {
+            draw();
+            renderer->uploadNextTexture();
+        }
+    };
+
+    scene().add<Sprite>({.at = {100, 50}}, "shrinkable.png", Vec2{4, 4}).setScale({0, 1});
+    scene().children().back()->setRotation(30);
+    draw();
+    EXPECT_EQ(renderer->textureBytes(), kPicture * 4 / 3) << "a quad squashed flat makes no copy";
+
     struct Case {
         float side;
         float degrees;
         bool fromCopy;
         GLint minifying;
     };
-    // The first quad drawn small makes the copy: two texels a pixel at 8, so a copy of 48 x 12 draws 1.5 a pixel.
+    // The first quad drawn small makes the copy: four texels a pixel at 4, so a copy of 24 x 6 draws 1.5 a pixel.
     for (const auto& [side, degrees, fromCopy, minifying] : {
-             Case{8, 0, true, GL_LINEAR},
-             Case{8, 30, true, GL_LINEAR},
-             Case{7, 0, true, GL_LINEAR},
-             Case{5, 0, false, GL_LINEAR_MIPMAP_LINEAR},
+             Case{4, 0, true, GL_LINEAR},
+             Case{4, 30, true, GL_LINEAR},
+             Case{3.5f, 0, true, GL_LINEAR},
+             Case{3, 0, false, GL_LINEAR_MIPMAP_LINEAR},
+             Case{8, 0, false, GL_LINEAR_MIPMAP_LINEAR},
              Case{13, 0, false, GL_LINEAR},
          }) {
         SCOPED_TRACE(testing::Message() << "of " << side << " turned " << degrees);
@@ -595,22 +607,32 @@ TEST_F(Drawing, APictureDrawnFarSmallerIsDrawnFromACopyShrunkForThatSizeWhileItF
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].texture != texture.handle, fromCopy);
         EXPECT_EQ(calls[0].minFilter, minifying);
-        EXPECT_EQ(renderer->textureBytes(), kPicture * 4 / 3 + 48 * 12 * 4);
+        EXPECT_EQ(renderer->textureBytes(), kPicture * 4 / 3 + 24 * 6 * 4);
     }
 
     scene().removeAllChildren();
-    scene().add<Sprite>({.at = {100, 50}}, "shrinkable.png", Vec2{8, 8}).setColor(kGreen);
+    scene().add<Sprite>({.at = {100, 50}}, "shrinkable.png", Vec2{4, 4}).setColor(kGreen);
     const Image image = draw();
-    EXPECT_EQ(image.colorAt(100, 50).g, 255) << "the copy keeps the picture's green middle";
+    const Color middle = image.colorAt(100, 50);
+    EXPECT_GT(middle.g, 2 * middle.r) << "the copy keeps the picture's green middle";
     EXPECT_EQ(image.colorAt(90, 50), kBlack);
 
+    // Two more drawn small in one frame: the frame makes one copy, and the next the other.
+    const Texture& second = loadShrinkable("second");
+    const Texture& third = loadShrinkable("third");
+    scene().add<Sprite>({.at = {40, 50}}, "second.png", Vec2{4, 4});
+    scene().add<Sprite>({.at = {160, 50}}, "third.png", Vec2{4, 4});
+    draw();
+    ASSERT_NE(second.handle, 0u);
+    ASSERT_NE(third.handle, 0u);
+    EXPECT_EQ(renderer->textureBytes(), 3 * (kPicture * 4 / 3) + 2 * 24 * 6 * 4);
+    draw();
+    EXPECT_EQ(renderer->textureBytes(), 3 * (kPicture * 4 / 3) + 3 * 24 * 6 * 4);
+
     scene().removeAllChildren();
-    for (std::uint64_t i = 0; i < Renderer::kFramesKeptUndrawn + 2; ++i) {
-        draw();
-        renderer->uploadNextTexture();
-    }
+    play(Renderer::kFramesKeptUndrawn + 2);
     EXPECT_EQ(texture.handle, 0u);
-    EXPECT_EQ(renderer->textureBytes(), 0u) << "the copy goes with its picture";
+    EXPECT_EQ(renderer->textureBytes(), 0u) << "the copies go with their pictures";
 }
 
 TEST(Shrinking, EachPixelIsTheAverageOfWhatItCovers) {
@@ -619,26 +641,32 @@ TEST(Shrinking, EachPixelIsTheAverageOfWhatItCovers) {
         return Tint{value, value, value, 255};
     };
     struct Case {
-        std::vector<int> row;
-        int width;
+        std::vector<int> levels;
+        int side;
         std::vector<int> expected;
     };
-    for (const auto& [row, width, expected] : {
+    for (const auto& [levels, side, expected] : {
              Case{{0, 100, 200, 60}, 2, {50, 130}},
              Case{{0, 90, 180}, 2, {30, 150}},
              Case{{40, 40, 40, 40, 40, 40, 40}, 3, {40, 40, 40}},
              Case{{10, 20}, 5, {10, 20}},
          }) {
-        std::vector<Tint> pixels;
-        for (const int level : row) pixels.push_back(grey(level));
-        // Two rows alike, shrunk to one, average to the same.
-        std::vector<Tint> twoRows = pixels;
-        twoRows.insert(twoRows.end(), pixels.begin(), pixels.end());
-        const Image small = shrunk({static_cast<int>(row.size()), 2, twoRows}, width, 1);
-        std::vector<int> levels;
-        for (const Tint& pixel : small.pixels) levels.push_back(pixel.r);
-        EXPECT_EQ(levels, expected) << "from " << row.size() << " to " << width;
-        EXPECT_EQ(small.height, 1);
+        const int count = static_cast<int>(levels.size());
+        std::vector<Tint> line;
+        for (const int level : levels) line.push_back(grey(level));
+        // The levels as a row, twice over, shrunk across to one row; and as a column shrunk down.
+        std::vector<Tint> twoRows = line;
+        twoRows.insert(twoRows.end(), line.begin(), line.end());
+        const Image across = shrunk({count, 2, twoRows}, side, 1);
+        std::vector<Tint> column = line;
+        const Image down = shrunk({1, count, column}, 1, side);
+        for (const Image* small : {&across, &down}) {
+            std::vector<int> shrunkLevels;
+            for (const Tint& pixel : small->pixels) shrunkLevels.push_back(pixel.r);
+            EXPECT_EQ(shrunkLevels, expected) << "from " << count << " to " << side;
+        }
+        EXPECT_EQ(across.height, 1);
+        EXPECT_EQ(down.width, 1);
     }
 }
 

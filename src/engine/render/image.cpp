@@ -61,29 +61,29 @@ Image shrunk(PixelView image, int width, int height) {
     height = std::clamp(height, 1, std::max(image.height, 1));
     const std::vector<Span> columns = spansOf(image.width, width);
     const std::vector<Span> rows = spansOf(image.height, height);
-    // Rows first, into sums that keep their fractions until the columns are done.
-    std::vector<Sum> across(static_cast<std::size_t>(image.height) * width);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Span& span = columns[static_cast<std::size_t>(x)];
-            Sum& sum = across[static_cast<std::size_t>(y) * width + x];
-            for (std::size_t i = 0; i < span.weights.size(); ++i) {
-                addWeighted(sum, image.pixels[static_cast<std::size_t>(y) * image.width + span.first + i],
-                            span.weights[i]);
-            }
-        }
-    }
+    // A row of the image shrunk across, then the rows that a row of the result covers added up; the sums keep their
+    // fractions until then.
+    std::vector<Sum> across(static_cast<std::size_t>(width));
+    std::vector<Sum> down(static_cast<std::size_t>(width));
     Image result{width, height, std::vector<Tint>(static_cast<std::size_t>(width) * height)};
     for (int y = 0; y < height; ++y) {
-        const Span& span = rows[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x) {
-            Sum sum{};
-            for (std::size_t i = 0; i < span.weights.size(); ++i) {
-                const Sum& part = across[(span.first + i) * width + x];
-                for (std::size_t channel = 0; channel < sum.size(); ++channel)
-                    sum[channel] += span.weights[i] * part[channel];
+        const Span& rowSpan = rows[static_cast<std::size_t>(y)];
+        std::ranges::fill(down, Sum{});
+        for (std::size_t row = 0; row < rowSpan.weights.size(); ++row) {
+            const Tint* source = &image.pixels[(rowSpan.first + row) * static_cast<std::size_t>(image.width)];
+            for (int x = 0; x < width; ++x) {
+                const Span& columnSpan = columns[static_cast<std::size_t>(x)];
+                Sum& sum = across[static_cast<std::size_t>(x)] = Sum{};
+                for (std::size_t i = 0; i < columnSpan.weights.size(); ++i) {
+                    addWeighted(sum, source[columnSpan.first + i], columnSpan.weights[i]);
+                }
+                for (std::size_t channel = 0; channel < sum.size(); ++channel) {
+                    down[static_cast<std::size_t>(x)][channel] += rowSpan.weights[row] * sum[channel];
+                }
             }
-            result.pixels[static_cast<std::size_t>(y) * width + x] = rounded(sum);
+        }
+        for (int x = 0; x < width; ++x) {
+            result.pixels[static_cast<std::size_t>(y) * width + x] = rounded(down[static_cast<std::size_t>(x)]);
         }
     }
     return result;

@@ -730,7 +730,8 @@ float Renderer::texelsPerPixel(const Texture& texture, const std::array<Vec2, 4>
 const Texture& Renderer::drawnFrom(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv) {
     if (!texture.mipmapped || texture.handle == 0) return texture;
     const float spanned = texelsPerPixel(texture, corners, uv);
-    if (!(spanned > kLargestFullSizeStep)) return texture;
+    // A quad squashed flat spans no pixel, and no copy would fit another.
+    if (!(spanned > kLargestFullSizeStep) || !std::isfinite(spanned)) return texture;
     const auto found = smallCopies_.find(&texture);
     if (found == smallCopies_.end()) {
         if (std::exchange(smallCopyMade_, true)) return texture;
