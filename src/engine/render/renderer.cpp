@@ -147,9 +147,13 @@ bool addSmallerLevels() {
     return glGetError() == GL_NO_ERROR;
 }
 
-/// Textures hold their pixels premultiplied by their alpha, as the blending takes them.
-void premultiply(PixelView image) {
-    for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
+/// Decodes `bytes` and lends their pixels to `use`, premultiplied by their alpha: textures hold them so, as the
+/// blending takes them. False if they do not decode.
+bool lendPremultiplied(std::string_view bytes, const std::function<void(PixelView)>& use) {
+    return lendDecodedImage(bytes, [&](PixelView image) {
+        for (Tint& pixel : image.pixels) pixel = pixel.premultiplied();
+        use(image);
+    });
 }
 
 /// The GL driver frees a texture's pixels to the heap, which keeps them unless asked.
@@ -306,8 +310,7 @@ void Renderer::prefetch(Texture& texture) {
     auto bytes = assets_.files().readAsset(texture.path).value_or("");
     auto decode = [bytes = std::move(bytes)] {
         std::optional<Image> decoded;
-        lendDecodedImage(bytes, [&](PixelView image) {
-            premultiply(image);
+        lendPremultiplied(bytes, [&](PixelView image) {
             decoded = Image{image.width, image.height, {image.pixels.begin(), image.pixels.end()}};
         });
         return decoded;
@@ -345,11 +348,11 @@ void Renderer::upload(Texture& texture) {
     // One on its way is waited for rather than decoded twice.
     if (prefetching(texture)) return uploadPrefetched(true);
     texture.tried = true;
-    const auto premultiplyAndMake = [&](PixelView image) {
-        premultiply(image);
-        make(texture, image);
-    };
-    if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyAndMake)) {
+    decodeHere(texture, [&](PixelView image) { make(texture, image); });
+}
+
+void Renderer::decodeHere(const Texture& texture, const std::function<void(PixelView)>& use) {
+    if (!lendPremultiplied(assets_.files().readAsset(texture.path).value_or(""), use)) {
         assets_.reportMissing("image", texture.path);
     }
 }
@@ -376,14 +379,10 @@ void Renderer::release(Texture& texture) {
 std::unique_ptr<Texture> Renderer::makeSmallCopy(const Texture& texture, float scale) {
     auto copy = std::make_unique<Texture>(Texture{.path = texture.path, .tried = true});
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(texture.texels * scale)), glm::ivec2(1));
-    const auto premultiplyShrinkAndMake = [&](PixelView image) {
-        premultiply(image);
+    decodeHere(texture, [&](PixelView image) {
         Image small = shrunk(image, size.x, size.y);
         make(*copy, {small.width, small.height, small.pixels});
-    };
-    if (!lendDecodedImage(assets_.files().readAsset(texture.path).value_or(""), premultiplyShrinkAndMake)) {
-        assets_.reportMissing("image", texture.path);
-    }
+    });
     return copy;
 }
 
@@ -732,11 +731,10 @@ const Texture& Renderer::drawnFrom(const Texture& texture, const std::array<Vec2
     const float spanned = texelsPerPixel(texture, corners, uv);
     // A quad squashed flat spans no pixel, and no copy would fit another.
     if (!(spanned > kLargestFullSizeStep) || !std::isfinite(spanned)) return texture;
-    const auto found = smallCopies_.find(&texture);
+    auto found = smallCopies_.find(&texture);
     if (found == smallCopies_.end()) {
         if (std::exchange(smallCopyMade_, true)) return texture;
-        smallCopies_.emplace(&texture, makeSmallCopy(texture, kSmallCopyTexelsPerPixel / spanned));
-        return drawnFrom(texture, corners, uv);
+        found = smallCopies_.emplace(&texture, makeSmallCopy(texture, kSmallCopyTexelsPerPixel / spanned)).first;
     }
     const Texture* copy = found->second.get();
     if (copy->handle == 0) return texture;

@@ -157,6 +157,8 @@ private:
     /// Uploads it if need be, and notes that this frame draws it. False if it cannot be drawn.
     bool use(Texture& texture);
     void upload(Texture& texture);
+    /// Reads the texture's file and lends its pixels, premultiplied, to `use`; reports it if it does not decode.
+    void decodeHere(const Texture& texture, const std::function<void(PixelView)>& use);
     void release(Texture& texture);
     void releaseUndrawn();
     /// Makes the GL texture of a decoded image whose pixels are premultiplied.
