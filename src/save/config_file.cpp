@@ -117,8 +117,11 @@ SaveForm defaultConfigFile() {
     PlayerClass player;
     player.musicOn = player.effectsOn = true;
     player.firstGame = false;
-    // Until told otherwise, auto-play keeps what it wins: gear with options, gold and potions.
+    // Until told otherwise, auto-play keeps what it wins (gear with options, gold and potions), and when the potions
+    // run out or the bag is full it goes to town, sells the ordinary gear, buys potions and comes back to the same
+    // spot.
     player.autoOption1 = player.autoOption4 = player.autoOption5 = true;
+    player.autoOption2 = player.autoOption3 = player.autoOption6 = true;
     player.autoC1 = player.autoC2 = 3;
     player.autoB1 = player.autoB2 = 50;
     player.autoRange = 150;

@@ -165,6 +165,8 @@ public:
     bool minimapShown() const { return static_cast<bool>(minimapLayer_); }
     /// Moves the actor's marker after it.
     void updateMarker(MonterObject& actor) const;
+    /// Slides each name whose marker lies in `visible`, a part of the layer, until the whole name lies there.
+    void keepMinimapNamesIn(const Rect& visible) const;
 
 private:
     void clear();

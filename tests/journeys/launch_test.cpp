@@ -159,6 +159,9 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
     for (const char* warning : {"[1/3]", "[2/3]", "[3/3]"}) {
         press(Text::Delete);
         EXPECT_TRUE(driver.sees(warning));
+        press(Text::Delete);  // The notice takes every touch until it is closed.
+        EXPECT_TRUE(driver.sees(warning));
+        press(Text::Close);
     }
     press(Text::Delete);
     press(Text::Delete);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/ids/texts.h"
 #include "core/widgets/popup.h"
 #include "drive/survey.h"
 #include "scene/input/input_locks.h"
@@ -65,21 +66,44 @@ INSTANTIATE_TEST_SUITE_P(Every, OneWindow, testing::ValuesIn(everyWindow().begin
 class WindowCover : public WorldJourney {
 protected:
     WindowCover() : WorldJourney({.size = {1024, 768}}) {}
+
+    /// Where a skill of the open skill tree lies, in design points.
+    Vec2 skillCell() {
+        const std::vector<Sight> sights = survey(*scene().child(WindowTag::SkillTree));
+        const auto icon = std::ranges::find_if(sights, [](const Sight& s) { return s.name.starts_with("skillicon"); });
+        EXPECT_NE(icon, sights.end());
+        return icon == sights.end() ? Vec2{0, 0} : driver.toDesign(icon->box.centre());
+    }
 };
 
 TEST_F(WindowCover, TheSkillTreeTakesNoTouchThroughTheBag) {
     ASSERT_TRUE(start(HeroClass::Knight, 100));
     ASSERT_TRUE(play("tap @btoption3.png"));
-    const std::vector<Sight> sights = survey(*scene().child(WindowTag::SkillTree));
-    const auto icon = std::ranges::find_if(sights, [](const Sight& s) { return s.name.starts_with("skillicon"); });
-    ASSERT_NE(icon, sights.end());
-    const Vec2 cell = driver.toDesign(icon->box.centre());
+    const Vec2 cell = skillCell();
     ASSERT_TRUE(play("tap @btoption2.png"));
     ASSERT_TRUE(isOpen(WindowTag::SkillTree));
 
     driver.tap(cell);
     EXPECT_FALSE(scene().windows().find<SkillView>());
     scene().actionDelegate(Action::Bag, BagChoice::Close);
+    driver.tap(cell);
+    EXPECT_TRUE(scene().windows().find<SkillView>());
+}
+
+TEST_F(WindowCover, ADialogTakesEveryTouchUntilItIsAnswered) {
+    ASSERT_TRUE(start(HeroClass::Knight, 100));
+    ASSERT_TRUE(play("tap @btoption3.png"));
+    const Vec2 cell = skillCell();
+    const MonterObject& hero = *scene().world().map.heroActor;
+
+    scene().viewDialog({.text = "Learn it?", .confirm = true});
+    driver.wait(0.5f);
+    for (const Vec2 behind : {cell, Vec2{700, 150}}) driver.tap(behind);
+    EXPECT_FALSE(scene().windows().find<SkillView>());
+    EXPECT_FALSE(hero.moving);
+
+    ASSERT_TRUE(driver.tap(game().getText(Text::Close)));
+    driver.wait(1);
     driver.tap(cell);
     EXPECT_TRUE(scene().windows().find<SkillView>());
 }

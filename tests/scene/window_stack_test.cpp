@@ -79,6 +79,17 @@ TEST_F(Windows, EveryWindowClosesByItsOwnCode) {
     }
 }
 
+TEST_F(Windows, AWindowThatTheTableDoesNotNameComesAsAPlainOne) {
+    constexpr auto kUnnamed = static_cast<WindowTag>(4242);
+    open(Hero);
+    ASSERT_TRUE(open(kUnnamed));
+    EXPECT_THAT(windows().openViews(), ElementsAre(Hero));
+    EXPECT_EQ(scene().child(kUnnamed)->z(), kWindowZ);
+    windows().close(kUnnamed);
+    EXPECT_FALSE(isOpen(kUnnamed));
+    EXPECT_TRUE(isOpen(Hero));
+}
+
 TEST_F(Windows, AnOpenerThatRefusesLeavesNoLockBehind) {
     open(Hero);
     open(ExtraButtons);

@@ -266,5 +266,27 @@ TEST_F(EverydayWindows, TheMinimapFollowsTheHeroAndGoesWithTheMap) {
     EXPECT_TRUE(worldAnswers());
 }
 
+TEST_F(EverydayWindows, TheMinimapShowsWholeTheNamesOfTheMarkersInView) {
+    constexpr Rect kViewport{{100, 70}, {600, 400}};
+    ASSERT_TRUE(start());
+    for (const int town : {mapid::kMainTown, mapid::kForestTown, mapid::kSoulTown, mapid::kRevivalTown}) {
+        scene().world().goTo(town);
+        MapClass& map = scene().world().map;
+        for (const float across : {0.05f, 0.95f}) {
+            map.heroActor->teleport({map.size().x * across, map.centre().y});
+            ASSERT_TRUE(play("wait 0.2\ntap @btsmallmap.png\nwait 0.2"));
+            for (const std::vector<MapObject*>* named : {&map.npcs, &map.portals}) {
+                for (const MapObject* object : *named) {
+                    const Node& name = *object->miniLabel;
+                    const Rect box{name.toWindow({0, 0}), name.toWindow(name.size()) - name.toWindow({0, 0})};
+                    if (!kViewport.contains(object->miniIcon->toWindow(object->miniIcon->size() / 2.0f))) continue;
+                    EXPECT_TRUE(kViewport.contains(box)) << object->title << " on map " << town << " at " << across;
+                }
+            }
+            ASSERT_TRUE(play("tap @close.png"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velor

@@ -66,6 +66,8 @@ bool Popup::hides(Vec2 inWindow) const {
 }
 
 TouchClaim Popup::claimTouch(const Touch& touch) {
+    // Over its mask a dialog takes every touch until it is answered: its own buttons have been asked already.
+    if (masked_) return TouchClaim::Swallow;
     return frameCovers(touch.location) ? TouchClaim::Cover : TouchClaim::None;
 }
 
@@ -121,6 +123,7 @@ void Popup::popIn(float restScale) {
 
 Sprite& Popup::popIn(std::string_view frameName, Vec2 restScale) {
     setWindow("bgmask.png", kDesignSize, kDesignCentre);
+    masked_ = true;
     setOpacity(0);
     run(act::fadeTo(kMaskSeconds, 255));
 

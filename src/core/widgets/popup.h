@@ -38,7 +38,7 @@ public:
     virtual void setEnable(bool enabled);
     /// Whether its frame, or that of a popup inside it, lies over that point of the window.
     bool hides(Vec2 inWindow) const;
-    /// No button or list takes a touch through a frame.
+    /// No button or list takes a touch through a frame, nor anything below a dialog's mask.
     TouchClaim claimTouch(const Touch& touch) override;
 
 protected:
@@ -63,7 +63,8 @@ protected:
     void setWidePanel();
     /// The dark pane, 600 x 350, in the middle of the screen, with a title bar and the cross in it.
     void setWideDialog(Wording title, Callback closePressed);
-    /// The small frame of dialogs over a mask that dims the screen. It springs up from below to `restScale`.
+    /// The small frame of dialogs over a mask that dims the screen and takes every touch. It springs up from below to
+    /// `restScale`.
     void popIn(float restScale);
     /// The same with another frame, which it gives back.
     Sprite& popIn(std::string_view frameName, Vec2 restScale);
@@ -117,6 +118,7 @@ private:
     GameplayDelegate& game_;
     PlayerClass& player_;
     Node* body_ = this;
+    bool masked_ = false;  ///< It dims the screen behind a dialog.
     Watch<Menu> menu_;
 };
 

@@ -31,7 +31,7 @@ bool givesWay(WindowTag tag, CloseMode mode) {
 WindowStack::WindowStack(city& scene) : scene_(scene), owner_(scene) {}
 
 bool WindowStack::prepare(WindowTag tag) {
-    const WindowRule& rule = ruleOf(tag);
+    const WindowRule rule = ruleOf(tag);
     if (scene_.hasLeft() || (rule.has(WindowRule::Kept) && isOpen(tag))) return false;
     if (rule.closes) removeHeroForm(*rule.closes);
     remove(tag);
@@ -42,7 +42,7 @@ bool WindowStack::prepare(WindowTag tag) {
 
 bool WindowStack::attach(WindowTag tag, std::shared_ptr<Node> window) {
     if (scene_.hasLeft()) return false;
-    const WindowRule& rule = ruleOf(tag);
+    const WindowRule rule = ruleOf(tag);
     if (rule.has(WindowRule::Scaled)) window->setScaleY(scene_.player().uiScale);
     if (rule.has(WindowRule::Stacked)) openViews_.push_back(tag);
     if (rule.has(WindowRule::MutesChat)) scene_.chat().setEnable(false);

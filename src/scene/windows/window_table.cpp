@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 namespace velor {
 namespace {
@@ -89,10 +88,10 @@ std::span<const WindowRule> windowRules() {
     return kRules;
 }
 
-const WindowRule& ruleOf(WindowTag tag) {
+WindowRule ruleOf(WindowTag tag) {
     const auto rule = std::ranges::find(kRules, tag, &WindowRule::tag);
-    assert(rule != kRules.end());
-    return *rule;
+    // A window that the table does not name comes as a plain one, which neither closes nor locks anything.
+    return rule != kRules.end() ? *rule : WindowRule{tag, kWindowZ, std::nullopt, std::nullopt, 0};
 }
 
 }  // namespace velor

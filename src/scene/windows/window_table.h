@@ -32,7 +32,7 @@ inline constexpr int kWindowZ = 500;
 inline constexpr int kFrontWindowZ = 505;
 
 std::span<const WindowRule> windowRules();
-const WindowRule& ruleOf(WindowTag tag);
+WindowRule ruleOf(WindowTag tag);
 
 /// The bag and the skill tree share the screen with a window on the left.
 constexpr bool standsOnTheRight(WindowTag tag) {

@@ -37,6 +37,7 @@ SmallMapView::SmallMapView(ActionDelegate& owner, MapClass& map)
     scrollMax_ = truncated(shrunk / 2.0f);
     scrollMin_ = truncated(kViewport - shrunk / 2.0f);
     miniRoot_->setPosition(glm::max(glm::min(centredOnHero(), scrollMax_), scrollMin_));
+    keepNamesInView();
 }
 
 void SmallMapView::update() {
@@ -44,6 +45,12 @@ void SmallMapView::update() {
     const Vec2 wanted = centredOnHero();
     if (scrollMin_.x < wanted.x && wanted.x < scrollMax_.x) miniRoot_->setX(wanted.x);
     if (scrollMin_.y < wanted.y && wanted.y < scrollMax_.y) miniRoot_->setY(wanted.y);
+    keepNamesInView();
+}
+
+/// A name at the edge of the viewport slides in, rather than being cut, while its marker shows.
+void SmallMapView::keepNamesInView() const {
+    map_.keepMinimapNamesIn({miniRoot_->size() / 2.0f - miniRoot_->position(), kViewport});
 }
 
 /// The map layer marks things for as long as the shrunk map has a parent.

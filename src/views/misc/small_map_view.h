@@ -20,6 +20,7 @@ private:
     void onRemoved() override;
     /// Where the shrunk map would have the hero in the middle of the viewport.
     Vec2 centredOnHero() const;
+    void keepNamesInView() const;
 
     MapClass& map_;
     float mapScale_;

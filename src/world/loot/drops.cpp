@@ -47,6 +47,13 @@ Color colourOf(const ItemObject& item, const ItemObjectOpen& definition) {
     return level == item_level::kFine ? kFine : level == item_level::kSocketed ? color::kMagenta : color::kWhite;
 }
 
+/// Where a resting drop's name lies on the map.
+Rect nameOnMap(const Sprite& sprite, const Label& name, Vec2 spot) {
+    const Rect inSprite = name.boundingBox();
+    const Rect resting = Rect::around(spot, sprite.size() * kRestScale);
+    return {resting.origin + inSprite.origin * kRestScale, inSprite.size * kRestScale};
+}
+
 /// Two hops, a high one and a low one.
 void getItemEff(const Drops::Drop& drop) {
     const auto hops = [](auto actTo) {
@@ -84,11 +91,25 @@ void Drops::addItemToMap(ItemPtr item, Vec2 position) {
     const Vec2 spot = scatter(position, kScatter, world_.random);
     auto& sprite = world_.map.root->add<Sprite>({.at = spot, .z = depthAt(spot.y)},
                                                 formatText("itemicon%d.png", definition->icon));
-    sprite.add<Label>(
+    auto& name = sprite.add<Label>(
         {.at = {sprite.size().x / 2, sprite.size().y + 10}, .scale = 0.8f, .color = colourOf(*item, *definition)},
         font::kText, captionOf(world_, *item, *definition));
-    drops_.push_back({std::move(item), share(sprite), spot});
+    liftClear(sprite, name, spot);
+    drops_.push_back({std::move(item), share(sprite), &name, spot});
     getItemEff(drops_.back());
+}
+
+void Drops::liftClear(const Sprite& sprite, Label& name, Vec2 spot) const {
+    constexpr float kGap = 2;
+    for (std::size_t tries = 0; tries <= drops_.size(); ++tries) {
+        const Rect mine = nameOnMap(sprite, name, spot);
+        const auto blocker = std::ranges::find_if(drops_, [&](const Drop& other) {
+            return nameOnMap(*other.sprite, *other.name, other.spot).intersects(mine);
+        });
+        if (blocker == drops_.end()) return;
+        const Rect theirs = nameOnMap(*blocker->sprite, *blocker->name, blocker->spot);
+        name.setY(name.position().y + (theirs.top() - mine.bottom()) / kRestScale + kGap);
+    }
 }
 
 void Drops::updateSecondItem() {

@@ -9,6 +9,7 @@
 
 namespace velor {
 
+class Label;
 class Sprite;
 class World;
 
@@ -20,7 +21,8 @@ public:
     struct Drop {
         ItemPtr item;
         std::shared_ptr<Sprite> sprite;
-        Vec2 spot{0, 0};  ///< Where it comes to rest after a bounce.
+        Label* name = nullptr;  ///< The sprite's child, which goes with it.
+        Vec2 spot{0, 0};        ///< Where it comes to rest after a bounce.
     };
 
     explicit Drops(World& world) : world_(world) {}
@@ -38,6 +40,8 @@ public:
     const std::vector<Drop>& all() const { return drops_; }
 
 private:
+    /// Raises a new drop's name above the names that it would cover.
+    void liftClear(const Sprite& sprite, Label& name, Vec2 spot) const;
     void remove(std::size_t index);
     void armTimer();
 

@@ -10,6 +10,12 @@ namespace {
 
 constexpr float kLabelLift = 15;
 
+/// How far to move a span of [low, high] so that it lies within [least, most]; a longer span starts at `least`.
+float intoRange(float low, float high, float least, float most) {
+    if (low < least || high - low >= most - least) return least - low;
+    return std::min(0.0f, most - high);
+}
+
 /// Names a marker at `lift` above it or, where another name is in the way, at the nearest free place.
 Label& addName(Node& layer, Vec2 marker, float lift, std::string_view name) {
     Label& label = layer.add<Label>({.z = 1, .scale = 0.5f}, font::kText, name);
@@ -42,6 +48,22 @@ void MapClass::updateMarker(MonterObject& actor) const {
     if (Sprite* icon = actor.miniIcon.get()) icon->setPosition(actor.position() * minimapScale_);
 }
 
+void MapClass::keepMinimapNamesIn(const Rect& visible) const {
+    for (const std::vector<MapObject*>* named : {&npcs, &portals}) {
+        for (MapObject* object : *named) {
+            Node* name = object->miniLabel.get();
+            const Node* icon = object->miniIcon.get();
+            if (!name || !icon) continue;
+            name->setPosition(object->miniLabelHome);
+            if (!visible.contains(icon->position())) continue;
+            const Rect box = name->boundingBox();
+            name->setPosition(object->miniLabelHome +
+                              Vec2{intoRange(box.left(), box.right(), visible.left(), visible.right()),
+                                   intoRange(box.bottom(), box.top(), visible.bottom(), visible.top())});
+        }
+    }
+}
+
 void MapClass::mark(MonterObject& actor) {
     actor.miniIcon.remove();
     if (!minimapLayer_) return;
@@ -58,6 +80,7 @@ void MapClass::markPortal(MapObject& portal) {
     portal.miniIcon = minimapLayer_->add<Sprite>({.at = at}, "mvmapsmallicon5.png");
     portal.miniLabel = addName(*minimapLayer_, at, -kLabelLift, portal.title);
     portal.miniLabel->setColor(MapObject::kPortalColor);
+    portal.miniLabelHome = portal.miniLabel->position();
 }
 
 void MapClass::markNpc(MapObject& npc) {
@@ -65,6 +88,7 @@ void MapClass::markNpc(MapObject& npc) {
     const Vec2 at = npc.position() * minimapScale_;
     npc.miniIcon = minimapLayer_->add<Sprite>({.at = at}, "mvmapsmallicon4.png");
     npc.miniLabel = addName(*minimapLayer_, at, kLabelLift, npc.title);
+    npc.miniLabelHome = npc.miniLabel->position();
 }
 
 }  // namespace velor

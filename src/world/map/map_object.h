@@ -18,6 +18,7 @@ public:
     Watch<> questMark;  ///< Over an NPC whom a quest waits for.
     Watch<> miniIcon;
     Watch<> miniLabel;
+    Vec2 miniLabelHome{0, 0};  ///< Where its name stands on the minimap while the whole of it is in view.
 };
 
 }  // namespace velor

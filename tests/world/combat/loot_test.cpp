@@ -4,6 +4,7 @@
 
 #include "core/ids/items.h"
 #include "core/widgets/rune_class.h"
+#include "engine/nodes/label.h"
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "support/sample_player.h"
@@ -146,6 +147,25 @@ TEST_F(Loot, AFingerPicksUpASmallDropAlthoughTheHeroSetsOffUnderIt) {
     driver.wait(1);
     driver.hold({500, 240}, 0.15f);
     EXPECT_THAT(stacksOf(kRiskyStone), testing::ElementsAre(1));
+}
+
+TEST_F(Loot, DropsOnOneSpotShowTheirNamesApart) {
+    frames(1);
+    dice.fixed = kPlainDraw;  // No scatter.
+    for (const int itemId : {kRiskyStone, kStarterSword, kRiskyStone})
+        world().drops.addItemToMap(loose(itemId), {300, 300});
+    driver.wait(1);
+    std::vector<Rect> names;
+    for (const Drops::Drop& drop : world().drops.all()) {
+        const auto& name = dynamic_cast<const Label&>(*drop.sprite->children().at(0));
+        names.push_back({name.toWindow({0, 0}), name.toWindow(name.size()) - name.toWindow({0, 0})});
+    }
+    ASSERT_EQ(names.size(), 3u);
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            EXPECT_FALSE(names[one].intersects(names[other])) << one << " " << other;
+        }
+    }
 }
 
 TEST_F(Loot, TheOldestDropGoesFirstAndAnEditedItemNeverLands) {
