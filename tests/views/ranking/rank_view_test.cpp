@@ -71,7 +71,7 @@ TEST_F(Leaderboard, TurnsThroughTenPagesOfEachKindAndGivesTheInputBack) {
     ASSERT_TRUE(play("tap \">>\""));
     EXPECT_EQ(requests().size(), 10u);
 
-    ASSERT_TRUE(play("tap \"Newest\""));
+    ASSERT_TRUE(play("tap \"New...\""));
     EXPECT_THAT(requests().back().form, HasSubstr("&type=3&page=1&"));
     send("[]");
     driver.tap(kCloseButton);
