@@ -79,6 +79,23 @@ TEST_F(Leaderboard, TurnsThroughTenPagesOfEachKindAndGivesTheInputBack) {
     EXPECT_TRUE(worldAnswers());
 }
 
+// The first two tabs number the rebirth's word, the last reads New... in either language.
+TEST_F(Leaderboard, NamesItsTabsFromTheTextsAndNewInEitherLanguage) {
+    for (const int language : {PlayerClass::kEnglish, PlayerClass::kVietnamese}) {
+        player().languageCode = language;
+        game().saveConfig();
+        ASSERT_TRUE(restart());
+        open();
+        const std::string& rebirth = game().getText(Text::Reset);
+        for (const std::string& tab :
+             {rebirth + " 1", rebirth + " 2", game().getText(Text::Item), std::string("New...")}) {
+            EXPECT_TRUE(driver.sees(tab)) << tab;
+        }
+        send("[]");
+        driver.tap(kCloseButton);
+    }
+}
+
 TEST_F(Leaderboard, KeepsPagesForAnHourEvenOverARestart) {
     open();
     send(pageOf("Early"));
