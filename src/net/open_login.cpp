@@ -118,7 +118,7 @@ void OpenLogin::menuCreateCallback() {
     const bool creates = createCheckbox_->checked();
     if (creates && getPass() != getPass2()) {
         return game().openMessage(
-            player().inLanguage("Hai lần nhập mật khẩu không khớp nhau", "The two passwords do not match"));
+            player().inLanguage("Gõ lại mật khẩu không khớp nhau", "Retype the password does not match"));
     }
     report(account_report::kSignIn, creates ? account_report::kCreate : 0);
 }

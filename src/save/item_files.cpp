@@ -166,9 +166,7 @@ SaveForm writeWornFile(const PlayerClass& player) {
 FileVerdict readWornFile(const SaveForm& file, PlayerClass& player) {
     std::map<ItemKind, int> wornByKind;
     const auto take = [&](const ItemPtr& item, const ItemObjectOpen& definition) -> FileVerdict {
-        if (hasImpossibleSkillBonus(*item, definition.kind))
-            return FileRefusal{.message =
-                                   player.inLanguage("Có trang bị đang mặc không hợp lệ", "A worn item is not valid")};
+        if (hasImpossibleSkillBonus(*item, definition.kind)) return FileRefusal{.message = "[VIT] Không hợp lệ"};
         if (item->itemLocation == Location::WornByHero) {
             ++wornByKind[slotKind(definition.kind)];
             player.wornItems.push_back(item);

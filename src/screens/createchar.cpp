@@ -86,8 +86,7 @@ void createchar::updateUI(HeroClass heroClass) {
 void createchar::createCallback() {
     game_.openSound(sound::kClick);
     if (!isValidHeroName(nameBox_->text())) {
-        game_.openMessage(
-            player_.inLanguage("Tên nhân vật không hợp lệ (5-20 ký tự)", "Not a valid hero name (5-20 characters)"));
+        game_.openMessage("Tên nhân vật không hợp lệ (5-20 ký tự)");
         return;
     }
     if (!createHero(game_, player_, selectedClass_, nameBox_->text())) {

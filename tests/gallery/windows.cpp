@@ -9,6 +9,7 @@
 #include "rules/skill_points.h"
 #include "rules/stats/pet_stats.h"
 #include "scene/windows/hero_windows.h"
+#include "scene/windows/info_popups.h"
 #include "scene/windows/inventory_windows.h"
 #include "scene/windows/misc_windows.h"
 #include "scene/windows/net_windows.h"
@@ -16,6 +17,7 @@
 #include "scene/windows/smith_windows.h"
 #include "views/hero/theluc_view.h"
 #include "views/smith/events/exchanges.h"
+#include "world/loop/prison.h"
 #include "world/world.h"
 
 namespace velor {
@@ -41,6 +43,8 @@ void openSetCard(city& scene) {
 
 constexpr Exhibit kExhibits[] = {
     {"dialog", [](city& s) { s.viewDialog({.text = s.game().getText(Text::ConfirmUpload), .confirm = true}); }},
+    {"prison_notice", [](city& s) { showPrisonNotice(s.world()); }},
+    {"consumables", menuItemEpandCallback},
     {"settings", citySoundCallback},
     {"gift_code_local", cityGiftcodeCallback},
     {"gift_code_online", openGiftcode},
@@ -96,7 +100,8 @@ TEST_P(Gallery, Windows) {
     shoot("windows/pet");
     closeWindows();
 
-    for (const auto& [name, mapId] : {std::pair("battle_table", 40), std::pair("arena_table", 30)}) {
+    for (const auto& [name, mapId] :
+         {std::pair("battle_table", 40), std::pair("clan_war_table", 42), std::pair("arena_table", 30)}) {
         scene().world().goTo(mapId);
         menuTkRankCallback(scene(), false);
         shoot(formatText("windows/%s", name));

@@ -263,9 +263,9 @@ TEST_F(Link, ARestoreThatCannotBeStoredIsTakenBack) {
 
 TEST_F(Link, TheAccountPopupSendsOnlyWhatKeepsTheRules) {
     const std::tuple<const char*, const char*, const char*, const char*> attempts[] = {
-        {"short", "secret1", "secret1", "User name: "},     {"sixteen-letters!", "secret1", "secret1", "User name: "},
-        {"123456", "sec=ret", "sec=ret", "Password: "},     {"ăâê", "123456", "123456", "too easy"},
-        {"player1", "secret1", "secret12", "do not match"},
+        {"short", "secret1", "secret1", "User name: "},       {"sixteen-letters!", "secret1", "secret1", "User name: "},
+        {"123456", "sec=ret", "sec=ret", "Password: "},       {"ăâê", "123456", "123456", "too easy"},
+        {"player1", "secret1", "secret12", "does not match"},
     };
     ASSERT_TRUE(play("tap \"Account\"\nwait 0.5\ntap 302 175"));
     for (const auto& [user, password, again, toast] : attempts) {

@@ -208,7 +208,7 @@ TEST_F(CharacterFiles, RefuseWhatNoHeroCouldWear) {
 
 TEST_F(CharacterFiles, RefuseAnAllSkillsBonusThatCannotBeRolled) {
     ItemObject& sword = *player.wornItems.front();
-    for (const auto& [line, verdict] : {std::pair(7, "accepted"), std::pair(6, "A worn item is not valid")}) {
+    for (const auto& [line, verdict] : {std::pair(7, "accepted"), std::pair(6, "[VIT] Không hợp lệ")}) {
         sword.line(line) = {prop::kAllSkills, 3};
         reseal(sword, *player.currentChar);
         game.saves.saveAll();

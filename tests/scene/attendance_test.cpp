@@ -74,7 +74,8 @@ TEST_F(Attendance, PaysSavesAndThenMakesThePlayerWait) {
 
     driver.clock().set(character().nextAttendanceTime - 125);
     open();
-    ASSERT_TRUE(play("expect \"Attendance: 80\"\nexpect \"Attendance today: 4\"\nexpect \"Next in 2 min 5 s\""));
+    ASSERT_TRUE(
+        play("expect \"Attendance: 80\"\nexpect \"Attendance (day): 4\"\nexpect \"Next to: 2 minutes 5 seconds\""));
     driver.tap(kAttendButton);
     EXPECT_EQ(requests().size(), 1u);
     driver.tap(kCloseButton);
@@ -84,10 +85,10 @@ TEST_F(Attendance, PaysSavesAndThenMakesThePlayerWait) {
     EXPECT_EQ(requests().size(), 2u);
 }
 
-// What the two offers promise is what the grant pays: honour, one point to five, and nothing to destroy.
+// The honour that the two offers promise is what the grant pays: one point to five.
 TEST_F(Attendance, BothOffersPromiseTheHonourThatTheyPay) {
     open();
-    ASSERT_TRUE(play("expect \"Honour: +1 to 5 points\""));
+    ASSERT_TRUE(play("expect \"Honour: +1->5 points\""));
     driver.tap(kCloseButton);
 
     character().merchantMap = 1;
@@ -95,13 +96,47 @@ TEST_F(Attendance, BothOffersPromiseTheHonourThatTheyPay) {
     cityVideoCallback(scene());
     driver.step();
     ASSERT_TRUE(isOpen(WindowTag::VideoOffer));
-    EXPECT_TRUE(driver.sees("Honour: +1 to 5 points"));
-    EXPECT_FALSE(driver.sees("Destroy"));
+    EXPECT_TRUE(driver.sees("Honour: +1->5 points"));
 
     const int before = character().honour;
     attend(R"([{"ok":1,"ca":3,"c":1,"m":0,"s":600}])");
     EXPECT_TRUE(worldAnswers());
     EXPECT_THAT(character().honour - before, testing::AllOf(testing::Ge(1), testing::Le(5)));
+}
+
+// Every line of the window, waiting or not, in either language.
+TEST_F(Attendance, TheWindowTellsTheCountsAndTheWaitInThePlayersLanguage) {
+    struct Case {
+        int language;
+        std::int64_t wait;
+        std::vector<std::string> lines;
+    };
+    const Case cases[]{
+        {PlayerClass::kEnglish,
+         125,
+         {"Attendance: 7", "Attendance (day): 2", "Next to: 2 minutes 5 seconds",
+          "(May not be exact, depends on server time )", "Attendance on the day of 5, 10...confirmation",
+          "Every time definitely receive", "Attend attendance to get 20 coins + 3000 silver?", "Honour: +1->5 points"}},
+        {PlayerClass::kEnglish, 0, {"Can take attendance to receive gifts", "(Depends on checking the server time)"}},
+        {PlayerClass::kVietnamese,
+         1,
+         {"Lượt điểm danh tổng: 7", "Lượt điểm danh trong ngày: 2", "Lần kế tiếp: 0 phút 1 giây",
+          "(Có thể không chính xác phụ thuộc thời gian máy chủ)", "Điểm danh trong ngày mốc 5, 10...xác xuất nhận",
+          "Mỗi lần chắc chắn nhận", "Điểm danh để nhận 20 xu + 3000 bạc?", "Vinh dự: +1->5 điểm"}},
+        {PlayerClass::kVietnamese, 0, {"Có thể điểm danh nhận quà", "(Còn phụ thuộc kiểm tra thời gian máy chủ)"}},
+    };
+    for (const Case& each : cases) {
+        player().languageCode = each.language;
+        game().saveConfig();
+        ASSERT_TRUE(restart());
+        character().adsWatched = 7;
+        character().attendanceCount = 2;
+        character().nextAttendanceTime = driver.clock().now() + each.wait;
+        game().resealCharacter();
+        open();
+        for (const std::string& line : each.lines) EXPECT_TRUE(driver.sees(line)) << line;
+        driver.tap(kCloseButton);
+    }
 }
 
 TEST_F(Attendance, NeedsTheCharactersOwnAccountAndFiveFreeCells) {

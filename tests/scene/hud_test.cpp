@@ -96,7 +96,7 @@ TEST_F(Hud, ALongChatLineGoesOnInTheNext) {
 }
 
 TEST_F(Hud, TheMountButtonLiftsTheWingsWithTheRider) {
-    ASSERT_TRUE(play("tap @btoption15_dis.png\nexpect \"You have no spirit wolf to ride\""));
+    ASSERT_TRUE(play("tap @btoption15_dis.png\nexpect \"There is no wolf\""));
 
     wear(item::kWings1A, slot::kWings);
     scene().updateHeroUpc(true);

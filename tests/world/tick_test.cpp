@@ -317,7 +317,7 @@ TEST_F(Ticks, AClockTurnedBackLeadsToPrisonInPlayAndAtEntry) {
     ASSERT_TRUE(inWorld());
     EXPECT_EQ(map().id(), mapid::kPrison);
     EXPECT_EQ(character().hero.bc, 1);
-    EXPECT_TRUE(play("wait 0.5\nexpect \"lands you in prison\""));
+    EXPECT_TRUE(play("wait 0.5\nexpect \"will be locked in the prison.\""));
 
     world().goTo(mapid::kMainTown);
     const UnixTime lastSeen = character().lastSeenTime;

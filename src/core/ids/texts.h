@@ -349,7 +349,6 @@ enum class Text : int {
     JoinFactionFirst = 378,
     Rename = 379,
     LeaveGame = 380,
-    HonourPerVideo = 381,  ///< what every video and every attendance surely brings besides coins and gold
 };
 
 /// The text `steps` places after `first`, within a run such as Strength to Energy.

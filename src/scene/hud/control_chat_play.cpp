@@ -62,14 +62,14 @@ ControlChatPlay::ControlChatPlay(Node& parent, GameplayDelegate& game, const Pla
     }
     const CharObject& character = *player.currentChar;
     if (character.lastSeenTime != 0) {
-        addTime(ChatColour::Yellow, player.inLanguage("-Thời gian vào game lần trước:", "-Last played:"),
+        addTime(ChatColour::Yellow, player.inLanguage("-Thời gian vào game lần trước", "-Last time was"),
                 character.lastSeenTime);
     }
     const UnixTime now = game.clock().now();
     addTime(now < character.lastSeenTime ? ChatColour::Red : ChatColour::Yellow,
-            player.inLanguage("-Thời gian hiện tại:", "-Time now:"), now);
+            player.inLanguage("-Thời gian hiện tại", "-The current time is"), now);
     if (character.lastBossTime != 0) {
-        addTime(ChatColour::Yellow, player.inLanguage("-Tiêu diệt boss lần trước:", "-Last boss slain:"),
+        addTime(ChatColour::Yellow, player.inLanguage("-Tiêu diệt boss lần trước", "-Last boss time was"),
                 character.lastBossTime - kBossRespiteSeconds);
     }
 }
@@ -135,7 +135,7 @@ void ControlChatPlay::addAmount(int amount, Text unit, Color color) {
 void ControlChatPlay::addTime(ChatColour colour, const std::string& caption, UnixTime time) {
     const DateTime local = game_.clock().local(time);
     addChat(colour, caption);
-    addChat(colour, formatText("%02dh:%02d  %d/%d/%d", local.hour, local.minute, local.day, local.month, local.year));
+    addChat(colour, formatText("%0.2dh:%0.2d  %d/%d/%d", local.hour, local.minute, local.day, local.month, local.year));
 }
 
 }  // namespace velor

@@ -183,8 +183,8 @@ void HudMenu::menuSettingCallback() {
 
 void HudMenu::menuWorldCallback() {
     if (!scene_.checkMap(mapid::kPrison)) return openPort(scene_, TeleportMode::Paid);
-    scene_.viewDialog({.text = scene_.player().inLanguage("Không thể dịch chuyển ở bản đồ này",
-                                                          "Teleporting is not allowed on this map")});
+    scene_.viewDialog({.text = scene_.player().inLanguage("Bản đồ không sử dụng được cổng di chuyển",
+                                                          "The map cannot use the portal")});
 }
 
 void HudMenu::menuMaileCallback() {
@@ -203,8 +203,7 @@ void HudMenu::menuMountCallback() {
     const PlayerClass& player = scene_.player();
     const int mountKind = scene_.character().mountKind;
     if (player.mountOn || mountKind != 0) return changeMountDelegate(scene_, player.mountOn ? 0 : mountKind);
-    scene_.world().say(ChatColour::Red,
-                       player.inLanguage("Bạn chưa có sói tinh để cưỡi", "You have no spirit wolf to ride"));
+    scene_.world().say(ChatColour::Red, player.inLanguage("Chưa được trang bị sói tinh", "There is no wolf"));
     scene_.game().openSound(sound::kNoMana);
 }
 

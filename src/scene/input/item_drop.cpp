@@ -95,8 +95,8 @@ bool join(city& scene, BagView& bag, const ItemPtr& material, Vec2 point) {
 bool throwAway(city& scene, const ItemPtr& item, Vec2 point, bool firstFinger) {
     if (item->noRequirements) {
         scene.game().openMessage(
-            scene.player().inLanguage("[HT]Trang bị không thể vứt bỏ, chỉ có thể bán trong cửa hàng.",
-                                      "[HT]Gear cannot be thrown away, only sold in a shop."));
+            scene.player().inLanguage("[HT]Trang bị không thể vứt bỏ. Chỉ có thể bán trong cửa hàng.",
+                                      "[HT]Equipment cannot be thrown away. Can only be sold in stores."));
         return false;
     }
     if (!firstFinger || item->itemLocation != Location::Bag) return false;

@@ -160,9 +160,7 @@ void Economy::addDanhvong(int amount, bool random) {
     if (amount > kMostHonourPerGrant) return;
 
     honourGuard_ = amount;
-    if (!world.player.timeTrusted)
-        return world.say(ChatColour::Yellow,
-                         world.player.inLanguage("Không nhận được điểm vinh dự", "No honour can be earned"));
+    if (!world.player.timeTrusted) return world.say(ChatColour::Yellow, "Không nhận được điểm vinh dự");
     payHonour(amount, random);
 }
 
@@ -177,8 +175,7 @@ void Economy::payHonour(int amount, bool random) {
         countHonourGrant(character);
         world.game.resealCharacter();
     } else {
-        world.say(ChatColour::Yellow,
-                  world.player.inLanguage("Điểm vinh dự đã đạt tối đa", "Honour is at its maximum"));
+        world.say(ChatColour::Yellow, "Vinh dự sarun đã đạt tối đa");
         amount = 0;
     }
     world.say(ChatColour::Yellow, formatText("[HT]%s %d %s %s", world.text(Text::Gain), amount,

@@ -101,8 +101,7 @@ void cityVideoCallback(city& scene) {
     const CharObject& character = scene.character();
     if (character.merchantMap == 0 && (character.hero.level < kVideoLevel || character.videoTime != 0)) {
         return scene.game().openMessage(
-            formatText(scene.player().inLanguage("[%s] chưa xuất hiện", "[%s] has not appeared yet"),
-                       scene.world().npcName(npcid::kMerchant)));
+            formatText("[%s] %s", scene.world().npcName(npcid::kMerchant), "chưa xuất hiện"));
     }
     scene.windows().open<AdsView>(scene);
 }

@@ -22,6 +22,7 @@ RewardCell::RewardCell(Callback pressed) : ControlObject("mvitembag1.png", std::
 
 void RewardCell::showPicture(std::string_view frameName) {
     setIcon(frameName);
+    iconSprite->setVisible(true);
     const float side = std::max(iconSprite->size().x, iconSprite->size().y);
     if (side > kPictureSide) iconSprite->setScale(kPictureSide / side);
 }
@@ -29,7 +30,12 @@ void RewardCell::showPicture(std::string_view frameName) {
 void RewardCell::showItem(const ItemObjectOpen* definition) {
     if (definition) return showPicture(formatText("itemicon%d.png", definition->icon));
     setIcon(kEmptyPicture);
+    iconSprite->setVisible(true);
     iconSprite->setScale(1);
+}
+
+void RewardCell::showNothing() {
+    iconSprite->setVisible(false);
 }
 
 void RewardCell::addChance(int percent) {

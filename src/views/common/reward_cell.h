@@ -16,6 +16,8 @@ public:
     void showPicture(std::string_view frameName);
     /// Null empties the square.
     void showItem(const ItemObjectOpen* definition);
+    /// Leaves the square bare, with not even the picture of an empty place.
+    void showNothing();
     /// Writes the odds of winning it under the square.
     void addChance(int percent);
 };

@@ -15,6 +15,7 @@ constexpr float kLeft = 15;
 constexpr int kCellsPerRow = 10;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kAttend = 1;
+static_assert(attendance::kMoney == 20 && attendance::kGold == 3000, "the offer's line names what is paid");
 
 }  // namespace
 
@@ -36,34 +37,37 @@ AdsGifttime::AdsGifttime(ActionDelegate& owner) : WorldPopup(owner, kTag) {
 
 void AdsGifttime::addCounts() {
     const CharObject& character = *player().currentChar;
-    const bool vietnamese = player().isVietnamese();
     const std::string& title = text(Text::Attendance);
+    const bool vietnamese = player().isVietnamese();
     addLine({kLeft, 425}, color::kGreen,
-            formatText("%s: %d", vietnamese ? "Tổng số lần điểm danh" : title, character.adsWatched));
+            vietnamese ? formatText("Lượt điểm danh tổng: %d", character.adsWatched)
+                       : formatText("%s: %d", title, character.adsWatched));
     addLine({kLeft, 400}, color::kGreen,
-            formatText("%s: %d", vietnamese ? "Điểm danh hôm nay" : title + " today", character.attendanceCount));
+            vietnamese ? formatText("Lượt điểm danh trong ngày: %d", character.attendanceCount)
+                       : formatText("%s (day): %d", title, character.attendanceCount));
 }
 
 void AdsGifttime::addWait(std::int64_t seconds) {
     const PlayerClass& words = player();
     if (seconds > 0) {
         addLine({kLeft, 375}, color::kRed,
-                formatText(words.inLanguage("Lần kế tiếp: sau %d phút %d giây", "Next in %d min %d s"),
+                formatText(words.inLanguage("Lần kế tiếp: %d phút %d giây", "Next to: %d minutes %d seconds"),
                            seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
-        addLine(
-            {kLeft, 350}, color::kRed,
-            words.inLanguage("(Có thể lệch đôi chút theo giờ máy chủ)", "(The server's clock may shift it a little)"));
+        addLine({kLeft, 350}, color::kRed,
+                words.inLanguage("(Có thể không chính xác phụ thuộc thời gian máy chủ)",
+                                 "(May not be exact, depends on server time )"));
     } else {
         addLine({kLeft, 375}, color::kGreen,
-                words.inLanguage("Đã có thể điểm danh nhận quà", "You can check in for your gift now"));
-        addLine({kLeft, 350}, color::kRed,
-                words.inLanguage("(Máy chủ sẽ kiểm tra lại giờ)", "(The server checks the time first)"));
+                words.inLanguage("Có thể điểm danh nhận quà", "Can take attendance to receive gifts"));
+        addLine(
+            {kLeft, 350}, color::kRed,
+            words.inLanguage("(Còn phụ thuộc kiểm tra thời gian máy chủ)", "(Depends on checking the server time)"));
     }
 }
 
 void AdsGifttime::addPrizes() {
-    addHeading(320, player().inLanguage("Điểm danh lần thứ 5, 10... trong ngày có thể nhận",
-                                        "Every 5th check-in of a day may bring"));
+    addHeading(320, player().inLanguage("Điểm danh trong ngày mốc 5, 10...xác xuất nhận",
+                                        "Attendance on the day of 5, 10...confirmation"));
     int index = 0;
     for (const attendance::Prize& prize : attendance::kPrizes) {
         const ItemObjectOpen* definition = player().itemOpens.find(prize.itemId);
@@ -79,11 +83,11 @@ void AdsGifttime::addPrizes() {
 }
 
 void AdsGifttime::addSureReward() {
-    addHeading(175, player().inLanguage("Mỗi lần chắc chắn nhận", "Every check-in brings"));
-    addLine({kLeft, 150}, color::kWhite,
-            formatText(player().inLanguage("Điểm danh để nhận %d xu + %d vàng?", "Check in for %d coins and %d gold?"),
-                       attendance::kMoney, attendance::kGold));
-    addLine({55, 125}, color::kWhite, text(Text::HonourPerVideo));
+    addHeading(175, player().inLanguage("Mỗi lần chắc chắn nhận", "Every time definitely receive"));
+    addLine(
+        {kLeft, 150}, color::kWhite,
+        player().inLanguage("Điểm danh để nhận 20 xu + 3000 bạc?", "Attend attendance to get 20 coins + 3000 silver?"));
+    addLine({55, 125}, color::kWhite, formatText("%s: +1->5 %s", text(Text::Honour), text(Text::PointsUnit)));
 }
 
 void AdsGifttime::addHeading(float y, std::string_view heading) {

@@ -28,7 +28,7 @@ constexpr Vec2 kSlideTarget{1200, 540};
 
 AdsView::AdsView(ActionDelegate& owner, DialogDelegate& answers) : WorldPopup(owner, kTag) {
     setWindow("formsarun1.png", {450, 420}, {400, 252});
-    addTitle(player().inLanguage("Xem video nhận quà", "Watch a video for gifts"));
+    addTitle(Text::InputRule);
     addButton({.at = {170, 12}}, Text::Ok, [&answers] { answers.buttonDelegate(DialogType::RewardedVideo, 1, 0); });
     addButton({.at = {280, 12}}, Text::Cancel, [this] {
         closeInfo();
@@ -37,19 +37,19 @@ AdsView::AdsView(ActionDelegate& owner, DialogDelegate& answers) : WorldPopup(ow
     iniView();
 }
 
+// The offer's own words are in Vietnamese whatever the language; only the table's texts follow it.
 void AdsView::iniView() {
-    const PlayerClass& words = player();
-    addLabel({.at = {115, 378}, .color = color::kGreen},
-             formatText(words.inLanguage("Lượt xem: %d", "Videos watched: %d"), words.currentChar->adsWatched));
-    addHeading(340, words.inLanguage("Mốc 10, 20... có thể nhận", "Every 10th video may bring"));
+    addLabel({.at = {115, 378}, .color = color::kGreen}, formatText("Lượt xem: %d", player().currentChar->adsWatched));
+    addHeading(340, "Mốc 10, 20...xác xuất nhận");
     addPrizes(300, kEveryTenthView);
-    addHeading(240, words.inLanguage("Mốc 100, 200... có thể nhận", "Every 100th video may bring"));
+    addHeading(240, "Mốc 100, 200...xác xuất nhận");
     addPrizes(200, kEveryHundredthView);
-    addHeading(140, words.inLanguage("Mỗi lần chắc chắn nhận", "Every video brings"));
-    addLabel({.at = {225, 110}}, words.inLanguage("Xem video quảng cáo để nhận 30 xu + 3000 vàng?",
-                                                  "Watch a video for 30 coins and 3000 gold?"));
-    // Honour is all that a video pays besides the coins and gold.
-    addLabel({.at = {55, 80}, .anchor = anchor::kLeft}, text(Text::HonourPerVideo));
+    addHeading(140, "Mỗi lần chắc chắn nhận");
+    addLabel({.at = {225, 110}}, "Xem quảng cáo video để nhận 30 xu + 3000 bạc?");
+    for (const auto& [y, what] : {std::pair{80.0f, Text::Destroy}, {50.0f, Text::Honour}}) {
+        addLabel({.at = {55, y}, .anchor = anchor::kLeft},
+                 formatText("%s: +1->5 %s", text(what), text(Text::PointsUnit)));
+    }
 }
 
 void AdsView::addHeading(float y, std::string_view heading) {

@@ -6,7 +6,8 @@
 
 namespace velor {
 
-/// Offers a rewarded video, and shows what every view and every tenth and hundredth may bring.
+/// Offers a rewarded video, and shows what every view and every tenth and hundredth may bring. Its own words are in
+/// Vietnamese only.
 class AdsView : public WorldPopup {
 public:
     static constexpr WindowTag kTag = WindowTag::VideoOffer;

@@ -43,8 +43,8 @@ void OpenDialog::addMessage(const DialogRequest& request) {
     };
     if (request.kind == kPrisonNotice) {
         addText(request.text, 155, request.count > 0 ? 128 : 100, color::kWhite);
-        addText(player().inLanguage("*Tài khoản sẽ bị khoá nếu tăng tốc trò chơi hoặc chỉnh sai giờ",
-                                    "*Speeding up the game or setting a wrong clock locks the account"),
+        addText(player().inLanguage("*Tài khoản sẽ bị khóa nếu tăng tốc hoặc chỉnh thời gian không đúng",
+                                    "*Account will be locked if acceleration or timing is not correct"),
                 100, kTopOfButtons, color::kRed);
         return;
     }

@@ -13,10 +13,10 @@ SettingView::SettingView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     addTitle(Text::Settings);
     addLabel({.at = {15, 135}, .anchor = anchor::kLeft}, player().currentChar->name).shrinkToWidth(150);
 
-    addButton({.at = {210, 133}, .scale = 0.8f}, Text::CharacterName, [this] {
+    addButton({.at = {220, 133}, .scale = 0.8f}, Text::CharacterName, [this] {
         report(SettingsChoice::Rename);
     }).setCaptionScale(0.65f);
-    addButton({.at = {210, 95}, .scale = 0.8f}, player().inLanguage("Tự động", "Auto"), [this] {
+    addButton({.at = {220, 95}, .scale = 0.8f}, "Auto", [this] {
         report(SettingsChoice::AutoPlay);
     }).setCaptionScale(0.65f);
     addSoundSwitch(95, Text::Music, player().musicOn, switchMusic);

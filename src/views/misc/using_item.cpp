@@ -10,12 +10,14 @@
 namespace velor {
 
 UsingItem::UsingItem(ActionDelegate& owner) : WorldPopup(owner, kTag) {
-    setWindow("formview3.png", {150, 190}, {535, 210});
-    Label& warning = addParagraph({.at = {7, 165}, .anchor = anchor::kLeft, .color = color::kMagenta},
-                                  player().inLanguage("Thoát nhân vật thì vật phẩm sẽ mất tác dụng",
-                                                      "Their effects end when you leave this hero"),
-                                  140);
-    fitParagraph(warning, 140, 44);
+    // Only the Vietnamese panel warns, in a taller pane.
+    const bool warns = player().isVietnamese();
+    setWindow("bgmask.png", {150, warns ? 190.0f : 150.0f}, {535, 210});
+    if (warns) {
+        Label& warning = addParagraph({.at = {7, 165}, .anchor = anchor::kLeft, .color = color::kMagenta},
+                                      "Thoát nhân vật thì vật phẩm sẽ mất tác dụng", 140);
+        fitParagraph(warning, 140, 44);
+    }
     addLabel({.at = {7, 133}, .anchor = anchor::kLeft}, Text::Item);
     addItemButton({30, 100}, item::kStaminaPotion);
     addItemButton({75, 100}, item::kExpBooster);

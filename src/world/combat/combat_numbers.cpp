@@ -36,7 +36,7 @@ void addHpView(World& world, int value, NumberColour colour, Vec2 position) {
     const float y = position.y + 60 + world.random.unit() * 30;
     auto& label = world.map.root->add<Label>(
         {.at = {x, y}, .z = kNumberZ, .scale = 0.1f, .color = kNumberColours[raw(colour)]}, "blood_number_bold.fnt",
-        value >= 1 ? std::to_string(value) : world.player.inLanguage("Né", "Miss"));
+        value >= 1 ? std::to_string(value) : world.player.inLanguage("Né", "M"));
     label.setOpacity(50);
     label.run(act::sequence(act::moveTo(kPopSeconds, {x, y + 50}), act::delay(kStaySeconds),
                             act::moveTo(kSinkSeconds, {x, y + 25})));

@@ -138,8 +138,8 @@ void Companions::addDonghanhTrung() {
     const PlayerClass& player = world_.player;
     if (!player.petPresent || !isDue(petCountdown_)) return;
     if (turnsAway(world_.map.id())) {
-        return world_.say(ChatColour::Orange, player.inLanguage("Bạn đồng hành không thể xuất hiện ở bản đồ này",
-                                                                "Companions cannot come onto this map"));
+        return world_.say(ChatColour::Orange,
+                          player.inLanguage("Bản đồ không xuất hiện sư đồ", "Map does not appear companion"));
     }
     const MonterObject* present = world_.map.findActor(petUid_);
     if (!arePetStatsSealed(player) || (present && present->side == Side::Ally && !present->isHeroLike)) return;

@@ -28,8 +28,8 @@ void sendToPrison(World& world, UnixTime rollback) {
 void showPrisonNotice(World& world) {
     world.hub.viewDialog(
         {.kind = kPrisonNotice,
-         .text = world.player.inLanguage("[HT]Tăng tốc trò chơi hoặc để sai giờ máy sẽ bị vào nhà ngục",
-                                         "[HT]Speeding up the game or a wrong device clock lands you in prison")});
+         .text = world.player.inLanguage("[HT]Tăng tốc hoặc thời gian thiết bị sai sẽ bị vào nhà ngục",
+                                         "[HT]Acceleration or wrong device time will be locked in the prison.")});
 }
 
 }  // namespace velor

@@ -123,7 +123,7 @@ void WorldEvents::addBoss50() {
     const PlayerClass& player = world_.player;
     const UnixTime now = world_.clock.now();
     if (const UnixTime wait = world_.character().lastBossTime - now; wait >= 1) {
-        const char* format = player.inLanguage("Còn %02d phút %02d giây", "%02d minutes %02d seconds left");
+        const char* format = player.inLanguage("Còn %0.2d phút %0.2d giây", "%0.2d minutes %0.2d seconds left");
         world_.say(ChatColour::White, formatText(format, wait / 60, wait % 60));
         world_.say(ChatColour::White, player.inLanguage("boss tiếp theo xuất hiện", "for the next boss to appear"));
         return;

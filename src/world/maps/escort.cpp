@@ -56,8 +56,7 @@ void addDaotacHotong(World& world, MonterObject& traveller) {
     spring(3, monsterid::kBandit, Variant::Elite);
     if ((waypoint + 1) % 5 == 0) spring(2, monsterid::kCaptain, Variant::Elite);
     if ((waypoint + 1) % 6 == 0) spring(1, monsterid::kChief, Variant::Boss);
-    world.say(ChatColour::Yellow, formatText(world.player.inLanguage("%s chặn đường", "%s blocks the road"),
-                                             world.monsterName(kBanditNamesake)));
+    world.say(ChatColour::Yellow, formatText("%s chặn đường", world.monsterName(kBanditNamesake)));
 }
 
 class Escort final : public MapRules {

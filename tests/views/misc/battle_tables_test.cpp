@@ -80,7 +80,8 @@ TEST_F(BattleTables, TwoTowersWinTheClanWarWhateverTheScores) {
         for (int i = 0; i < towers; ++i) slay(*findKind(map().enemies, monsterid::kTower));
         if (towers == 2) map().enemies.front()->score = 9999;
         runOutTheClock();
-        EXPECT_TRUE(driver.sees(formatText("Clan B (%d War Tower)", 3 - towers)));
+        EXPECT_TRUE(driver.sees(formatText("Bang A (%d War Tower)", towers)));
+        EXPECT_TRUE(driver.sees(formatText("Bang B (%d War Tower)", 3 - towers)));
         claim(towers == 2);
     }
 }

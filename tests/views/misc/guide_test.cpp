@@ -7,6 +7,7 @@
 #include "save/check_values.h"
 #include "scene/windows/net_windows.h"
 #include "support/world_fixture.h"
+#include "views/common/reward_cell.h"
 #include "views/misc/guide/activities.h"
 #include "views/misc/guide/guide_view.h"
 #include "views/misc/guide/help_lines.h"
@@ -46,7 +47,7 @@ TEST_F(Guide, TakesAnyHeroToTheNpcForFreeAndShowsEachTabFromItsTop) {
     ASSERT_TRUE(start());
     const int gold = character().gold;
     ASSERT_TRUE(play("tap 150 20\ndrag 300 80 300 400\ntap 160 460\nexpect \"Elder Maren\""));
-    ASSERT_TRUE(play("tap 260 460\nexpect \"Crafting mounts\"\ntap 320 20\ntap 60 460\nexpect \"Crafting wings\""));
+    ASSERT_TRUE(play("tap 260 460\nexpect \"Crafting mounts\"\ntap 320 20\ntap 60 460\nexpect \"Item Wings\""));
     ASSERT_TRUE(play("tap 630 60"));  // The pedlar wanders.
     EXPECT_TRUE(isOpen(WindowTag::Guide));
 
@@ -96,12 +97,11 @@ TEST_F(Guide, TheHelpNamesTheNpcsAndPlacesOfThisWorldInBothLanguages) {
         ASSERT_TRUE(restartIn(language));
         for (const int craft : {serviceid::kCraftWolf, serviceid::kPunchWings, serviceid::kCraftBook}) {
             const NpcObjectOpen& npc = npcOffering(craft);
-            EXPECT_TRUE(
-                helpSays(formatText(player().inLanguage("%s ở %s", "%s, in %s"), npc.name, node(npc.bValue).name)))
+            EXPECT_TRUE(helpSays(
+                formatText(player().inLanguage("NPC %s ở %s", "NPC %s in %s"), npc.name, node(npc.bValue).name)))
                 << npc.name;
         }
-        EXPECT_TRUE(helpSays(formatText(player().inLanguage("%s và %s", "%s and %s"), node(mapid::kFirstLair).name,
-                                        node(mapid::kSecondLair).name)));
+        EXPECT_TRUE(helpSays(node(mapid::kFirstLair).name + ", " + node(mapid::kSecondLair).name));
         for (const int level : {1, 90, 130, 220, 280}) {
             EXPECT_TRUE(std::ranges::any_of(player().worldObjects, [level](const WorldObject& place) {
                 return place.nodeType == maptype::kField && place.requiredLevel == level;
@@ -124,6 +124,67 @@ const std::vector<std::shared_ptr<AppObject>>* listRows(const Node& node) {
         if (const auto* rows = listRows(*child)) return rows;
     }
     return nullptr;
+}
+
+/// Every label below the node, in the order drawn.
+void collectTexts(const Node& node, std::vector<std::string>& found) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) found.push_back(label->text());
+    for (const auto& child : node.children()) collectTexts(*child, found);
+}
+
+int shownPictures(const Node& row) {
+    int shown = 0;
+    for (const auto& child : row.children()) {
+        const auto* cell = dynamic_cast<const RewardCell*>(child.get());
+        if (cell && cell->iconSprite && cell->iconSprite->visible()) ++shown;
+    }
+    return shown;
+}
+
+// The four crafts come first, each composed of the table's words; the first instance is paid for, not asked for.
+TEST_F(Guide, TheActivitiesComposeTheirLinesFromTheTextsInBothLanguages) {
+    ASSERT_TRUE(start());
+    for (const int language : {PlayerClass::kEnglish, PlayerClass::kVietnamese}) {
+        ASSERT_TRUE(restartIn(language));
+        const auto words = [this](Text id) { return player().getText(id); };
+        const auto npcLine = [&](int npcId) {
+            return formatText("%s %s %s", words(Text::GoTo), words(Text::Npc), player().npcOpens.find(npcId)->name);
+        };
+        const auto levelLine = [&](int level) {
+            return formatText("%s %s: %d", words(Text::Level), words(Text::Requires), level);
+        };
+        const std::string asked = words(Text::Requires) + ":";
+        struct Row {
+            std::string title;
+            int level;
+            int npcId;
+            int pictures;
+        };
+        const Row crafts[]{
+            {words(Text::Upgrade) + " " + words(Text::Item), 1, npcid::kSmith, 4},
+            {words(Text::Item) + " 380", 1, npcid::kOptionSmith, 2},
+            {words(Text::Item) + " " + words(Text::Socket), 1, npcid::kWingSmith, 5},
+            {words(Text::Item) + " " + words(Text::Wings), 10, npcid::kWingSmith, 2},
+        };
+        ASSERT_TRUE(play("tap 150 20"));
+        const Node* guide = scene().windows().find<GuideView>(WindowTag::Guide);
+        ASSERT_NE(guide, nullptr);
+        const auto* rows = listRows(*guide);
+        ASSERT_NE(rows, nullptr);
+        ASSERT_GT(rows->size(), std::size(crafts));
+        for (std::size_t i = 0; i < std::size(crafts); ++i) {
+            std::vector<std::string> texts;
+            collectTexts(*(*rows)[i], texts);
+            EXPECT_THAT(texts, testing::IsSupersetOf(
+                                   {crafts[i].title, levelLine(crafts[i].level), npcLine(crafts[i].npcId), asked}))
+                << i;
+            EXPECT_EQ(shownPictures(*(*rows)[i]), crafts[i].pictures) << crafts[i].title;
+        }
+        std::vector<std::string> instance;
+        collectTexts(*(*rows)[std::size(crafts)], instance);
+        EXPECT_THAT(instance, testing::Contains(words(Text::Reward) + ":"));
+        ASSERT_TRUE(play("tap @close.png"));
+    }
 }
 
 TEST_F(Guide, EveryNpcsNameAndWordsFitTheirColumnsUnshrunkInBothLanguages) {

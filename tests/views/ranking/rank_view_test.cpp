@@ -71,12 +71,29 @@ TEST_F(Leaderboard, TurnsThroughTenPagesOfEachKindAndGivesTheInputBack) {
     ASSERT_TRUE(play("tap \">>\""));
     EXPECT_EQ(requests().size(), 10u);
 
-    ASSERT_TRUE(play("tap \"Newest\""));
+    ASSERT_TRUE(play("tap \"New...\""));
     EXPECT_THAT(requests().back().form, HasSubstr("&type=3&page=1&"));
     send("[]");
     driver.tap(kCloseButton);
     EXPECT_FALSE(isOpen(WindowTag::Rankings));
     EXPECT_TRUE(worldAnswers());
+}
+
+// The first two tabs number the rebirth's word, the last reads New... in either language.
+TEST_F(Leaderboard, NamesItsTabsFromTheTextsAndNewInEitherLanguage) {
+    for (const int language : {PlayerClass::kEnglish, PlayerClass::kVietnamese}) {
+        player().languageCode = language;
+        game().saveConfig();
+        ASSERT_TRUE(restart());
+        open();
+        const std::string& rebirth = game().getText(Text::Reset);
+        for (const std::string& tab :
+             {rebirth + " 1", rebirth + " 2", game().getText(Text::Item), std::string("New...")}) {
+            EXPECT_TRUE(driver.sees(tab)) << tab;
+        }
+        send("[]");
+        driver.tap(kCloseButton);
+    }
 }
 
 TEST_F(Leaderboard, KeepsPagesForAnHourEvenOverARestart) {

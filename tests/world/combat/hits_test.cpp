@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "core/ids/items.h"
+#include "engine/assets.h"
+#include "engine/font.h"
 #include "engine/nodes/armature.h"
+#include "engine/nodes/label.h"
+#include "engine/stage.h"
+#include "engine/strings.h"
 #include "support/sample_player.h"
 #include "world/ai/actor_attack.h"
 #include "world/combat/area_hits.h"
 #include "world/combat/arena.h"
+#include "world/combat/combat_numbers.h"
 #include "world/combat/status.h"
 
 namespace velor {
@@ -24,6 +30,26 @@ protected:
     Vec2 beside(float x) { return heroActor().position() + Vec2{x, 0}; }
     void strikeHeroFor(int damage) { checkSkillNo2(world(), Team::Enemies, {damage}, {}, beside(0), 1); }
 };
+
+// The damage font has every letter of the miss word of either language.
+TEST_F(Hits, AMissReadsWholeInTheDamageFontInEitherLanguage) {
+    const Font* font = Stage::current().assets().font("blood_number_bold.fnt");
+    ASSERT_NE(font, nullptr);
+    for (const auto& [language, word] : {std::pair{PlayerClass::kEnglish, "M"}, {PlayerClass::kVietnamese, "Né"}}) {
+        player().languageCode = language;
+        addHpView(world(), 0, NumberColour::Plain, heroActor().position());
+        const auto& shown = world().map.root->children();
+        const bool popped = std::ranges::any_of(shown, [word](const auto& node) {
+            const auto* label = dynamic_cast<const Label*>(node.get());
+            return label && label->text() == word;
+        });
+        EXPECT_TRUE(popped) << word;
+        for (std::string_view rest = word; !rest.empty();) {
+            const char32_t letter = takeCodePoint(rest);
+            EXPECT_NE(font->glyph(letter), nullptr) << word << " U+" << std::hex << static_cast<std::uint32_t>(letter);
+        }
+    }
+}
 
 TEST_F(Hits, ABlastGoesRoundItsVictimsUntilItsHitsAreSpent) {
     MonterObject& lone = dummy({-300, 0});

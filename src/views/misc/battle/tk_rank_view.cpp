@@ -53,8 +53,8 @@ void TkRankView::addSides(const Standings& standings, int mapId) {
     };
     if (mapId == mapid::kClanWar) {
         const std::string_view tower = nameIn(player().monterOpens, monsterid::kTower);
-        addSide(200, formatText("%s (%d %s)", text(Text::ClanA), standings.ownTowers, tower), standings.ownScore);
-        addSide(600, formatText("%s (%d %s)", text(Text::ClanB), Standings::kTowers - standings.ownTowers, tower),
+        addSide(200, formatText("Bang A (%d %s)", standings.ownTowers, tower), standings.ownScore);
+        addSide(600, formatText("Bang B (%d %s)", Standings::kTowers - standings.ownTowers, tower),
                 standings.enemyScore);
     } else {
         addSide(200, text(Text::ClanA), standings.ownScore);
@@ -67,7 +67,7 @@ void TkRankView::addOwnFigures(const MonterObject& hero, int ticksLeft) {
     write(*this, {150, 300}, formatText("%s: %d", text(Text::Kills), hero.kills));
     write(*this, {150, 270}, formatText("%s: %d", text(Text::Deaths), hero.deaths));
     const int seconds = std::max(ticksLeft, 0) / kTicksPerSecond;
-    write(*this, {450, 330}, formatText("%s: %02d:%02d", text(Text::Time), seconds / 60, seconds % 60));
+    write(*this, {450, 330}, formatText("%s: %0.2d:%0.2d", text(Text::Time), seconds / 60, seconds % 60));
 }
 
 void TkRankView::addRanking(const Standings& standings) {
@@ -91,7 +91,7 @@ void TkRankView::addShopItem(ListApp& list, int rank, const MonterObject& actor)
     if (actor.uid == MonterObject::kHeroUid) row.add<Sprite>({.at = {45, 15}, .scale = 0.7f}, "btadd.png");
     fill(kRank, formatText("%d.%s", rank, text(own ? Text::ClanA : Text::ClanB)), own ? color::kGreen : color::kRed);
     fill(kClass, heroClass ? heroClass->name : "--");
-    fill(kLevel, player().levelTag(actor.level));
+    fill(kLevel, formatText("Lv.%d", actor.level));
     fill(kScore, std::to_string(actor.score));
     fill(kKills, std::to_string(actor.kills));
     fill(kDeaths, std::to_string(actor.deaths));

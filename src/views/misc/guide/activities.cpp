@@ -58,18 +58,23 @@ constexpr Offer kOffers[]{
 };
 
 std::vector<Activity> listCrafts(const PlayerClass& player) {
+    const auto words = [&](Text first, Text second) {
+        return formatText("%s %s", player.getText(first), player.getText(second));
+    };
+    /// The number that the option smith's title carries.
+    constexpr int kOptionSmithNumber = 380;
     const Tokens upgrading{one(kSureStone), one(kRiskyStone), one(kLineStone), one(kLineGem)};
     const Tokens socketing{gear(kSocketed), one(kSocketMould), one(kFirstSocketJewel), one(kFirstSocketJewel + 1),
                            one(kFirstSocketJewel + 2)};
     return {
-        {player.inLanguage("Nâng cấp trang bị", "Upgrading gear"), true, 1, kSmith, upgrading},
-        {player.inLanguage("Trang bị cấp 380", "Gear of level 380"),
+        {words(Text::Upgrade, Text::Item), true, 1, kSmith, upgrading},
+        {formatText("%s %d", player.getText(Text::Item), kOptionSmithNumber),
          true,
          1,
          kOptionSmith,
          {gear(kMaster), one(kMasterCatalyst)}},
-        {player.inLanguage("Lỗ khảm và ngọc khảm", "Sockets and jewels"), true, 1, kWingSmith, socketing},
-        {player.inLanguage("Chế tạo cánh", "Crafting wings"), true, 10, kWingSmith, {one(kWings1A), one(kWingFeather)}},
+        {words(Text::Item, Text::Socket), true, 1, kWingSmith, socketing},
+        {words(Text::Item, Text::Wings), true, 10, kWingSmith, {one(kWings1A), one(kWingFeather)}},
     };
 }
 

@@ -51,7 +51,11 @@ void write(Node& row, Vec2 at, float right, std::string_view text, Color color =
 
 void showToken(RewardCell& cell, const PlayerClass& player, Token token) {
     switch (token.kind) {
-        case Token::Kind::Item: return cell.showItem(player.itemOpens.findUnlessNone(token.value));
+        case Token::Kind::Item: {
+            // An empty place, or an item that the tables lack, shows nothing at all.
+            const ItemObjectOpen* item = player.itemOpens.findUnlessNone(token.value);
+            return item ? cell.showItem(item) : cell.showNothing();
+        }
         case Token::Kind::Honour: return cell.showPicture("mvvinhdu.png");
         case Token::Kind::GearOfLevel: return cell.showPicture(formatText("itemlv%d.png", token.value));
     }
@@ -96,12 +100,14 @@ void GuideView::addShopItem(const Activity& activity) {
     AppObject& row = list_->addRow();
     row.add<Canvas>({}).fillRect({{0, 0}, {kListSize.x, 1}}, color::kGold, 60);
     write(row, {5, 60}, kTokensX, activity.title, activity.isCraft ? color::kCyan : color::kGreen);
-    write(row, {5, 40}, kTokensX, formatText("%s: %d", text(Text::RequiredLevel), activity.requiredLevel),
+    write(row, {5, 40}, kTokensX,
+          formatText("%s %s: %d", text(Text::Level), text(Text::Requires), activity.requiredLevel),
           player().hero().level < activity.requiredLevel ? color::kRed : color::kWhite);
     const NpcObjectOpen* npc = player().npcOpens.findUnlessNone(activity.npcId);
-    if (npc) write(row, {5, 20}, kTokensX - 5, formatText("%s %s", text(Text::GoTo), npc->name));
+    if (npc) write(row, {5, 20}, kTokensX - 5, formatText("%s %s %s", text(Text::GoTo), text(Text::Npc), npc->name));
 
-    write(row, {kTokensX + 5, 60}, kListSize.x, text(activity.isCraft ? Text::Requires : Text::Reward) + ":");
+    write(row, {kTokensX + 5, 60}, kListSize.x,
+          formatText("%s:", text(activity.isCraft ? Text::Requires : Text::Reward)));
     Vec2 at{kTokensX + 15, 25};
     for (const Token token : activity.tokens) {
         showToken(row.add<RewardCell>({.at = at}), player(), token);

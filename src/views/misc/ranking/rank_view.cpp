@@ -7,6 +7,7 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "core/widgets/list_app.h"
+#include "engine/strings.h"
 #include "views/common/full_screen.h"
 #include "views/misc/ranking/rank_hero_view.h"
 #include "views/misc/ranking/rank_labels.h"
@@ -58,8 +59,8 @@ RankView::RankView(ActionDelegate& owner) : WorldPopup(owner, kTag), cache_(game
 }
 
 void RankView::addTabs() {
-    const std::array<std::string, 4> captions{text(Text::Reset) + " 1", text(Text::Reset) + " 2", text(Text::Item),
-                                              player().inLanguage("Mới nhất", "Newest")};
+    const std::array<std::string, 4> captions{formatText("%s 1", text(Text::Reset)),
+                                              formatText("%s 2", text(Text::Reset)), text(Text::Item), "New..."};
     int type = 0;
     for (const std::string& caption : captions) {
         const float x = 50 + 83 * static_cast<float>(type);
@@ -151,7 +152,8 @@ void RankView::addShopItem(const RankObjectOpen& entry) {
     row.value2 = entry.heroClass;
     row.value3 = entry.level;
 
-    constexpr Vec2 kPlace{55, kMiddle};
+    // The place sits a little below the row's middle line.
+    constexpr Vec2 kPlace{55, 13};
     if (entry.rank > kRanksWithMedal) {
         row.add<Label>({.at = kPlace}, "blood_number_bold.fnt", std::to_string(entry.rank)).shrinkToWidth(50);
     } else {
