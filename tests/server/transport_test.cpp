@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/mailbox.h"
 #include "server/http_request.h"
+#include "support/game_post.h"
 #include "support/local_server.h"
 #include "support/sample_requests.h"
 #include "support/server_crowd.h"
@@ -25,18 +26,10 @@ class Transport : public testing::Test, protected LocalServer {
 protected:
     HttpResponse post(const std::string& base,
                       const SampleRequest& request = SampleRequest(&CaseProcess::checkDate, 0)) {
-        Mailbox mailbox;
-        HttpResponse result{-1, ""};
-        const auto receiver = std::make_shared<int>();
-        const std::unique_ptr<Http> http = openHttp(mailbox, authorities);
-        http->post(base + "KORVAX/" + request.name + ".php", request.body, receiver,
-                   [&result](const HttpResponse& response) { result = response; });
-        http->settle();
-        mailbox.deliver();
-        return result;
+        return postAsTheGame(base, authorities, request);
     }
 
-    std::string authorities;
+    std::string authorities = LocalServer::authorities();
     std::string log;
     LogCapture capture{[this](std::string_view line, bool) { log += line; }};
 };
@@ -139,7 +132,7 @@ std::string rawRequest(std::string_view name, std::string_view body, std::string
 const SampleRequest kDate(&CaseProcess::checkDate, 0);
 
 TEST_F(Transport, AnswersRequestsThatComeTogetherInTheirOrderOnOneConnection) {
-    RawClient client(url());
+    RawClient client(listener.url());
     const SampleRequest share(&CaseProcess::checkFbOk, 1);
     const std::string both =
         client.send(rawRequest(kDate.name, kDate.body) + rawRequest(share.name, share.body), "shared");
@@ -160,7 +153,7 @@ TEST_F(Transport, RefusesWhatTheGameNeverSends) {
         {rawRequest(kDate.name, kDate.body, "Content-Type: multipart/form-data; boundary=x\r\n"), "HTTP/1.1 400"},
     };
     for (const auto& [request, status] : refusals) {
-        RawClient client(url());
+        RawClient client(listener.url());
         EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith(status)) << request;
         EXPECT_THAT(client.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099")) << "kept after " << request;
     }
@@ -173,7 +166,7 @@ TEST_F(Transport, RefusesWhatTheGameNeverSends) {
         "POST /QZ/KORVAX/checkGameVer.php HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
     };
     for (const std::string& request : endings) {
-        RawClient client(url());
+        RawClient client(listener.url());
         EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 ")) << request.substr(0, 40);
         EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << request.substr(0, 40);
     }
@@ -184,7 +177,7 @@ TEST_F(Transport, KeepsNoHeaderThatAnotherReaderWouldSplitOtherwise) {
     const std::string smuggled = rawRequest(kDate.name, kDate.body, "X-A: 1\n") + rawRequest(kDate.name, kDate.body);
     for (const std::string& request : {smuggled, rawRequest(kDate.name, kDate.body, "X-A: 1\rX-B: 2\r\n"),
                                        rawRequest(kDate.name, kDate.body, std::string("X-A: 1\0 2\r\n", 11))}) {
-        RawClient client(url());
+        RawClient client(listener.url());
         client.push(request);
         const std::string answers = client.send("", "\r\n\r\n");
         EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 400")) << testing::PrintToString(request);
@@ -193,14 +186,14 @@ TEST_F(Transport, KeepsNoHeaderThatAnotherReaderWouldSplitOtherwise) {
 
     for (const std::string_view asked :
          {"Connection: close, keep-alive\r\n", "Connection: keep-alive\r\nConnection: close\r\n"}) {
-        RawClient client(url());
+        RawClient client(listener.url());
         EXPECT_THAT(client.send(rawRequest(kDate.name, kDate.body, asked)), HasSubstr("Connection: close")) << asked;
         EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << asked;
     }
 }
 
 TEST_F(Transport, AnswersEveryRequestSentBeforeTheClientStoppedSending) {
-    RawClient client(url());
+    RawClient client(listener.url());
     constexpr int kRequests = 3;
     std::string requests;
     for (int i = 0; i < kRequests; ++i) requests += rawRequest(kDate.name, kDate.body);
@@ -229,7 +222,7 @@ TEST_F(Transport, ReadsManyRequestsThatComeTogetherInTimeInStepWithTheirBytes) {
     requests.reserve(count * one.size());
     for (std::size_t i = 0; i < count; ++i) requests += one;
 
-    RawClient client(url());
+    RawClient client(listener.url());
     const double start = processorSeconds();
     std::thread sender([&] { client.pushAsFarAsTaken(requests); });
     const std::string answers = client.receiveAll();
@@ -389,7 +382,7 @@ TEST_F(Transport, WaitsWithoutSpinningWhileItHasNoDescriptorForAConnection) {
     ASSERT_FALSE(taken.empty());
     ::close(taken.back());
     taken.pop_back();
-    RawClient waiting(url());  // takes the last descriptor, so the server has none to accept it with
+    RawClient waiting(listener.url());  // takes the last descriptor, so the server has none to accept it with
 
     const double start = processorSeconds();
     std::this_thread::sleep_for(500ms);
