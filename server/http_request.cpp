@@ -55,6 +55,17 @@ bool isWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+/// Whether a CR stands without an LF after it, or an LF without a CR before it.
+bool hasLoneLineBreak(std::string_view head) {
+    for (std::size_t at = head.find_first_of("\r\n"); at != std::string_view::npos;
+         at = head.find_first_of("\r\n", at + 1)) {
+        const bool isPair =
+            head[at] == '\r' ? at + 1 < head.size() && head[at + 1] == '\n' : at > 0 && head[at - 1] == '\r';
+        if (!isPair) return true;
+    }
+    return false;
+}
+
 /// The name in "/QZ/KORVAX/<name>.php", or empty.
 std::string_view requestOf(std::string_view target) {
     target = target.substr(0, target.find('?'));
@@ -84,6 +95,9 @@ RequestState readRequest(std::string_view bytes) {
     if (headEnd > kLargestHead) return FaultyRequest{kHeadTooLarge};
 
     std::string_view head = bytes.substr(0, headEnd);
+    // A lone CR or LF, or a NUL, would end a line for one reader and not for another: a proxy before us and we would
+    // then disagree on where a request ends.
+    if (head.find('\0') != std::string_view::npos || hasLoneLineBreak(head)) return FaultyRequest{kBadRequest};
     const std::string_view firstLine = head.substr(0, head.find(kLineEnd));
     head.remove_prefix(std::min(head.size(), firstLine.size() + kLineEnd.size()));
     const std::vector<std::string_view> words = split(firstLine, ' ');
@@ -93,6 +107,8 @@ RequestState readRequest(std::string_view bytes) {
         .request = requestOf(words[1]), .isPost = words[0] == "POST", .keepsAlive = words[2] == "HTTP/1.1"};
     std::optional<std::size_t> length;
     bool expectsContinue = false;
+    bool asksToClose = false;
+    bool asksToKeep = false;
     while (!head.empty()) {
         const std::string_view line = head.substr(0, head.find(kLineEnd));
         head.remove_prefix(std::min(head.size(), line.size() + kLineEnd.size()));
@@ -113,14 +129,23 @@ RequestState readRequest(std::string_view bytes) {
         } else if (sameLetters(name, "transfer-encoding")) {
             return FaultyRequest{kNotImplemented};
         } else if (sameLetters(name, "connection")) {
-            if (holdsWord(value, "close")) request.keepsAlive = false;
-            if (holdsWord(value, "keep-alive")) request.keepsAlive = true;
+            asksToClose = asksToClose || holdsWord(value, "close");
+            asksToKeep = asksToKeep || holdsWord(value, "keep-alive");
+        } else if (sameLetters(name, kForwardedHeader)) {
+            request.forwardedFor = value;
         } else if (sameLetters(name, "expect")) {
             if (!sameLetters(value, "100-continue")) return FaultyRequest{kExpectationFailed};
             expectsContinue = true;
         } else if (sameLetters(name, "content-type")) {
             request.isForm = !sameLetters(value.substr(0, 10), "multipart/");
         }
+    }
+
+    // Whatever else it says, a request that asks to close is the last.
+    if (asksToClose) {
+        request.keepsAlive = false;
+    } else if (asksToKeep) {
+        request.keepsAlive = true;
     }
 
     const std::size_t bodyStart = headEnd + kHeadEnd.size();

@@ -12,6 +12,9 @@ constexpr std::size_t kLargestHead = 16 << 10;
 /// Several times the largest copy of an account that the server takes.
 constexpr std::size_t kLargestBody = 4 << 20;
 
+/// The header in which a front end names the address of the player that it serves.
+constexpr std::string_view kForwardedHeader = "x-real-ip";
+
 /// The head is not yet whole, or the body not yet all there.
 struct Incomplete {
     bool headIsWhole = false;
@@ -25,6 +28,8 @@ struct WholeRequest {
     bool isPost = false;
     bool isForm = true;      ///< False when the body is of a type that the server does not read.
     bool keepsAlive = true;  ///< False when the client asked to close after the answer.
+    /// The player's address as a front end before the server names it, or empty. Only a trusted front end's counts.
+    std::string_view forwardedFor{};
     std::size_t length = 0;  ///< Of the head and body together: where the next request begins.
 };
 

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -38,7 +38,6 @@ using namespace std::chrono_literals;
 constexpr auto kIdleTime = 5s;
 /// For the whole of an answer to be taken.
 constexpr auto kAnswerTime = 30s;
-constexpr int kRequestsPerConnection = 1000;
 /// Beyond these, a new connection waits in the queue of the system until another has ended.
 constexpr std::size_t kMostConnections = 8192;
 /// Kept for the files that the service opens.
@@ -55,6 +54,10 @@ constexpr unsigned kLeastQuickThreads = 4;
 
 /// What a connection keeps of the room that a large request took, once that request is answered.
 constexpr std::size_t kKeptRoom = 64 << 10;
+/// A connection that holds less than this, of requests and answers, is never kept from reading by those that hold more.
+constexpr std::size_t kSmallHolding = 64 << 10;
+/// The part of the budget, one in so many, that only connections holding less than `kSmallHolding` may fill.
+constexpr std::size_t kReservedPart = 8;
 
 constexpr int kNotFound = 404;
 constexpr int kBadRequest = 400;
@@ -63,15 +66,19 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// One connection, and where it is in its request.
 struct Visit {
-    Visit(int socket, const Certificate* certificate, std::string address)
-        : link(socket, certificate), address(std::move(address)) {}
+    Visit(int socket, std::string address) : link(socket), address(std::move(address)) {}
 
     bool isSending() const { return sent < outgoing.size(); }
+    /// What has come and is not yet answered: the request under way first.
+    std::string_view unread() const { return std::string_view(received).substr(consumed); }
+    /// Of the budget.
+    std::size_t holding() const { return received.size() + outgoing.size(); }
 
     Connection link;
     std::string address;  ///< The peer's, without its port.
     std::string received;
-    std::size_t counted = 0;  ///< What the loop counts of `received` in the bytes that all connections hold.
+    std::size_t consumed = 0;  ///< Of `received`, the requests that have been answered.
+    std::size_t counted = 0;   ///< What the budget counts of this connection's bytes.
     std::string outgoing;
     std::size_t sent = 0;
     Clock::time_point deadline;
@@ -79,6 +86,7 @@ struct Visit {
     bool isAnswering = false;  ///< It sends an answer, and reads nothing more until that is gone.
     bool hasContinued = false;
     bool closesAfter = false;  ///< Once the answer has gone.
+    bool hasEnded = false;     ///< The peer sends no more; the requests that it sent before are still answered.
 };
 
 using VisitPointer = std::unique_ptr<Visit>;
@@ -175,15 +183,24 @@ int listenOn(const std::string& host, int& port) {
     return socket;
 }
 
+/// Whether the text is an IPv4 or IPv6 address, as a front end writes the player's.
+bool isAddress(std::string_view text) {
+    if (text.empty() || text.size() >= INET6_ADDRSTRLEN) return false;
+    const std::string terminated(text);
+    in6_addr parsed{};
+    return inet_pton(AF_INET, terminated.c_str(), &parsed) == 1 ||
+           inet_pton(AF_INET6, terminated.c_str(), &parsed) == 1;
+}
+
 }  // namespace
 
 /// The thread that reads and sends for every connection, and the lanes that answer.
 class Listener::Loop {
 public:
-    Loop(GameService& service, int socket, std::unique_ptr<Certificate> certificate, const Limits& limits)
+    Loop(GameService& service, int socket, std::string frontEnd, const Limits& limits)
         : service_(service),
           socket_(socket),
-          certificate_(std::move(certificate)),
+          frontEnd_(std::move(frontEnd)),
           limits_(limits),
           most_(mostConnections()),
           quick_(std::make_unique<Lane>(std::max(kLeastQuickThreads, std::thread::hardware_concurrency()),
@@ -219,13 +236,12 @@ private:
             polled.push_back({.fd = accepts ? socket_ : -1, .events = POLLIN, .revents = 0});
             Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(kLongestWaitMilliseconds);
             if (open_ < most_ && !accepts) soonest = std::min(soonest, acceptsFrom_);
-            const bool reads = hasRoom();
             for (const VisitPointer& visit : visits_) {
-                // One that would read is left out while there is no room: a socket that it could read from would
-                // wake the loop at once.
-                const bool polls = reads || visit->isSending();
+                // One that would read is left out while there is no room for it, or nothing more can come: a socket
+                // that it could read from would wake the loop at once.
+                const bool polls = visit->isSending() || (!visit->hasEnded && mayRead(*visit));
                 polled.push_back({.fd = polls ? visit->link.socket() : -1,
-                                  .events = visit->link.events(visit->isSending()),
+                                  .events = static_cast<short>(visit->isSending() ? POLLOUT : POLLIN),
                                   .revents = 0});
                 soonest = std::min(soonest, visit->deadline);
             }
@@ -261,12 +277,51 @@ private:
         --open_;
     }
 
-    bool hasRoom() const { return buffered_ < limits_.bufferedBytes; }
+    /// Of the budget, what connections that hold more than a small request may fill: the rest is left to those that
+    /// do not. So connections that send large bodies, or leave large answers untaken, never keep the others unread.
+    std::size_t sharedPart() const { return limits_.bufferedBytes - limits_.bufferedBytes / kReservedPart; }
 
-    /// Brings the count of the bytes that connections hold up to date with what the visit holds now.
+    /// What the visit may read now: up to a small request's worth against the whole budget, beyond that only against
+    /// the part that those who hold more may fill.
+    std::size_t roomFor(const Visit& visit) const {
+        const std::size_t held = buffered_.load();
+        const std::size_t whole = limits_.bufferedBytes;
+        const std::size_t shared = sharedPart();
+        const std::size_t small = visit.holding() < kSmallHolding
+                                      ? std::min(kSmallHolding - visit.holding(), whole - std::min(whole, held))
+                                      : 0;
+        return std::max(small, shared - std::min(shared, held));
+    }
+
+    bool mayRead(const Visit& visit) const { return roomFor(visit) > 0; }
+
+    /// Brings the budget up to date with what the visit holds now. On any thread that has the visit.
     void count(Visit& visit) {
-        buffered_ = buffered_ - visit.counted + visit.received.size();
-        visit.counted = visit.received.size();
+        const std::size_t holding = visit.holding();
+        if (holding >= visit.counted) {
+            buffered_ += holding - visit.counted;
+        } else {
+            buffered_ -= visit.counted - holding;
+        }
+        visit.counted = holding;
+    }
+
+    /// Counts an answer of that size to the visit, unless it is large and the budget has no room for it.
+    bool takesAnswer(Visit& visit, std::size_t size) {
+        if (size < kSmallHolding) return true;
+        const std::size_t ceiling = sharedPart();
+        std::size_t now = buffered_.load();
+        do {
+            if (now + size > ceiling) return false;
+        } while (!buffered_.compare_exchange_weak(now, now + size));
+        visit.counted += size;
+        return true;
+    }
+
+    /// The address of the player: the one that the trusted front end names, or else the peer's.
+    std::string_view playerOf(const Visit& visit, const WholeRequest& request) const {
+        const bool isNamed = !frontEnd_.empty() && visit.address == frontEnd_ && isAddress(request.forwardedFor);
+        return isNamed ? request.forwardedFor : std::string_view(visit.address);
     }
 
     void accept() {
@@ -284,7 +339,7 @@ private:
             }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            auto visit = std::make_unique<Visit>(socket, certificate_.get(), addressOf(peer, size));
+            auto visit = std::make_unique<Visit>(socket, addressOf(peer, size));
             visit->deadline = Clock::now() + kIdleTime;
             ++open_;
             visits_.push_back(std::move(visit));
@@ -301,56 +356,63 @@ private:
             if (visit->isAnswering) return afterAnswer(visit);
         }
         // Without room it is read again once there is.
-        if (visit->isAnswering || !hasRoom()) return;
+        if (visit->isAnswering || visit->hasEnded || !mayRead(*visit)) return;
 
-        const bool wasIdle = visit->received.empty();
+        const bool wasIdle = visit->unread().empty();
         Connection::Flow flow = Connection::Flow::Broken;
         try {
-            flow = visit->link.receive(visit->received, kMostReceived, limits_.bufferedBytes - buffered_);
+            // What it holds unread is always a whole request, or a faulty one, by the time that it is this long.
+            const std::size_t unread = visit->unread().size();
+            flow = visit->link.receive(visit->received,
+                                       std::min(roomFor(*visit), kMostReceived - std::min(kMostReceived, unread)));
         } catch (const std::bad_alloc&) {
             // Only this connection is lost.
         }
         count(*visit);
         if (flow == Connection::Flow::Broken) return close(visit);
-        if (wasIdle && !visit->received.empty()) visit->deadline = Clock::now() + limits_.requestTime;
-        examine(visit, flow == Connection::Flow::Ended);
+        visit->hasEnded = flow == Connection::Flow::Ended;
+        if (wasIdle && !visit->unread().empty()) visit->deadline = Clock::now() + limits_.requestTime;
+        examine(visit);
     }
 
     void afterAnswer(VisitPointer& visit) {
         if (visit->closesAfter) return close(visit);
         visit->isAnswering = false;
         visit->hasContinued = false;
-        visit->deadline = Clock::now() + (visit->received.empty() ? kIdleTime : limits_.requestTime);
-        examine(visit, false);
+        visit->deadline = Clock::now() + (visit->unread().empty() ? kIdleTime : limits_.requestTime);
+        examine(visit);
     }
 
-    void examine(VisitPointer& visit, bool hasEnded) {
-        const RequestState state = readRequest(visit->received);
+    void examine(VisitPointer& visit) {
+        const RequestState state = readRequest(visit->unread());
         if (const auto* whole = std::get_if<WholeRequest>(&state)) {
-            visit->closesAfter = hasEnded;
             Lane& lane = laneFor(service_.workOf(whole->request, whole->body));
-            if (!lane.push(visit)) {
-                finish(*visit, *whole, kUnavailable, "");
-                count(*visit);
-            }
+            if (!lane.push(visit)) finish(*visit, *whole, kUnavailable, "");
         } else if (const auto* faulty = std::get_if<FaultyRequest>(&state)) {
             queueAnswer(*visit, httpAnswer(faulty->status, "", true), true);
-        } else if (hasEnded) {
+        } else if (visit->hasEnded) {
+            // Every request that came before the end has been answered.
             close(visit);
         } else if (const auto& incomplete = std::get<Incomplete>(state);
                    incomplete.expectsContinue && !visit->hasContinued) {
             visit->hasContinued = true;
             visit->outgoing.append(kContinue);
+            count(*visit);
         }
     }
 
-    static void queueAnswer(Visit& visit, std::string answer, bool closes) {
+    void queueAnswer(Visit& visit, std::string answer, bool closes) {
         visit.outgoing.erase(0, visit.sent);
-        visit.outgoing += answer;
+        if (visit.outgoing.empty()) {
+            visit.outgoing = std::move(answer);
+        } else {
+            visit.outgoing += answer;
+        }
         visit.sent = 0;
         visit.isAnswering = true;
         visit.closesAfter = visit.closesAfter || closes;
         visit.deadline = Clock::now() + kAnswerTime;
+        count(visit);
     }
 
     Lane& laneFor(Work work) {
@@ -362,18 +424,25 @@ private:
         return *quick_;
     }
 
-    /// Queues the answer to the request that the visit's bytes begin with, and lets go of that request.
-    static void finish(Visit& visit, const WholeRequest& request, int status, std::string_view json) {
+    /// Queues the answer to the request that the visit's unread bytes begin with, and lets go of that request.
+    void finish(Visit& visit, const WholeRequest& request, int status, std::string_view json) {
         const bool closes = visit.closesAfter || !request.keepsAlive || ++visit.served >= kRequestsPerConnection;
-        const std::size_t length = request.length;
+        visit.consumed += request.length;
+        // Moving what is left to the front once it is no more than what was answered keeps the copying in step with
+        // the bytes read, however many requests come together.
+        if (visit.consumed * 2 >= visit.received.size()) {
+            visit.received.erase(0, visit.consumed);
+            visit.consumed = 0;
+            if (visit.received.capacity() > kKeptRoom && visit.received.size() < kKeptRoom) {
+                visit.received.shrink_to_fit();
+            }
+        }
         queueAnswer(visit, httpAnswer(status, json, closes), closes);
-        visit.received.erase(0, length);
-        if (visit.received.capacity() > kKeptRoom) visit.received.shrink_to_fit();
     }
 
     /// On a thread of a lane.
     void answer(VisitPointer visit) {
-        const RequestState state = readRequest(visit->received);
+        const RequestState state = readRequest(visit->unread());
         const auto& request = std::get<WholeRequest>(state);
         int status = kNotFound;
         std::string json;
@@ -385,13 +454,19 @@ private:
             status = kBadRequest;
         } else if (request.isPost && !request.request.empty()) {
             try {
-                if (std::optional<std::string> reply = service_.answer(request.request, request.body, visit->address)) {
+                if (std::optional<std::string> reply =
+                        service_.answer(request.request, request.body, playerOf(*visit, request))) {
                     status = 200;
                     json = std::move(*reply);
                 }
             } catch (const std::bad_alloc&) {
                 status = kUnavailable;
                 json.clear();
+            }
+            // What the game asked only to read, such as its copy, can be asked again once the budget has room.
+            if (!takesAnswer(*visit, json.size())) {
+                status = kUnavailable;
+                json = std::string();
             }
         }
         finish(*visit, request, status, json);
@@ -419,7 +494,8 @@ private:
 
     GameService& service_;
     const int socket_;
-    const std::unique_ptr<Certificate> certificate_;
+    /// The address whose connections name the player in a header; empty when no front end is trusted.
+    const std::string frontEnd_;
     const Limits limits_;
     const std::size_t most_;
     const int wakeUp_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -428,8 +504,8 @@ private:
     std::vector<VisitPointer> visits_;
     std::size_t open_ = 0;
     Clock::time_point acceptsFrom_{};
-    /// Of the requests that connections hold, those in a lane too.
-    std::size_t buffered_ = 0;
+    /// Of the requests and answers that connections hold, those in a lane too.
+    std::atomic<std::size_t> buffered_ = 0;
     std::mutex answeredMutex_;
     std::deque<VisitPointer> answered_;
     std::unique_ptr<Lane> quick_;
@@ -439,24 +515,16 @@ private:
 };
 
 Listener::Listener(GameService& service, const Address& address, const Limits& limits) {
-    std::unique_ptr<Certificate> certificate;
-    if (!address.certificate.empty()) {
-        certificate = Certificate::load(address.certificate, address.privateKey);
-        if (!certificate) return;
-        // A peer that goes away while TLS writes to it must not end the server.
-        std::signal(SIGPIPE, SIG_IGN);
-    }
     int port = address.port;
     const int socket = listenOn(address.host, port);
     if (socket < 0) {
         logText("cannot listen on %s, port %d", address.host, address.port);
         return;
     }
-    loop_ = std::make_unique<Loop>(service, socket, std::move(certificate), limits);
+    loop_ = std::make_unique<Loop>(service, socket, address.frontEnd, limits);
 
     const bool needsBrackets = address.host.find(':') != std::string::npos;
-    url_ = formatText(needsBrackets ? "%s://[%s]:%d/QZ/" : "%s://%s:%d/QZ/",
-                      address.certificate.empty() ? "http" : "https", address.host, port);
+    url_ = formatText(needsBrackets ? "http://[%s]:%d/QZ/" : "http://%s:%d/QZ/", address.host, port);
 }
 
 Listener::~Listener() = default;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/clock.h"
@@ -20,14 +21,16 @@ constexpr const char* kUsage = R"(usage: velor-server --data FILE [options]
   --gifts FILE        the table of gift codes
   --host ADDRESS      where to listen; 127.0.0.1 unless given
   --port N            a free one unless given
-  --certificate FILE  with --key FILE: speak HTTPS, which the game demands of any other machine
+  --front ADDRESS     the address of the front end before it, whose X-Real-IP header names the player
   --share TEXT        what the game's share button shares
   --with-parent       end when the process that started it has ended
-It prints its address, for the game's VELOR_SERVER_URL, once it listens.
+It speaks plain HTTP: players elsewhere reach it through the front end of server/front/, which speaks HTTPS, as the
+game demands of any other machine. It prints its address, for the game's VELOR_SERVER_URL, once it listens.
 )";
 
 constexpr int kLastPort = 65535;
 constexpr std::chrono::milliseconds kParentCheckInterval{200};
+constexpr int kLargestOwnPages = 1 << 20;
 
 struct Options {
     std::string data;
@@ -40,13 +43,9 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string_view>& arguments) {
     Options options;
     std::string port = "0";
-    const std::map<std::string_view, std::string*> values{{"--data", &options.data},
-                                                          {"--gifts", &options.gifts},
-                                                          {"--share", &options.share},
-                                                          {"--host", &options.address.host},
-                                                          {"--port", &port},
-                                                          {"--certificate", &options.address.certificate},
-                                                          {"--key", &options.address.privateKey}};
+    const std::map<std::string_view, std::string*> values{
+        {"--data", &options.data},         {"--gifts", &options.gifts}, {"--share", &options.share},
+        {"--host", &options.address.host}, {"--port", &port},           {"--front", &options.address.frontEnd}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--with-parent") {
             options.endsWithParent = true;
@@ -57,13 +56,14 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& argumen
         *value->second = arguments[i];
     }
     options.address.port = parseInt(port).value_or(-1);
-    const bool isComplete =
-        !options.data.empty() && options.address.certificate.empty() == options.address.privateKey.empty();
-    return isComplete && isBetween(options.address.port, 0, kLastPort) ? std::optional(options) : std::nullopt;
+    return !options.data.empty() && isBetween(options.address.port, 0, kLastPort) ? std::optional(options)
+                                                                                  : std::nullopt;
 }
 
 bool run(const Options& options) {
     const pid_t parent = getppid();
+    // Answers of several megabytes come and go: each gets pages of its own, which go back to the system with it.
+    mallopt(M_MMAP_THRESHOLD, kLargestOwnPages);
     const std::unique_ptr<Database> database = Database::open(options.data);
     if (!database) return false;
     const SystemClock clock;

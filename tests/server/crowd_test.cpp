@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 TEST(Crowd, AnswersEveryPlayerOnAKeptConnectionAndStoresWhatItAcknowledged) {
     const LocalServer server;
     constexpr int kPlayers = 40;
-    const CrowdResult result = runCrowd(portOf(server.url()), {.players = kPlayers, .length = 3s});
+    const CrowdResult result = runCrowd(portOf(server.plainUrl()), {.players = kPlayers, .length = 3s});
     EXPECT_EQ(result.errors, 0) << testing::PrintToString(result.firstErrors);
     EXPECT_EQ(result.playersWithAnUpload, kPlayers);
     EXPECT_EQ(result.copiesNotAsAcknowledged, 0);
@@ -23,7 +23,7 @@ TEST(Crowd, AnswersEveryPlayerOnAKeptConnectionAndStoresWhatItAcknowledged) {
 
 TEST(Crowd, SlowClientsLeaveRoomForEveryoneElse) {
     const LocalServer server;
-    const TrickleResult result = runTrickle(portOf(server.url()), {.connections = 60, .pause = 1s, .length = 5s});
+    const TrickleResult result = runTrickle(portOf(server.plainUrl()), {.connections = 60, .pause = 1s, .length = 5s});
     EXPECT_EQ(result.unansweredProbes, 0);
     EXPECT_GE(result.probeSeconds.size(), 5U);
 }

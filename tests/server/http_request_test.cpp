@@ -32,6 +32,12 @@ TEST(HttpRequest, ReadsTheGamesRequestAndWhereTheNextBegins) {
         {"POST /QZ/KORVAX/a.php HTTP/1.0\r\n\r\n", [](auto& r) { return !r.keepsAlive; }},
         {"POST /QZ/KORVAX/a.php HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", [](auto& r) { return r.keepsAlive; }},
         {"POST /QZ/KORVAX/a.php HTTP/1.1\r\nconnection: upgrade, CLOSE\r\n\r\n", [](auto& r) { return !r.keepsAlive; }},
+        {"POST /QZ/KORVAX/a.php HTTP/1.1\r\nConnection: close, keep-alive\r\n\r\n",
+         [](auto& r) { return !r.keepsAlive; }},
+        {"POST /QZ/KORVAX/a.php HTTP/1.1\r\nConnection: close\r\nConnection: keep-alive\r\n\r\n",
+         [](auto& r) { return !r.keepsAlive; }},
+        {"POST /QZ/KORVAX/a.php HTTP/1.1\r\nX-Real-IP:  192.0.2.1 \r\n\r\n",
+         [](auto& r) { return r.forwardedFor == "192.0.2.1"; }},
         {"POST /QZ/KORVAX/a.php HTTP/1.1\r\nContent-Type: Multipart/form-data\r\n\r\n",
          [](auto& r) { return !r.isForm; }},
     };
@@ -69,6 +75,10 @@ TEST(HttpRequest, RefusesWhatNoMoreBytesCouldMend) {
         {request("X-Name\t: value\r\n"), 400},
         {request("Two words: value\r\n"), 400},
         {request("no colon\r\n"), 400},
+        {request("X-A: 1\nContent-Length: 0\r\n"), 400},  // one request to us, two to a reader that splits at LF
+        {request("X-A: 1\rX-B: 2\r\n"), 400},
+        {request(std::string("X-A: 1\0002\r\n", 10)), 400},
+        {"POST / HTTP/1.1\nHost: a\r\n\r\n", 400},
         {"POST /  HTTP/1.1\r\n\r\n", 400},
         {"POST / HTTP/2\r\n\r\n", 400},
         {"\r\n\r\n", 400},

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/mailbox.h"
+#include "server/http_request.h"
+#include "support/game_post.h"
 #include "support/local_server.h"
 #include "support/sample_requests.h"
 #include "support/server_crowd.h"
@@ -23,18 +26,10 @@ class Transport : public testing::Test, protected LocalServer {
 protected:
     HttpResponse post(const std::string& base,
                       const SampleRequest& request = SampleRequest(&CaseProcess::checkDate, 0)) {
-        Mailbox mailbox;
-        HttpResponse result{-1, ""};
-        const auto receiver = std::make_shared<int>();
-        const std::unique_ptr<Http> http = openHttp(mailbox, authorities);
-        http->post(base + "KORVAX/" + request.name + ".php", request.body, receiver,
-                   [&result](const HttpResponse& response) { result = response; });
-        http->settle();
-        mailbox.deliver();
-        return result;
+        return postAsTheGame(base, authorities, request);
     }
 
-    std::string authorities;
+    std::string authorities = LocalServer::authorities();
     std::string log;
     LogCapture capture{[this](std::string_view line, bool) { log += line; }};
 };
@@ -59,33 +54,36 @@ TEST_F(Transport, GivesUpOnAHugeAnswer) {
     EXPECT_THAT(post(url(), SampleRequest(&CaseProcess::checkFbOk, 1)).body, HasSubstr("shared"));
 }
 
-TEST_F(Transport, SpeaksHttpsOnlyWithATrustedCertificateForThatHost) {
-    const server::Address address{.certificate = folder.path() + "/cert.pem", .privateKey = folder.path() + "/key.pem"};
-    const std::string command = formatText(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '%s' -keyout '%s' 2>/dev/null",
-        address.certificate, address.privateKey);
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "there is no openssl to make a certificate";
-    const server::Listener secure(service, address);
-    ASSERT_THAT(secure.url(), testing::StartsWith("https://"));
-
-    EXPECT_EQ(post(secure.url()).status, 0);
-    EXPECT_THAT(log, HasSubstr("certificate"));
-
-    authorities = address.certificate;
-    EXPECT_THAT(post(secure.url(), SampleRequest(&CaseProcess::createAccount, 1, "player1", "secret1", "secret1")).body,
-                HasSubstr(R"("accid":1)"));
-
-    log.clear();
-    EXPECT_EQ(post("https://localhost" + secure.url().substr(secure.url().rfind(':'))).status, 0);
-    EXPECT_THAT(log, HasSubstr("certificate")) << "the same server, under a name that its certificate lacks";
-}
-
 /// A client that writes bytes of its own choosing, as a careless or hostile one would.
 class RawClient {
 public:
-    explicit RawClient(const std::string& url) : socket_(openLoopbackConnection(portOf(url))) {}
+    /// A receive buffer so small that the system holds next to nothing of an answer that is not read.
+    static constexpr int kSmallWindow = 4096;
+
+    explicit RawClient(const std::string& url, int window = 0) : socket_(connectTo(portOf(url), window)) {}
     ~RawClient() { ::close(socket_); }
+
+    /// Sends until the server stops taking, or closes.
+    void pushAsFarAsTaken(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+    void stopSending() { shutdown(socket_, SHUT_WR); }
+
+    /// Everything until the server closes, or the wait runs out.
+    std::string receiveAll() { return send("", std::string(1, '\0')); }
+
+    /// The first `count` bytes that come, or fewer.
+    std::string receiveSome(std::size_t count) {
+        std::string received(count, '\0');
+        const ssize_t got = recv(socket_, received.data(), count, MSG_WAITALL);
+        received.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        return received;
+    }
 
     /// Sends, and waits for nothing.
     void push(std::string_view bytes) {
@@ -101,7 +99,7 @@ public:
 
     /// What has come by the time that `ending` has, or the server has closed, or the wait has run out.
     std::string send(std::string_view bytes, std::string_view ending = "}") {
-        if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) return "";
+        if (!bytes.empty() && ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) return "";
         std::string received;
         char chunk[4096];
         while (received.find(ending) == std::string::npos) {
@@ -113,6 +111,16 @@ public:
     }
 
 private:
+    static int connectTo(int port, int window) {
+        if (window == 0) return openLoopbackConnection(port);
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
+
     int socket_;
 };
 
@@ -124,7 +132,7 @@ std::string rawRequest(std::string_view name, std::string_view body, std::string
 const SampleRequest kDate(&CaseProcess::checkDate, 0);
 
 TEST_F(Transport, AnswersRequestsThatComeTogetherInTheirOrderOnOneConnection) {
-    RawClient client(url());
+    RawClient client(listener.url());
     const SampleRequest share(&CaseProcess::checkFbOk, 1);
     const std::string both =
         client.send(rawRequest(kDate.name, kDate.body) + rawRequest(share.name, share.body), "shared");
@@ -145,7 +153,7 @@ TEST_F(Transport, RefusesWhatTheGameNeverSends) {
         {rawRequest(kDate.name, kDate.body, "Content-Type: multipart/form-data; boundary=x\r\n"), "HTTP/1.1 400"},
     };
     for (const auto& [request, status] : refusals) {
-        RawClient client(url());
+        RawClient client(listener.url());
         EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith(status)) << request;
         EXPECT_THAT(client.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099")) << "kept after " << request;
     }
@@ -158,25 +166,144 @@ TEST_F(Transport, RefusesWhatTheGameNeverSends) {
         "POST /QZ/KORVAX/checkGameVer.php HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
     };
     for (const std::string& request : endings) {
-        RawClient client(url());
+        RawClient client(listener.url());
         EXPECT_THAT(client.send(request, "\r\n\r\n"), testing::StartsWith("HTTP/1.1 ")) << request.substr(0, 40);
         EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << request.substr(0, 40);
     }
 }
 
-TEST_F(Transport, ReadsNothingMorePastItsBudgetUntilRoomIsMade) {
-    const server::Listener tight(service, {}, {.bufferedBytes = 1 << 20, .requestTime = 1s});
-    RawClient hog(tight.url());
-    // It holds the whole budget with a body that it never ends.
+TEST_F(Transport, KeepsNoHeaderThatAnotherReaderWouldSplitOtherwise) {
+    // Each would be two requests, or one, to a reader that ends lines differently: only a 400 and the end follow.
+    const std::string smuggled = rawRequest(kDate.name, kDate.body, "X-A: 1\n") + rawRequest(kDate.name, kDate.body);
+    for (const std::string& request : {smuggled, rawRequest(kDate.name, kDate.body, "X-A: 1\rX-B: 2\r\n"),
+                                       rawRequest(kDate.name, kDate.body, std::string("X-A: 1\0 2\r\n", 11))}) {
+        RawClient client(listener.url());
+        client.push(request);
+        const std::string answers = client.send("", "\r\n\r\n");
+        EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 400")) << testing::PrintToString(request);
+        EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << testing::PrintToString(request);
+    }
+
+    for (const std::string_view asked :
+         {"Connection: close, keep-alive\r\n", "Connection: keep-alive\r\nConnection: close\r\n"}) {
+        RawClient client(listener.url());
+        EXPECT_THAT(client.send(rawRequest(kDate.name, kDate.body, asked)), HasSubstr("Connection: close")) << asked;
+        EXPECT_EQ(client.send(rawRequest(kDate.name, kDate.body)), "") << asked;
+    }
+}
+
+TEST_F(Transport, AnswersEveryRequestSentBeforeTheClientStoppedSending) {
+    RawClient client(listener.url());
+    constexpr int kRequests = 3;
+    std::string requests;
+    for (int i = 0; i < kRequests; ++i) requests += rawRequest(kDate.name, kDate.body);
+    client.push(requests);
+    client.stopSending();
+    const std::string answers = client.receiveAll();
+    int answered = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos;
+         at = answers.find("HTTP/1.1 200", at + 1))
+        ++answered;
+    EXPECT_EQ(answered, kRequests);
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(Transport, ReadsManyRequestsThatComeTogetherInTimeInStepWithTheirBytes) {
+    constexpr std::size_t kBytes = 4 << 20;
+    const std::string one = rawRequest(kDate.name, kDate.body);
+    const std::size_t count = kBytes / one.size();
+    std::string requests;
+    requests.reserve(count * one.size());
+    for (std::size_t i = 0; i < count; ++i) requests += one;
+
+    RawClient client(listener.url());
+    const double start = processorSeconds();
+    std::thread sender([&] { client.pushAsFarAsTaken(requests); });
+    const std::string answers = client.receiveAll();
+    sender.join();
+    const double spent = processorSeconds() - start;
+    std::size_t answered = 0;
+    for (std::size_t at = answers.find("2099"); at != std::string::npos; at = answers.find("2099", at + 1)) ++answered;
+    // As many as a connection may ask; the server has read the rest, and closes.
+    EXPECT_EQ(answered, std::min<std::size_t>(count, server::kRequestsPerConnection));
+    // Copying what is left after each of them would copy some 4 GB.
+    EXPECT_LT(spent, 0.25);
+}
+
+TEST_F(Transport, ReadsOthersWhileLargeBodiesHoldMostOfTheBudget) {
+    constexpr std::size_t kBudget = 8 << 20;
+    const server::Listener tight(service, {}, {.bufferedBytes = kBudget, .requestTime = 2s});
+    // Between them they would hold more than the budget, with bodies that they never end.
+    constexpr int kHogs = 3;
     const std::string unended =
-        formatText("POST /QZ/KORVAX/%s.php HTTP/1.1\r\nContent-Length: %d\r\n\r\n", kDate.name, 2 << 20) +
-        std::string((1 << 20) + (64 << 10), 'x');
-    hog.push(unended);
-    std::this_thread::sleep_for(300ms);  // for the server to read it
-    // Sent while the budget is full; answered after that deadline has made room again.
+        formatText("POST /QZ/KORVAX/%s.php HTTP/1.1\r\nContent-Length: %d\r\n\r\n", kDate.name, server::kLargestBody) +
+        std::string(server::kLargestBody - (16 << 10), 'x');
+    std::vector<std::unique_ptr<RawClient>> hogs;
+    std::vector<std::thread> pushes;
+    for (int i = 0; i < kHogs; ++i) {
+        hogs.push_back(std::make_unique<RawClient>(tight.url()));
+        pushes.emplace_back([&hog = *hogs.back(), &unended] { hog.pushAsFarAsTaken(unended); });
+    }
+    std::this_thread::sleep_for(500ms);  // for the server to read what it takes of them
+
+    RawClient other(tight.url());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(other.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_FALSE(hogs.front()->isClosed()) << "answered only once a hog was let go";
+    for (std::thread& push : pushes) push.join();
+}
+
+TEST_F(Transport, CountsAnswersThatAreNotTakenInTheBudget) {
+    constexpr std::size_t kAnswer = 2 << 20;
+    constexpr std::size_t kBudget = 16 << 20;
+    server::GameService talkative({.database = *database, .clock = clock, .shareText = std::string(kAnswer, 'x')});
+    const server::Listener tight(talkative, {}, {.bufferedBytes = kBudget});
+    const SampleRequest share(&CaseProcess::checkFbOk, 1);
+    constexpr int kReaders = 20;
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.push_back(std::make_unique<RawClient>(tight.url(), RawClient::kSmallWindow));
+        readers.back()->push(rawRequest(share.name, share.body));
+    }
+    std::this_thread::sleep_for(500ms);  // for every answer to have been made
+
+    int whole = 0;
+    int refused = 0;
+    for (const auto& reader : readers) {
+        const std::string status = reader->receiveSome(12);
+        whole += status == "HTTP/1.1 200";
+        refused += status == "HTTP/1.1 503";
+    }
+    EXPECT_LE(whole, static_cast<int>(kBudget / kAnswer));
+    EXPECT_EQ(whole + refused, kReaders);
     RawClient other(tight.url());
     EXPECT_THAT(other.send(rawRequest(kDate.name, kDate.body)), HasSubstr("2099"));
-    EXPECT_TRUE(hog.isClosed());
+}
+
+TEST_F(Transport, BelievesTheAddressThatAFrontEndNamesOnlyFromThatFrontEnd) {
+    const auto signInFrom = [](RawClient& client, std::string_view address, int attempt) {
+        const SampleRequest wrong(&CaseProcess::createAccount, 0, formatText("nobody%d", attempt), "secret1", "");
+        return client.send(rawRequest(wrong.name, wrong.body, formatText("X-Real-IP: %s\r\n", address)));
+    };
+    const std::pair<std::string, bool> fronts[] = {{"127.0.0.1", true}, {"192.0.2.1", false}, {"", false}};
+    int attempt = 0;
+    for (const auto& [front, isBelieved] : fronts) {
+        // Each with accounts and addresses of its own.
+        server::GameService own({.database = *database, .clock = clock});
+        const server::Listener listener(own, {.frontEnd = front});
+        RawClient client(listener.url());
+        for (int i = 0; i < server::kFailuresInARow; ++i) signInFrom(client, "198.51.100.7", ++attempt);
+        EXPECT_THAT(signInFrom(client, "198.51.100.7", ++attempt), HasSubstr("Too many")) << front;
+        EXPECT_THAT(signInFrom(client, "198.51.100.8", ++attempt), HasSubstr(isBelieved ? "Wrong" : "Too many"))
+            << "another player behind " << front;
+    }
 }
 
 TEST_F(Transport, RefusesWithA503WhatCannotBeAnsweredInTime) {
@@ -244,13 +371,6 @@ TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     for (std::thread& newcomer : newcomers) newcomer.join();
 }
 
-double processorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 TEST_F(Transport, WaitsWithoutSpinningWhileItHasNoDescriptorForAConnection) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -262,7 +382,7 @@ TEST_F(Transport, WaitsWithoutSpinningWhileItHasNoDescriptorForAConnection) {
     ASSERT_FALSE(taken.empty());
     ::close(taken.back());
     taken.pop_back();
-    RawClient waiting(url());  // takes the last descriptor, so the server has none to accept it with
+    RawClient waiting(listener.url());  // takes the last descriptor, so the server has none to accept it with
 
     const double start = processorSeconds();
     std::this_thread::sleep_for(500ms);
