@@ -209,7 +209,7 @@ void FirstSteps::upgradeTheWeapon() {
     });
     const int weaponId = weapon->itemId;
     const int level = weapon->upgradeLevel;
-    const std::string title = player().inLanguage("Nâng cấp trang bị", "Upgrade gear");
+    const std::string title = text(Text::Upgrade) + ' ' + text(Text::Item);
     ASSERT_TRUE(chooseService(npcid::kSmith, title));
 
     const Vec2 bench = driver.find(title).value() + Vec2{0, -160};

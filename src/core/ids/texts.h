@@ -344,7 +344,6 @@ enum class Text : int {
     ChangeClass = 373,
     CombinationBonus = 374,
     SummonAttack = 375,
-    Remove = 376,  ///< Of an inlay. On a button that destroys one, "Cancel" would be a trap.
     SaveRefused = 377,
     JoinFactionFirst = 378,
     Rename = 379,

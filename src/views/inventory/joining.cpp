@@ -90,11 +90,10 @@ public:
         if (!isGear(definition_.kind)) return {};
         SoulSlots slots = soulSlots(target_.soulCode);
         const auto hole = std::ranges::find(slots, kOpenSoulHole);
-        if (hole == slots.end())
-            return refuse(player_.inLanguage("Không còn lỗ linh hồn trống", "No free soul hole left"));
+        if (hole == slots.end()) return refuse(player_.inLanguage("Không còn lỗ ép linh hồn", "No more soul hole"));
         *hole = soulSlotOf(gemId);
         target_.soulCode = soulCodeOf(slots);
-        return {target_, 0, player_.inLanguage("Khảm linh hồn thành công", "The soul is set")};
+        return {target_, 0, player_.inLanguage("Ép linh hồn thành công", "Forcing the soul successfully")};
     }
 
 private:
@@ -142,7 +141,7 @@ std::optional<std::string> lineGemBan(const PlayerClass& player, const ItemObjec
         return std::nullopt;
     }
     return formatText("%s: %s", definition.name,
-                      player.inLanguage("Không thể thêm dòng thuộc tính", "No option can be added"));
+                      player.inLanguage("Không thể thêm dòng thuộc tính", "Unable to add attribute"));
 }
 
 std::optional<GemOffer> gemOfferFor(const ItemObject& gem, ItemKind kind) {

@@ -56,35 +56,15 @@ QuoteRow Recipe::needExactly(std::string_view what, int present, int needed) con
 }
 
 std::string Recipe::fallsTo(int level) const {
-    return say(inLanguage("Nếu thất bại, trang bị còn +%d", "On failure the item falls to +%d"), level);
+    return fallsTo(text(Text::Receive), level);
 }
 
 std::string Recipe::fallsTo(std::string_view what, int level) const {
-    return say(inLanguage("Nếu thất bại, %s còn +%d", "On failure %s falls to +%d"), what, level);
+    return say("%s: %s +%d", Text::Failed, what, level);
 }
 
-std::string Recipe::losesOnFailure(std::string_view what) const {
-    return say(inLanguage("Nếu thất bại sẽ mất %s", "On failure you lose %s"), what);
-}
-
-std::string Recipe::succeeded(std::string_view work) const {
-    return say(inLanguage("%s thành công", "%s: done"), work);
-}
-
-std::string Recipe::failed(std::string_view work) const {
-    return say(inLanguage("%s thất bại", "%s: failed"), work);
-}
-
-std::string Recipe::goldenItemOf(int leastLevel) const {
-    return say(inLanguage("Đồ hoàng kim từ +%d", "Golden item of +%d or more"), leastLevel);
-}
-
-std::string Recipe::crafted(std::string_view product) const {
-    return say(inLanguage("Đã chế tạo %s", "You crafted %s"), product);
-}
-
-std::string Recipe::atMaximum(std::string_view what) const {
-    return say(inLanguage("%s đã tối đa", "%s is at its maximum"), what);
+std::string Recipe::losing(std::string_view what) const {
+    return say("%s: %s %s", Text::Failed, Text::Lose, what);
 }
 
 RecipePtr makeRecipe(SmithMode mode, const Recipe::Tools& tools) {

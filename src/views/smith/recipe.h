@@ -121,19 +121,16 @@ protected:
     QuoteRow need(std::string_view what, int present, int needed) const;
     /// Met by neither fewer nor more.
     QuoteRow needExactly(std::string_view what, int present, int needed) const;
-    /// The note on a failure that lowers the main item, or that one, to that level.
+    /// "failed: Receive +5": the note on a failure that lowers the main item, or what is named, to that level.
     std::string fallsTo(int level) const;
     std::string fallsTo(std::string_view what, int level) const;
-    /// The note on a failure that uses up what is named.
-    std::string losesOnFailure(std::string_view what) const;
+    /// "failed: Lose ...": the note on a failure that uses up what is named.
+    std::string losing(std::string_view what) const;
     /// The toasts that end a piece of work, named by what was being done.
-    std::string succeeded(std::string_view work) const;
-    std::string failed(std::string_view work) const;
-    /// "Golden item of +7 or more".
-    std::string goldenItemOf(int leastLevel) const;
-    std::string crafted(std::string_view product) const;
+    std::string succeeded(std::string_view work) const { return words(work, Text::Succeeded); }
+    std::string failed(std::string_view work) const { return words(work, Text::Failed); }
     /// The refusal for what cannot go further.
-    std::string atMaximum(std::string_view what) const;
+    std::string atMaximum(std::string_view what) const { return words(what, Text::AtMaximum); }
 
 private:
     const std::string& spelled(Text id) const { return text(id); }

@@ -1,7 +1,5 @@
 #include "views/smith/smithy_view.h"
 
-#include <cctype>
-
 #include "core/gameplay_delegate.h"
 #include "core/ids/properties.h"
 #include "core/ids/texts.h"
@@ -28,16 +26,8 @@ Color colorOf(QuoteRow::Tone tone) {
     }
 }
 
-/// Rows are put together from words of which some are written for the middle of a sentence.
-std::string capitalised(std::string text) {
-    constexpr std::string_view kStrokedD = "đ";
-    if (text.starts_with(kStrokedD)) return text.replace(0, kStrokedD.size(), "Đ");
-    if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-    return text;
-}
-
 void dress(Label& label, const QuoteRow& row) {
-    label.setText(capitalised(row.text));
+    label.setText(row.text);
     label.setColor(colorOf(row.tone));
     label.setScale(font::kScale);
 }

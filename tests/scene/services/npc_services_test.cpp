@@ -206,8 +206,8 @@ TEST_F(NpcServices, TheHiddenOnesHaveNoRowButStillOpen) {
 
 TEST_F(NpcServices, ARowBelowItsLevelIsRedAndRefuses) {
     ASSERT_TRUE(start(HeroClass::Knight, 149));
-    EXPECT_EQ(row(kCraftWings1).text, "Craft tier 1 wings");
-    EXPECT_EQ(row(kCraftWings2).text, "Craft tier 2 wings (Level 150)");
+    EXPECT_EQ(row(kCraftWings1).text, "Craft Wings 1");
+    EXPECT_EQ(row(kCraftWings2).text, "Craft Wings 2(Level 150)");
     EXPECT_EQ(row(kCraftWings2).color, color::kRed);
     choose(kCraftWings2);
     EXPECT_TRUE(driver.sees("Requires Level 150"));
@@ -227,9 +227,9 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
     };
     const Case cases[]{
         {"an attendance short", [](CharObject& c) { c.adsWatched = 49; }, kExchangeBook150,
-         "Exchange for a skill book 150 (Needs 50 attendances)", color::kRed},
-        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150,
-         "Exchange for a skill book 150", color::kAmber},
+         "Exchange skill book 150 (Needs 50 attendances)", color::kRed},
+        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150, "Exchange skill book 150",
+         color::kAmber},
         {"too low, and closed", [](CharObject& c) { c.hero.level = 49; }, kEnterArena, arena + " (Level 50)",
          color::kRed},
         {"own faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFirstFactionTravel,
@@ -249,15 +249,27 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
         {"no faction yet", [](CharObject&) {}, kFaction, "Join Faction", color::kAmber},
         {"a faction", [](CharObject& c) { c.thelucChoice = mapid::kFirstFaction; }, kFaction, "Faction Info",
          color::kAmber},
-        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join Faction (Level 100)",
+        {"too low for factions", [](CharObject& c) { c.hero.level = 99; }, kFaction, "Join  Faction(Level 100)",
          color::kRed},
-        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest (locked)", color::kRed},
-        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2 (locked)", color::kRed},
-        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training (Level 50)", color::kRed},
+        {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest(locked)", color::kRed},
+        {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2(locked)", color::kRed},
+        {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training(Level 50)", color::kRed},
         {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Join a sect", color::kAmber},
-        {"too low to punch wings", [](CharObject&) {}, kPunchWings, "Punch a socket: Wings 3 (Level 300)", color::kRed},
-        {"master skills", [](CharObject&) {}, kResetMasterSkills, "Reset master skills", color::kAmber},
-        {"socket jewels", [](CharObject&) {}, kSetSocketJewel, "Set a socket jewel", color::kAmber},
+        {"a sect", [](CharObject&) {}, kQuestList, "Challenge", color::kAmber},
+        {"too low to punch wings", [](CharObject&) {}, kPunchWings, "Socket hole punch Wings 3(Level 300)",
+         color::kRed},
+        {"too low for the talisman", [](CharObject& c) { c.hero.level = 219; }, kRaiseSkillTalisman,
+         "Upgrade Talisman of Arts (Level 220)", color::kRed},
+        {"too low for the orb", [](CharObject& c) { c.hero.level = 199; }, kCraftOrb,
+         "Craft Orb of Binding (Level 200)", color::kRed},
+        {"the orb", [](CharObject& c) { c.hero.level = 200; }, kCraftOrb, "Craft Orb of Binding (Veilbinder)",
+         color::kMagenta},
+        {"too low for the map", [](CharObject& c) { c.hero.level = 49; }, kExchangeTreasureMap,
+         "Exchange [Treasure Map](Level 50)", color::kRed},
+        {"master skills", [](CharObject&) {}, kResetMasterSkills, "Reset skills Master", color::kAmber},
+        {"socket jewels", [](CharObject&) {}, kSetSocketJewel, "Inlay Socket Option", color::kAmber},
+        {"socket jewels out", [](CharObject&) {}, kRemoveSocketJewel, "Cancel Socket Option", color::kAmber},
+        {"souls", [](CharObject&) {}, kGraftSouls, "Match higher souls", color::kAmber},
     };
     const CharObject before = character();
     for (const Case& c : cases) {
@@ -290,7 +302,7 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
     const WorldObject& tower = *player().worldObjects.find(mapid::kTower);
     choose(kRestartTower);
     EXPECT_FALSE(anyWindowIsOpen());
-    EXPECT_TRUE(driver.sees(tower.name + " Stage 1")) << "a red row says which stage comes first";
+    EXPECT_FALSE(driver.sees(tower.name)) << "a red row refuses without a word";
 
     character().idx50 = 3;
     game().resealCharacter();
@@ -304,7 +316,7 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
 TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
     ASSERT_TRUE(start());
     openNpcDialog(scene(), 13);
-    ASSERT_TRUE(play("tap \"Quest\"\nexpect \"Accept Toadstools Walking (level 1)\"\ntap \"Back\"\ntap \"Town\""));
+    ASSERT_TRUE(play("tap \"Challenge\"\nexpect \"Accept Toadstools Walking (level 1)\"\ntap \"Back\"\ntap \"Town\""));
     ASSERT_TRUE(play("tap \"Sylvane\""));
     EXPECT_EQ(world().map.id(), mapid::kForestTown);
     EXPECT_TRUE(worldAnswers());

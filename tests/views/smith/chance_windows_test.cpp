@@ -179,9 +179,9 @@ TEST_F(SticksWindow, AWinningDrawPaysHonourOnce) {
     dragFromBag(*findInBag(player(), kLuckyStick), tableCell(0));
     driver.tap(kDrawButton);
     EXPECT_EQ(player().bagItems.size(), 1u);
-    ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Claim"); }, kLongestSpin));
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.sees("Nhận thưởng"); }, kLongestSpin));
     dice.fixed.reset();
-    ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Claim\"\nexpect \"Receive 5 Honour\""));
+    ASSERT_TRUE(play("expect \"Luck: 42%\"\ntap \"Nhận thưởng\"\nexpect \"Receive 5 Honour\""));
 
     driver.kill();
     ASSERT_TRUE(restart());
@@ -225,25 +225,25 @@ protected:
 
 TEST_F(WheelWindow, ARunIsPaidOnceAndClaimedOrLost) {
     openWith(10);
-    ASSERT_TRUE(play("tap \"10 points\""));
+    ASSERT_TRUE(play("tap \"10 Score\""));
     spin(kElevenCells);
-    ASSERT_TRUE(play("expect \"Receive 15 points\"\ntap \"2 points\"\nexpect \"(x5)\""));
+    ASSERT_TRUE(play("expect \"Receive 15 Score\"\ntap \"2 Score\"\nexpect \"(x5)\""));
     EXPECT_TRUE(player().bagItems.empty());
 
     const auto freeBag = fillBag();
     ASSERT_TRUE(play(
-        "tap \"Take the item\"\nexpect \"Not enough room\"\nwait 3\ntap \"Take points\"\nexpect \"Not enough room\""));
+        "tap \"Receive Item\"\nexpect \"Not enough room\"\nwait 3\ntap \"Receive Score\"\nexpect \"Not enough room\""));
     freeBag();
-    ASSERT_TRUE(play("tap \"Take points\"\nexpect \"You received 15 points\"\ntap 579 222"));
+    ASSERT_TRUE(play("tap \"Receive Score\"\nexpect \"You received 15 Score\"\ntap 579 222"));
     EXPECT_EQ(wheelPoints(player()), 15);
 
     spin(kElevenCells);
     spin(kElevenCells);
-    ASSERT_TRUE(play("expect \"The wheel stopped on nothing\"\ntap \"2 points\""));
+    ASSERT_TRUE(play("expect \"Vòng quay thất bại\"\ntap \"2 Score\""));
     EXPECT_EQ(wheelPoints(player()), 5);
 
     spin(kElevenCells);
-    ASSERT_TRUE(play("tap \"Take the item\"\nexpect \"You received [\"\ntap @close.png\nwait 0.3"));
+    ASSERT_TRUE(play("tap \"Receive Item\"\nexpect \"You received [\"\ntap @close.png\nwait 0.3"));
     EXPECT_TRUE(worldAnswers());
     ASSERT_TRUE(restart());
     EXPECT_EQ(wheelPoints(player()), 3);
@@ -256,14 +256,14 @@ TEST_F(WheelWindow, ARunStartsOnlyWithRoomForWhatTheChestMayGive) {
     tapDrawing(kSpinButton, kFourteenCells);
     EXPECT_TRUE(driver.sees("Not enough room in the bag"));
     driver.wait(11.5f);
-    EXPECT_FALSE(driver.sees("surprise is in your bag"));
+    EXPECT_FALSE(driver.sees("bảo vật bất ngờ"));
     EXPECT_EQ(wheelPoints(player()), 4);
     freeBag();
 
     ASSERT_TRUE(play("tap @close.png\nwait 0.3"));
     ASSERT_TRUE(open(serviceid::kTreasureWheel));
     spin(kFourteenCells);
-    ASSERT_TRUE(play("expect \"surprise is in your bag\"\nexpect \"You received [\""));
+    ASSERT_TRUE(play("expect \"bảo vật bất ngờ\"\nexpect \"You received [\""));
     EXPECT_EQ(player().bagItems.size(), 2u);
     EXPECT_EQ(wheelPoints(player()), 2);
 }

@@ -239,5 +239,19 @@ TEST(BlessingReels, RepeatsWinUntilTheChainBreaksOrTheSlotsAreFull) {
                 ElementsAre(kWeak, kFull, BlessingPrize{item::kResistCharm, 0}, kWeak, kFull));
 }
 
+// The reward line lists the elements by their own names, whatever the player's language.
+TEST(BlessingReels, NameTheStoppedElementsInTheirOwnWords) {
+    ScriptedRandom random{0.5f};
+    BlessingDraw draw;
+    EXPECT_EQ(draw.names(), "");
+    for (const int sector : {0, 0, 1}) draw.stopOn(sector, random);
+    EXPECT_EQ(draw.names(), "Kim,Kim,Mộc");
+
+    BlessingDraw every;
+    for (int sector = 0; sector < std::ssize(kDial); ++sector) every.sectors[sector] = sector;
+    every.stops = std::ssize(kDial);
+    EXPECT_EQ(every.names(), "Kim,Mộc,Thủy,Hỏa,Thổ");
+}
+
 }  // namespace
 }  // namespace velor

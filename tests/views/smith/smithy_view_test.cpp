@@ -68,7 +68,7 @@ protected:
 TEST_F(SmithWindow, UpgradesTheWornWeaponWithAStoneOffAStack) {
     stockBag({{.id = kSureStone, .stack = 3}});
     const ItemPtr stack = player().bagItems.front();
-    ASSERT_TRUE(play("npc 1\nwait 1\ntap \"Upgrade gear\"\nwait 1"));
+    ASSERT_TRUE(play("npc 1\nwait 1\ntap \"Upgrade Item\"\nwait 1"));
     dragFromBag(*stack, panelCell(5));
     EXPECT_EQ(stack->itemLocation, Location::Bag);
     EXPECT_TRUE(driver.sees("Go to Smith Dorrak: Split a stack"));
@@ -88,7 +88,7 @@ TEST_F(SmithWindow, UpgradesTheWornWeaponWithAStoneOffAStack) {
     EXPECT_EQ(sword->upgradeLevel, level) << "the stone is missing";
     dragFromBag(*findInBag(player(), kSureStone), panelCell(5));
     driver.tap(kWorkButton);
-    EXPECT_TRUE(driver.sees(formatText("Upgraded to +%d", level + 1)));
+    EXPECT_TRUE(driver.sees(formatText("Upgrade succeeded +%d", level + 1)));
     driver.drag(panelCell(0), kWeaponSlot);
     driver.tap(kCloseButton);
     ASSERT_TRUE(play("tap @close.png"));
@@ -101,25 +101,22 @@ TEST_F(SmithWindow, UpgradesTheWornWeaponWithAStoneOffAStack) {
     EXPECT_THAT(player().wornItems, testing::Contains(testing::Pointee(*sword)));
 }
 
-// The line under the terms names the item and then says what it is for, or what the trade brings.
-TEST_F(SmithWindow, AnExchangeSaysWhatItsItemIsFor) {
+// The line under the terms: the work and its item, then the item's own description, or what the trade asks and gives.
+TEST_F(SmithWindow, AnExchangeSaysWhatItTakesAndGives) {
     player().campaignNodeId = kForgeStone;
     const struct {
         Exchange exchange;
         std::string_view line;
-        std::string_view runOn;  ///< the title and the line read as one
     } cases[]{
-        {Exchange::TreasureMap, "[Treasure Map] Throw it on the right map to open a way in.",
-         "Exchange [Treasure Map] "},
-        {Exchange::GoldenBox, "[Golden Box] Smith Dorrak opens it. A golden item lies inside.",
-         "Activate [Golden Box] "},
-        {Exchange::Collector, "Trade a [Forge Stone] for a random item", "Requires [Forge Stone]"},
+        {Exchange::TreasureMap, "Exchange [Treasure Map] Throw it on the right map to open a way in."},
+        {Exchange::GoldenBox, "Activate [Golden Box] Smith Dorrak opens it. A golden item lies inside."},
+        {Exchange::Collector, "Requires [Forge Stone]. Gain Item Random"},
+        {Exchange::Book120, "Requires [Skill Volume] Skill 120 Five elements"},
     };
-    for (const auto& [exchange, line, runOn] : cases) {
+    for (const auto& [exchange, line] : cases) {
         openEvent(scene(), exchange, 0);
         driver.wait(0.3f);
         EXPECT_TRUE(driver.sees(line)) << line;
-        EXPECT_FALSE(driver.sees(runOn)) << runOn;
         scene().windows().dismiss(WindowTag::EventExchange);
         driver.step();
     }

@@ -14,6 +14,7 @@ class city;
 /// The level that a service takes. Below it the row is red and names the level, and the service refuses.
 struct Gate {
     static constexpr std::string_view kSpaced = "%s (%s %d)";
+    static constexpr std::string_view kTight = "%s(%s %d)";
 
     int level = 0;
     int mapId = 0;  ///< In place of `level`: that of this map.

@@ -72,11 +72,9 @@ void returnToField(city& scene) {
 }
 
 void offerTowerRestart(city& scene) {
+    // Before the first floor is cleared there is nothing to restart, and the row says so by its colour.
+    if (scene.character().idx50 < 1) return;
     const World& world = scene.world();
-    // Before the first floor is cleared there is nothing to restart: the toast names the stage the tower begins at.
-    if (scene.character().idx50 < 1) {
-        return world.toast(formatText("%s %s %d", world.mapName(mapid::kTower), world.text(Text::Stage), 1));
-    }
     ask(scene, DialogType::ResetTower, 1,
         formatText("%s: %d %s", world.text(Text::Requires), 1, world.itemName(item::kForgedRelic)));
 }

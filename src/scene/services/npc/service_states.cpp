@@ -28,7 +28,7 @@ void markWaiting(ServiceRow& row, const city& scene, int minutes) {
 }
 
 void markLocked(ServiceRow& row, const city& scene) {
-    row = {formatText("%s (%s)", row.text, text(scene, Text::Locked)), color::kRed};
+    row = {formatText("%s(%s)", row.text, text(scene, Text::Locked)), color::kRed};
 }
 
 void showTask(ServiceRow& row, const city& scene, int progress) {
@@ -69,13 +69,14 @@ void showTraining(ServiceRow& row, city& scene) {
     if (!trains(hero.heroClass)) {
         row.color = color::kRed;
     } else if (hero.level < kTrainingLevel) {
-        markGated(row, scene.player(), kTrainingLevel);
+        markGated(row, scene.player(), kTrainingLevel, Gate::kTight);
     }
 }
 
 void showQuestList(ServiceRow& row, city& scene) {
-    if (!hasJoinedSect(scene.player().hero().heroClass))
+    if (!hasJoinedSect(scene.player().hero().heroClass)) {
         row.text = scene.player().inLanguage("Gia nhập môn phái", "Join a sect");
+    }
 }
 
 void showBounty(ServiceRow& row, city& scene) {

@@ -10,7 +10,6 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "scene/services/npc/service.h"
-#include "scene/services/rebirth.h"
 #include "scene/windows/gates.h"
 #include "scene/windows/hero_windows.h"
 #include "scene/windows/inventory_windows.h"
@@ -42,9 +41,14 @@ constexpr int kDecreePower = 3001;
 constexpr Color kMoneyBlue{0, 182, 228};
 constexpr int kLuckySticksLevel = 50;
 constexpr int kFactionLevel = 100;
-constexpr Bilingual kPunch{"Đục lỗ khảm:", "Punch a socket:"};
+constexpr Bilingual kPunch{"Đục lỗ Socket", "Socket hole punch"};
 
 // The kinds of row that there are several of
+
+/// Most rows run the level on without a blank.
+constexpr Gate tight(int level) {
+    return {.level = level, .format = Gate::kTight};
+}
 
 Service::Request onMap(void (*event)(World&)) {
     return [event](city& scene) { event(scene.world()); };
@@ -58,7 +62,7 @@ Service reset(int id, Phrase name, RebirthKind kind, int itemId) {
     return {id, name, offerReset(kind, itemId, name)};
 }
 
-Service smith(int id, Phrase name, SmithMode mode, Gate gate = {}, Service::State state = {}) {
+Service smith(int id, Phrase name, SmithMode mode, Gate gate = tight(1), Service::State state = {}) {
     return {id, name, [=](city& scene) { openSmithy0(scene, mode, gate.level); }, gate, std::move(state)};
 }
 
@@ -119,7 +123,7 @@ std::vector<Service> makeServices() {
 
         // The dialog turns to a list for these
         {kBack, {T::Back}},
-        {kQuestList, {T::Quest}, {}, {}, showQuestList},
+        {kQuestList, {T::Challenge}, {}, {}, showQuestList},
         {kChangeClass, {T::Activate, ItemName{item::kClassChange}}},
         {kTravelToMainTown, {T::Town}},
         {kTravelToLesserTown, {T::Close}},
@@ -140,17 +144,17 @@ std::vector<Service> makeServices() {
         {kTraining, {T::Training}, explainTraining, {}, showTraining},
         reset(kResetSkills, {T::ResetSkills}, RebirthKind::ClassSkills, item::kSkillReset),
         reset(kResetPotential, {T::ResetPotential}, RebirthKind::StatPoints, item::kPointReset),
-        reset(kResetMasterSkills, {kMasterSkillsReset}, RebirthKind::MasterSkills, item::kMasterSkillReset),
+        reset(kResetMasterSkills, {T::ResetSkills, "Master"}, RebirthKind::MasterSkills, item::kMasterSkillReset),
         {kRebirth,
          {T::Activate, ItemName{item::kRebirthToken}},
          offerReset(RebirthKind::Rebirth, item::kRebirthToken,
                     formatted("%s %s: %s +1", T::Activate, ItemName{item::kRebirthToken}, T::Reset))},
         {kResetPet, {T::Activate, ItemName{item::kPetReset}}, offerPetReset},
-        {kFaction, {T::Join, T::Faction}, openTheluc, {kFactionLevel}, showFaction},
+        {kFaction, formatted("%s  %s", T::Join, T::Faction), openTheluc, tight(kFactionLevel), showFaction},
 
         // Tasks and gifts
-        {kBounty, {T::Bounty}, openSatthu, {kTaskLevel}, showBounty},
-        {kHandIn, {T::HandInTask}, openDatau, {kTaskLevel}, showHandIn},
+        {kBounty, {T::Bounty}, openSatthu, tight(kTaskLevel), showBounty},
+        {kHandIn, {T::HandInTask}, openDatau, tight(kTaskLevel), showHandIn},
         {kOnlineGiftCode, {T::EnterGiftCode}, openGiftcode},
         {kAttendance, {T::Attendance}, viewAdsGifttime},
 
@@ -194,50 +198,51 @@ std::vector<Service> makeServices() {
         {kOpenMapChest, {T::OpenChest}, offerChestKey},
 
         // The smiths
-        smith(kUpgrade, {Bilingual{"Nâng cấp trang bị", "Upgrade gear"}}, Mode::Upgrade),
+        smith(kUpgrade, {T::Upgrade, T::Item}, Mode::Upgrade),
         smith(kRaiseFourthLine, {T::Upgrade, ItemName{item::kLineStone}}, Mode::RaiseFourthLine),
         smith(kSetLineGem, {T::Inlay, ItemName{item::kLineGem}}, Mode::SetLineGem),
-        smith(kAddFixedLines, {Bilingual{"Khảm đồ cấp 280", "Inlay level 280 gear"}}, Mode::AddFixedLines),
+        smith(kAddFixedLines, formatted("%s 280 %s", T::Inlay, T::Option), Mode::AddFixedLines),
         smith(kMakeOptionStone, {T::Craft, ItemName{item::kOptionStone}}, Mode::MakeOptionStone),
         smith(kSetOptionStone, {T::Inlay, ItemName{item::kOptionStone}}, Mode::SetOptionStone),
-        smith(kRemoveOptionStone, {T::Remove, ItemName{item::kOptionStone}}, Mode::RemoveOptionStone),
+        smith(kRemoveOptionStone, {T::Cancel, ItemName{item::kOptionStone}}, Mode::RemoveOptionStone),
         smith(kRaiseSkillTalisman, {T::Upgrade, ItemName{item::kSkillTalisman}}, Mode::RaiseSkillTalisman, {220}),
         smith(kFillOptionTalisman, {T::Inlay, ItemName{item::kOptionTalisman}}, Mode::FillOptionTalisman, {220}),
         smith(kCraftRelic, {T::Craft, ItemName{item::kForgedRelic}}, Mode::CraftRelic),
-        smith(kCraftWings1, {Bilingual{"Chế tạo cánh cấp 1", "Craft tier 1 wings"}}, Mode::CraftWings1, {10}),
-        smith(kCraftWings2, {Bilingual{"Chế tạo cánh cấp 2", "Craft tier 2 wings"}}, Mode::CraftWings2, {150}),
-        smith(kCraftWings3, {Bilingual{"Chế tạo cánh cấp 3", "Craft tier 3 wings"}}, Mode::CraftWings3, {300}),
-        smith(kPunchWings, formatted("%s %s 3", kPunch, T::Wings), Mode::PunchWings, {300}),
-        smith(kPunchShield, formatted("%s %s 300", kPunch, T::Shield), Mode::PunchShield, {300}),
-        smith(kCraftRawSocketStone, {Bilingual{"Chế tạo đá khảm thô", "Craft a raw socket stone"}},
-              Mode::CraftRawSocketStone),
-        smith(kCraftSocketJewel, {Bilingual{"Chế tạo ngọc khảm", "Craft a socket jewel"}}, Mode::CraftSocketJewel),
-        smith(kSetSocketJewel, {Bilingual{"Khảm ngọc vào lỗ", "Set a socket jewel"}}, Mode::SetSocketJewel),
-        smith(kRemoveSocketJewel, {Bilingual{"Gỡ ngọc khảm", "Remove a socket jewel"}}, Mode::RemoveSocketJewel),
+        smith(kCraftWings1, formatted("%s %s 1", T::Craft, T::Wings), Mode::CraftWings1, tight(10)),
+        smith(kCraftWings2, formatted("%s %s 2", T::Craft, T::Wings), Mode::CraftWings2, tight(150)),
+        smith(kCraftWings3, formatted("%s %s 3", T::Craft, T::Wings), Mode::CraftWings3, tight(300)),
+        smith(kPunchWings, formatted("%s %s 3", kPunch, T::Wings), Mode::PunchWings, tight(300)),
+        smith(kPunchShield, formatted("%s %s 300", kPunch, T::Shield), Mode::PunchShield, tight(300)),
+        smith(kCraftRawSocketStone, {T::Craft, T::RawSocketStone}, Mode::CraftRawSocketStone),
+        smith(kCraftSocketJewel, {T::Craft, T::SocketJewel}, Mode::CraftSocketJewel),
+        smith(kSetSocketJewel, formatted("%s %s %s", T::Inlay, T::Socket, T::Option), Mode::SetSocketJewel),
+        smith(kRemoveSocketJewel, formatted("%s %s %s", T::Cancel, T::Socket, T::Option), Mode::RemoveSocketJewel),
         mountCraft(kCraftWolf, {"Sói thường", "Wolf"}, Mode::CraftWolf),
         mountCraft(kCraftGoldenWolf, {"Sói hoàng kim", "Golden Wolf"}, Mode::CraftGoldenWolf),
         mountCraft(kCraftWarHorse, {"Chiến mã", "War Horse"}, Mode::CraftWarHorse),
-        smith(kCraftShield, {Bilingual{"Chế tạo khiên cấp 300", "Craft a level 300 shield"}}, Mode::CraftShield, {200},
+        smith(kCraftShield, formatted("%s %s 300", T::Craft, T::Shield), Mode::CraftShield, {200},
               tinted(color::kMagenta)),
         classCraft(kCraftBook, item::kMageBook, HeroClass::Mage, Mode::CraftBook),
         classCraft(kCraftOrb, item::kSummonerOrb, HeroClass::Summoner, Mode::CraftOrb),
-        smith(kGraftSouls, {Bilingual{"Ghép linh hồn cấp cao hơn", "Join souls into a higher one"}}, Mode::GraftSouls),
-        smith(kRemoveSouls, {Bilingual{"Tách linh hồn khỏi trang bị", "Take souls out of gear"}}, Mode::RemoveSouls),
-        smith(kPunchSoulHole, {Bilingual{"Đục lỗ linh hồn cho trang bị", "Punch soul holes in gear"}},
-              Mode::PunchSoulHole),
-        smith(kOpenSealedBox, {Bilingual{"Chế tạo đồ hoàng kim", "Craft a golden item"}}, Mode::OpenSealedBox),
-        smith(kSplitStack, {T::SplitStack}, Mode::SplitStack),
-        smith(kMergeStacks, {T::MergeStacks}, Mode::MergeStacks),
+        // These open to every hero.
+        smith(kGraftSouls, {Bilingual{"Ghép linh hồn cao hơn", "Match higher souls"}}, Mode::GraftSouls, {}),
+        smith(kRemoveSouls, {Bilingual{"Tách linh hồn khỏi trang bị", "Separating souls from equipment"}},
+              Mode::RemoveSouls, {}),
+        smith(kPunchSoulHole, {Bilingual{"Đục lỗ linh hồn cho trang bị", "Soul punching for equipment"}},
+              Mode::PunchSoulHole, {}),
+        smith(kOpenSealedBox, {T::Craft, T::GoldenItem}, Mode::OpenSealedBox, {}),
+        smith(kSplitStack, {T::SplitStack}, Mode::SplitStack, {}),
+        smith(kMergeStacks, {T::MergeStacks}, Mode::MergeStacks, {}),
 
         // Exchanges and games of chance
         event(kOpenGoldenBox, {T::Activate, ItemName{item::kSetBox}}, Exchange::GoldenBox),
         event(kDeliverCharm, {T::Deliver, T::Goods}, Exchange::Collector),
         event(kEventDraw, {T::Event}, Exchange::EventDraw),
         event(kExchangeTreasureMap, formatted("%s [%s]", T::Exchange, ItemName{item::kTreasureMap}),
-              Exchange::TreasureMap, {50}),
-        event(kExchangeBook120, {Bilingual{"Đổi sách kỹ năng 120", "Exchange for a skill book 120"}}, Exchange::Book120,
+              Exchange::TreasureMap, tight(50)),
+        event(kExchangeBook120, {Bilingual{"Đổi sách Kỹ năng 120", "Exchange skill book 120"}}, Exchange::Book120,
               {120}),
-        event(kExchangeBook150, {Bilingual{"Đổi sách kỹ năng 150", "Exchange for a skill book 150"}}, Exchange::Book150,
+        event(kExchangeBook150, {Bilingual{"Đổi sách Kỹ năng 150", "Exchange skill book 150"}}, Exchange::Book150,
               {.level = kBook150Level, .format = ""}, showBook150),
         event(kMakeDecree, {T::Receive, ItemName{item::kDecree}}, Exchange::Decree, {70}),
         {kTreasureWheel, {T::TreasureWheel}, [](city& scene) { openBatbao(scene, WindowTag::TreasureWheel); }},

@@ -34,12 +34,6 @@ float rampartY(int level) {
     return static_cast<float>(345 - 25 * level);
 }
 
-/// "1 point", "5 points", "5 điểm".
-std::string pointsOf(const PlayerClass& player, int count) {
-    return formatText("%d %s", count,
-                      count == 1 ? player.inLanguage("điểm", "point") : player.getText(Text::PointsUnit).c_str());
-}
-
 }  // namespace
 
 BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}, drawSalt(game().random())) {
@@ -49,14 +43,9 @@ BatbaoView::BatbaoView(ActionDelegate& owner) : WorldPopup(owner, kTag), run_({}
         fitParagraph(addParagraph({.at = {362, top}, .scale = 0.55f, .color = color::kRed}, note, kNoteWidth),
                      kNoteWidth, height);
     };
-    addNote(383,
-            player().inLanguage("-Thoát bảo điện không nhận thưởng sẽ bị mất phần thưởng",
-                                "-Leave the hall without claiming, and the prize is lost"),
-            96);
-    addNote(283,
-            player().inLanguage("-Chiến lũy càng cao, vật phẩm càng có giá trị",
-                                "-The higher the rampart, the richer the prize"),
-            80);
+    // The window's own words are Vietnamese in either language.
+    addNote(383, "-Thoát bảo điện không nhận thưởng sẽ bị mất phần thưởng", 96);
+    addNote(283, "-Chiễn lũy càng cao vật phẩm càng có giá trị", 80);
     pointsLabel_ = &addLabel({.at = {15, 75}, .anchor = anchor::kLeft}, "");
     message_ = &addLabel({.at = {185, 158}, .z = 5, .color = color::kMagenta}, "");
     message_->setAlign(TextAlign::Centre);
@@ -89,14 +78,15 @@ void BatbaoView::addRampart() {
 }
 
 void BatbaoView::addButtons() {
-    const auto addClaim = [this](float y, const char* caption, Callback pressed) {
-        Button& button = addButton({.at = {404, y}, .scale = 0.8f}, caption, std::move(pressed));
+    const auto addClaim = [this](float y, Text what, Callback pressed) {
+        Button& button = addButton({.at = {404, y}, .scale = 0.8f},
+                                   formatText("%s %s", text(Text::Receive), text(what)), std::move(pressed));
         return &button.setCaptionScale(0.75f);
     };
-    pointsButton_ = addClaim(180, player().inLanguage("Nhận điểm", "Take points"), [this] { menuGet1Callback(); });
-    itemButton_ = addClaim(140, player().inLanguage("Nhận vật phẩm", "Take the item"), [this] { menuGet2Callback(); });
+    pointsButton_ = addClaim(180, Text::Score, [this] { menuGet1Callback(); });
+    itemButton_ = addClaim(140, Text::Goods, [this] { menuGet2Callback(); });
     for (int tab = 0; tab < std::ssize(kWheelStakes); ++tab) {
-        const std::string caption = pointsOf(player(), kWheelStakes[tab]);
+        const std::string caption = formatText("%d %s", kWheelStakes[tab], text(Text::Score));
         const Callback chosen = [this, tab] { menuTabCallback(tab); };
         tabs_.add(addButton({.at = Vec2(60 + 100 * tab, 45)}, caption, chosen, kStakeTab));
     }
@@ -110,7 +100,7 @@ void BatbaoView::addButtons() {
 
 bool BatbaoView::verifyRun() {
     if (run_.holds()) return true;
-    game().openMessage(player().inLanguage("Vòng quay có chỉnh sửa", "The wheel has been tampered with"));
+    game().openMessage("Vòng quay có chỉnh sửa");
     return false;
 }
 
@@ -121,9 +111,9 @@ void BatbaoView::menuTabCallback(int tab) {
     updateChienluy();
 
     const int factor = stakeFactor(run_->stake);
-    const std::string suffix = factor > 1 ? formatText(" (x%d)", factor) : "";
+    const std::string suffix = factor > 1 ? formatText("(x%d)", factor) : "";
     for (int level = 1; level <= kTopRampart; ++level) {
-        rampartLabels_[level - 1]->setText(pointsOf(player(), rampartMultiplier(level)) + suffix);
+        rampartLabels_[level - 1]->setText(formatText("%d %s%s", rampartMultiplier(level), text(Text::Score), suffix));
     }
 }
 
@@ -168,14 +158,13 @@ void BatbaoView::evaluateStop() {
     switch (stop) {
         case WheelRun::Stop::Chest: return openChest();
         case WheelRun::Stop::Lost: {
-            const char* const lost = player().inLanguage("Vòng quay thất bại. Hãy thử vận may thêm lần nữa",
-                                                         "The wheel stopped on nothing. Try your luck again");
+            const char* const lost = "Vòng quay thất bại. Hãy thử vận may thêm lần nữa";
             game().openMessage(lost);
             return finishQuay(lost);
         }
         case WheelRun::Stop::Raised:
             showRun();
-            showMessage(formatText("%s %s", text(Text::Receive), pointsOf(player(), run_->points())));
+            showMessage(formatText("%s %d %s", text(Text::Receive), run_->points(), text(Text::Score)));
             return spinButton_->setEnabled(!run_->runFull());
     }
 }
@@ -186,7 +175,7 @@ void BatbaoView::menuGet1Callback() {
     const std::optional<ItemPtr> token = earnWheelPoints(player(), game().random(), points);
     if (!token) return game().openMessage(Text::BagFull);
     if (*token) owner().actionDelegate(Action::BagItemAdded, (*token)->idrd);
-    finishQuay(formatText("%s %s", text(Text::YouReceived), pointsOf(player(), points)));
+    finishQuay(formatText("%s %d %s", text(Text::YouReceived), points, text(Text::Score)));
 }
 
 void BatbaoView::menuGet2Callback() {
@@ -202,8 +191,7 @@ void BatbaoView::openChest() {
     const std::string received = givePrize(drawChestPrize(run_->stake, game().random()));
     if (received.empty()) return finishQuay(text(Text::BagFull));
     game().openMessage(received);
-    finishQuay(player().inLanguage("Quay vào bảo rương nhận bảo vật bất ngờ trong hòm đồ",
-                                   "The chest's surprise is in your bag"));
+    finishQuay("Quay vào bảo rương nhận bảo vật bất ngờ trong hòm đồ");
 }
 
 std::string BatbaoView::givePrize(int itemId) {
@@ -222,8 +210,8 @@ void BatbaoView::finishQuay(std::string_view message) {
 
 void BatbaoView::updateChienluy() {
     const int points = wheelPoints(player());
-    pointsLabel_->setText(formatText("%s %s: %s", nameIn(player().worldObjects, mapid::kHuntingGround),
-                                     text(Text::Score), pointsOf(player(), points)));
+    pointsLabel_->setText(formatText("%s %s: %d %s", nameIn(player().worldObjects, mapid::kHuntingGround),
+                                     text(Text::Score), points, text(Text::PointsUnit)));
     pointsLabel_->setColor(color::ofRequirement(points >= run_->stake));
     spinButton_->setEnabled(points >= run_->stake);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/ids/items.h"
-#include "core/ids/texts.h"
-#include "core/player_class.h"
 #include "rules/dice.h"
 
 namespace velor {
@@ -58,11 +56,11 @@ std::optional<BlessingPrize> BlessingDraw::stopOn(int sector, Random& random) {
     return isOver ? kFullToken : Dice(random).choose(kMiddlePrizes);
 }
 
-std::string BlessingDraw::names(const PlayerClass& player) const {
+std::string BlessingDraw::names() const {
     std::string list;
     for (int slot = 0; slot < stops; ++slot) {
         if (slot > 0) list += ',';
-        list += player.getText(Text::SocketFamily1 + (kDial[sectors[slot]].element - 1));
+        list += kDial[sectors[slot]].name;
     }
     return list;
 }

@@ -12,18 +12,19 @@
 namespace velor {
 
 class Random;
-struct PlayerClass;
 
 inline constexpr int kBlessingSlots = 5;
 inline constexpr int kBlessingCoolDownMinutes = 15;
 
 struct DialSector {
-    int element;  ///< Numbers its pictures, and its name among the texts of the five elements.
-    int end;      ///< In degrees, clockwise from the top. The sectors are unequal on purpose.
+    int element;            ///< Numbers its pictures.
+    std::string_view name;  ///< The same in either language.
+    int end;                ///< In degrees, clockwise from the top. The sectors are unequal on purpose.
 };
 
 /// Metal, wood, water, fire and earth.
-inline constexpr std::array<DialSector, 5> kDial{{{1, 72}, {2, 144}, {4, 226}, {5, 298}, {3, 360}}};
+inline constexpr std::array<DialSector, 5> kDial{
+    {{1, "Kim", 72}, {2, "Mộc", 144}, {4, "Thủy", 226}, {5, "Hỏa", 298}, {3, "Thổ", 360}}};
 
 struct Needle {
     int rotation = 0;
@@ -59,8 +60,8 @@ struct BlessingDraw {
 
     /// Fills the next slot, and gives what it wins. The draw must not be over.
     std::optional<BlessingPrize> stopOn(int sector, Random& random);
-    /// The elements so far, in the player's language, with commas between them.
-    std::string names(const PlayerClass& player) const;
+    /// The elements so far, with commas between them.
+    std::string names() const;
 };
 
 /// For 0 to 5 prizes.

@@ -28,7 +28,7 @@ ChucphucView::ChucphucView(ActionDelegate& owner)
       needle_({}, drawSalt(game().random())),
       pointsAtOpen_(player().currentChar->blessingPoints) {
     setWindow("formsarun2.png", {230, 420}, {135, 252});
-    addTitle(player().inLanguage("Chúc phúc Ngũ hành", "Blessing of the Five Elements"));
+    addTitle(formatText("%s %s", text(Text::Blessing), text(Text::FiveElements)));
     spinButton_ = &addButton({.at = {170, 55}}, Text::Blessing, [this] { menuOpenCallback(); });
     claimButton_ = &addButton({.at = {60, 55}}, Text::Reward, [this] { menuGetCallback(); });
     addIconButton({.at = {210, 375}}, "btguide.png", [this] { report(BlessingChoice::Exchange); });
@@ -104,7 +104,7 @@ void ChucphucView::evaluateStop() {
         slot.button->showItem(player().itemOpens.find(prize->itemId));
         slot.button->setEnabled(true);
     }
-    showStatus(formatText("%s (%s)", text(Text::Reward), draw_->names(player())));
+    showStatus(formatText("%s (%s)", text(Text::Reward), draw_->names()));
     enableButtons(!draw_->isOver, draw_->isOver);
     if (!draw_->isOver) spinButton_->setCaption(text(Text::Blessing));
 }

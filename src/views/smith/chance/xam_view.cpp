@@ -15,26 +15,19 @@ namespace {
 
 using Phase = StickDraw::Phase;
 
-/// In Vietnamese, then in English.
-using Caption = std::pair<const char*, const char*>;
-constexpr Caption kDrawCaption{"Rút xăm", "Draw"};
-constexpr Caption kClaimCaption{"Nhận thưởng", "Claim"};
+// The window's own words are Vietnamese in either language.
+constexpr std::string_view kDrawCaption = "Rút xăm";
+constexpr std::string_view kClaimCaption = "Nhận thưởng";
 constexpr float kTextWidth = 195;
-
-const char* caption(const PlayerClass& player, Caption words) {
-    return player.inLanguage(words.first, words.second);
-}
 
 }  // namespace
 
 XamView::XamView(ActionDelegate& owner) : WorkPanel(owner, kTag, Location::LuckyStickPanel) {
     setWindow("formsarun2.png", {230, 420}, {135, 252});
-    addTitle(player().inLanguage("Rút xăm may mắn", "Lucky sticks"));
-    drawButton_ = &addButton({.at = {115, 60}}, caption(player(), kDrawCaption), [this] { menuOpenCallback(); });
+    addTitle("Rút xăm may mắn");
+    drawButton_ = &addButton({.at = {115, 60}}, kDrawCaption, [this] { menuOpenCallback(); });
     setWorkButton(*drawButton_);
-    addIconButton({.at = {185, 60}}, "btguide.png", [this] {
-        game().openMessage(player().inLanguage("Chọn rút xăm để xin số may mắn", "Draw to ask for a lucky number"));
-    });
+    addIconButton({.at = {185, 60}}, "btguide.png", [this] { game().openMessage("Chọn rút xăm để xin số may mắn"); });
     addButton({.at = {115, 12}}, Text::Close, [this] { slideOut([this] { close(); }); });
 
     addLabels();
@@ -47,10 +40,10 @@ void XamView::addLabels() {
     const auto addLine = [this](float y, std::string_view line, Color color) {
         addLabel({.at = {20, y}, .anchor = anchor::kLeft, .color = color}, line).shrinkToWidth(kTextWidth);
     };
-    addLine(375, player().inLanguage("Số thưởng:", "Winning number:"), color::kWhite);
-    addLine(215, player().inLanguage("Đặt xăm (Tối đa 5 lá):", "Your sticks (5 at most):"), color::kWhite);
-    addLine(190, player().inLanguage("-Quay thưởng xăm sẽ mất", "-The draw uses up the sticks"), color::kRed);
-    addLine(165, player().inLanguage("-Đang quay thoát sẽ mất", "-Leaving during a draw loses it"), color::kRed);
+    addLine(375, "Số thưởng:", color::kWhite);
+    addLine(215, "Đặt xăm (Tối đa 5 lá):", color::kWhite);
+    addLine(190, "-Quay thưởng xăm sẽ mất", color::kRed);
+    addLine(165, "-Đang quay thoát sẽ mất", color::kRed);
 
     for (int i = 0; i < kStickDigits; ++i) {
         digitLabels_[i] =
@@ -117,7 +110,7 @@ void XamView::updateSecond() {
 
     unschedule(kSpinTick);
     if (draw_->phase == Phase::Idle) return updateCheck();
-    drawButton_->setCaption(caption(player(), kClaimCaption));
+    drawButton_->setCaption(kClaimCaption);
     drawButton_->setEnabled(true);
 }
 
@@ -140,7 +133,7 @@ void XamView::claimReward() {
     *draw_.edit() = {};
     updateDanhvongTrung(0);
     showDigits();
-    drawButton_->setCaption(caption(player(), kDrawCaption));
+    drawButton_->setCaption(kDrawCaption);
     saveAll();
     updateCheck();
 }

@@ -26,14 +26,13 @@ ExchangeTexts textsOf(Exchange exchange, const PlayerClass& player) {
     };
     const auto described = [&](Text verb, int itemId) -> ExchangeTexts {
         const ItemObjectOpen* definition = player.itemOpens.find(itemId);
-        const std::string_view description = definition ? std::string_view(definition->description) : "";
-        return {named(verb, itemId), verb, formatText("[%s] %s", itemName(player, itemId), description)};
+        const std::string title = named(verb, itemId);
+        return {title, verb, formatText("%s %s", title, definition ? definition->description : "")};
     };
     const auto book = [&](int grade) -> ExchangeTexts {
         return {formatText("%s [%s %d]", text(Text::Exchange), text(Text::Skill), grade), Text::Exchange,
-                formatText(
-                    player.inLanguage("Cần [%s] kỹ năng %d đủ ngũ hành", "Needs [%s] of skill %d in all five elements"),
-                    itemName(player, item::kSkillVolume), grade)};
+                formatText("%s %s %d %s", named(Text::Requires, item::kSkillVolume), text(Text::Skill), grade,
+                           text(Text::FiveElements))};
     };
 
     switch (exchange) {
@@ -47,10 +46,10 @@ ExchangeTexts textsOf(Exchange exchange, const PlayerClass& player) {
         case Exchange::Book150: return book(150);
         case Exchange::GoldenBox: return described(Text::Activate, item::kSetBox);
         case Exchange::Collector:
-            return {
-                formatText("%s [%s]", text(Text::Reward), nameIn(player.npcOpens, npcid::kCollector)), Text::Exchange,
-                formatText(player.inLanguage("Đổi [%s] lấy một vật phẩm ngẫu nhiên", "Trade a [%s] for a random item"),
-                           itemName(player, player.campaignNodeId))};
+            return {formatText("%s [%s]", text(Text::Reward), nameIn(player.npcOpens, npcid::kCollector)),
+                    Text::Exchange,
+                    formatText("%s. %s %s %s", named(Text::Requires, player.campaignNodeId), text(Text::Gain),
+                               text(Text::Goods), text(Text::Random))};
     }
     return {};
 }

@@ -14,7 +14,7 @@ class OpenSealedBox : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return inLanguage("Chế tạo đồ hoàng kim", "Craft a golden item"); }
+    std::string title() const override { return words(Text::Craft, Text::GoldenItem); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kForgeStone, kSureStone) || (isMain(piece) && !main) || isPerfect(piece);
@@ -26,11 +26,10 @@ public:
         constexpr int kChance = 50;
         constexpr int kCost = 10'000'000;
         constexpr int kStones = 3;
-        // What the last box held may still lie here, and would be melted down with the rest.
-        if (anvil.lastWhere(isFlawed)) return Quote::objection("", text(Text::ItemDoesNotFit));
+        // What the last box held may still lie here, and would be melted down with the rest. Nothing more is said.
+        if (anvil.lastWhere(isFlawed)) return Quote::objection("", "");
 
-        const std::string perfectGear =
-            say(inLanguage("Trang bị +%d có %d dòng", "Gear of +%d with %d lines"), kSacrificeLevel, kOptionLines);
+        const std::string perfectGear = say("%s +%d %d %s", Text::Item, kSacrificeLevel, kOptionLines, Text::Lines);
         Quote quote = Quote::offer(title(), kChance, kCost,
                                    {need(perfectGear, anvil.countWhere(isPerfect), 1),
                                     need(anvil, kForgeStone, kStones), need(anvil, kSureStone, kStones)});
@@ -69,9 +68,7 @@ public:
 
     CraftOffHand(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
-    std::string title() const override {
-        return isShield() ? work() : say(inLanguage("Chế tạo %s", "Craft %s"), nameOf(terms_.product));
-    }
+    std::string title() const override { return isShield() ? work() : words(Text::Craft, nameOf(terms_.product)); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main) || piece.isSetPiece() || piece.is(kForgeStone, kWingFeather, kBlueprint) ||
@@ -81,8 +78,7 @@ public:
         return isShield() ? piece.kind() == ItemKind::Shield : piece.is(terms_.source);
     }
     Quote askForMain() const override {
-        return Quote::refusal(say(inLanguage("Cần %s có %d dòng", "Needs a %s with %d lines"), shieldOr(terms_.source),
-                                  terms_.leastOptions));
+        return Quote::refusal(words(Text::Requires, shieldOr(terms_.source), terms_.leastOptions, Text::Lines));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -94,12 +90,11 @@ public:
                                    {need(anvil, kBlueprint), need(anvil, kWingFeather), need(anvil, kForgeStone)});
         const Piece* setPiece =
             anvil.lastWhere([this](const Piece& piece) { return piece.isSetPiece() && !isMain(piece); });
-        quote.note =
-            QuoteRow::metIf(setPiece && setPiece->upgradeLevel() >= kSacrificeLevel, goldenItemOf(kSacrificeLevel));
+        quote.note = QuoteRow::metIf(setPiece && setPiece->upgradeLevel() >= kSacrificeLevel,
+                                     say("%s %s +%d", Text::GoldenItem, Text::AtLeast, kSacrificeLevel));
         if (quote.isMet()) {
-            quote.note.text = say(
-                inLanguage("Thành công sẽ nhận [%s] với các dòng ngẫu nhiên", "Success brings [%s] with random lines"),
-                nameOf(productOf(anvil)));
+            quote.note.text = say("%s %s [%s] %s %s", Text::Succeeded, Text::Gain, nameOf(productOf(anvil)),
+                                  Text::Random, Text::Lines);
         }
         return quote;
     }
@@ -119,12 +114,8 @@ public:
 
 private:
     bool isShield() const { return terms_.source == kAnyShield; }
-    std::string_view shieldOr(int itemId) const { return isShield() ? inLanguage("khiên", "shield") : nameOf(itemId); }
-    std::string work() const {
-        return isShield() ? say(inLanguage("Chế tạo khiên cấp %d", "Craft a level %d shield"), item_level::kSocketed)
-                          : say(inLanguage("Chế tạo %s cấp %d", "Craft %s of level %d"), nameOf(terms_.product),
-                                item_level::kSocketed);
-    }
+    std::string_view shieldOr(int itemId) const { return isShield() ? text(Text::Shield) : nameOf(itemId); }
+    std::string work() const { return words(Text::Craft, shieldOr(terms_.product), item_level::kSocketed); }
     int productOf(const Anvil& anvil) const {
         return isShield() && hasCatalyst(anvil) ? kCraftedPhysicalShield : terms_.product;
     }

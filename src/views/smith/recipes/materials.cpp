@@ -61,14 +61,16 @@ class CraftRawSocketStone : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return inLanguage("Chế tạo đá khảm thô", "Craft a raw socket stone"); }
+    std::string title() const override { return words(Text::Craft, Text::RawSocketStone); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main && isGoodEnough(piece)) || piece.kind() == ItemKind::Jewel ||
                piece.is(kOptionStone);
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(goldenItemOf(kLeastLevel)); }
+    Quote askForMain() const override {
+        return Quote::refusal(say("%s %s +%d", Text::GoldenItem, Text::AtLeast, kLeastLevel));
+    }
 
     Quote check(const Anvil& anvil) const override {
         if (!isGoodEnough(*anvil.main)) return askForMain();
@@ -83,7 +85,7 @@ public:
         const ItemPtr stone = make(dice().between(kFirstRawSocketStone, kLastRawSocketStone));
         if (!stone) return Handiwork::abandoned(failed(title()));
         stone->line(1) = rollOption(dice(), kRawStoneOptions[stone->itemId - kFirstRawSocketStone]);
-        return Handiwork::replacedBy(stone, crafted(nameOf(stone->itemId)));
+        return Handiwork::replacedBy(stone, words(Text::Craft, nameOf(stone->itemId), Text::Succeeded));
     }
 
     Handiwork fail(const Anvil& anvil, const Quote& quote) const override {
@@ -101,22 +103,21 @@ class CraftSocketJewel : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return inLanguage("Chế tạo ngọc khảm", "Craft a socket jewel"); }
+    std::string title() const override { return words(Text::Craft, Text::SocketJewel); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || (isMain(piece) && !main) || piece.is(kSocketMould);
     }
     bool isMain(const Piece& piece) const override { return piece.kind() == ItemKind::RawSocketStone; }
-    Quote askForMain() const override {
-        return Quote::refusal(inLanguage("Đặt đá khảm thô vào", "Put a raw socket stone here"));
-    }
+    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::RawSocketStone)); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kChance = 83;
         Quote quote = Quote::offer(title(), kChance, kSocketWorkCost,
                                    {need(anvil, kForgeStone), need(anvil, kCraftStone), need(anvil, kSocketMould)});
         quote.failLevel = 0;
-        quote.note = QuoteRow::met(fallsTo(quote.failLevel));
+        // Unlike the raw stone's note, this one has no colon.
+        quote.note = QuoteRow::met(say("%s %s +%d", Text::Failed, Text::Receive, quote.failLevel));
         return quote;
     }
 
@@ -125,7 +126,7 @@ public:
         if (!jewel) return Handiwork::abandoned(failed(title()));
         jewel->line(1) = anvil.main->item.line(1);
         jewel->line(kSocketNumberLine) = {kLevel, anvil.last(kSocketMould)->lineValue(kSocketNumberLine)};
-        return Handiwork::replacedBy(jewel, crafted(nameOf(jewel->itemId)));
+        return Handiwork::replacedBy(jewel, words(Text::Craft, nameOf(jewel->itemId), Text::Succeeded));
     }
 
     Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(failed(title())); }
@@ -135,7 +136,7 @@ class MakeOptionStone : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return say(inLanguage("Chế tạo %s", "Craft a %s"), nameOf(kOptionStone)); }
+    std::string title() const override { return words(Text::Craft, nameOf(kOptionStone)); }
     std::string caption() const override { return text(Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return piece.is(kRawOre); }
@@ -151,12 +152,14 @@ public:
 
     Handiwork succeed(const Anvil&, const Quote&) const override {
         const ItemPtr stone = make(kOptionStone);
-        if (!stone) return Handiwork::abandoned(failed(title()));
+        if (!stone) return Handiwork::abandoned(words(Text::Craft, Text::Failed));
         stone->line(kOptionStoneLine) = rollOption(dice(), kOptionStoneOptions);
         return Handiwork::replacedBy(stone, succeeded(title()));
     }
 
-    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::lost(failed(title())); }
+    Handiwork fail(const Anvil&, const Quote&) const override {
+        return Handiwork::lost(words(Text::Craft, Text::Failed));
+    }
 };
 
 }  // namespace

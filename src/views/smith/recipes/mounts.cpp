@@ -37,25 +37,26 @@ public:
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 20'000'000;
         Quote quote = Quote::offer(
-            title(), kCertain, kCost,
+            words(Text::Craft, nameOf(kMount)), kCertain, kCost,
             {need(anvil, kMountMaterial, terms_.bridlesAndFeathers),
              need(anvil, kWingFeather, terms_.bridlesAndFeathers), need(anvil, kForgeStone, terms_.forgeStones)});
-        if (quote.isMet()) quote.note = QuoteRow::met(words(Text::Receive, productName(anvil)));
+        if (quote.isMet()) quote.note = QuoteRow::met(say(productNote(anvil), Text::Receive));
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const ItemObject& source = anvil.main->item;
         const ItemPtr product = make(kMount, {.grade = source.noRequirements ? ItemRequest::kBestGrade : 0});
-        if (!product) return Handiwork::abandoned(failed(title()));
+        if (!product) return Handiwork::abandoned(words(Text::Craft, Text::Failed));
         product->noRequirements = source.noRequirements;
         product->line(1) = source.line(1);
         writeLines(*product, anvil);
-        return Handiwork::replacedBy(product, crafted(productName(anvil)));
+        return Handiwork::replacedBy(product, words(Text::Craft, Text::Succeeded));
     }
 
 protected:
-    virtual const char* productName(const Anvil& anvil) const = 0;
+    /// Of the format that names what the run gives.
+    virtual const char* productNote(const Anvil& anvil) const = 0;
     virtual void writeLines(ItemObject& product, const Anvil& anvil) const = 0;
 
     int upTo(const ItemObject& product, int most) const { return product.noRequirements ? most : dice().upTo(most); }
@@ -68,16 +69,16 @@ class CraftWolf : public MountForging {
 public:
     explicit CraftWolf(const Tools& tools) : MountForging(tools, {.bridlesAndFeathers = 1, .forgeStones = 1}) {}
 
-    std::string title() const override { return words(Text::Craft, inLanguage("Sói thường", "Wolf")); }
+    std::string title() const override { return say(inLanguage("%s Sói thường", "%s Wolf"), Text::Craft); }
     bool isMain(const Piece& piece) const override { return piece.is(kGuardCompanion, kFierceCompanion); }
     Quote askForMain() const override {
         return Quote::refusal(say("%s %s-%s", Text::Requires, nameOf(kGuardCompanion), nameOf(kFierceCompanion)));
     }
 
 private:
-    const char* productName(const Anvil& anvil) const override {
-        return anvil.main->is(kGuardCompanion) ? inLanguage("Sói xanh", "Blue Wolf")
-                                               : inLanguage("Sói đen", "Black Wolf");
+    const char* productNote(const Anvil& anvil) const override {
+        return anvil.main->is(kGuardCompanion) ? inLanguage("%s Sói xanh", "%s Blue wolf")
+                                               : inLanguage("%s Sói đen", "%s Black wolf");
     }
 
     void writeLines(ItemObject& wolf, const Anvil& anvil) const override {
@@ -123,10 +124,10 @@ class CraftGoldenWolf : public Reforging {
 public:
     explicit CraftGoldenWolf(const Tools& tools) : Reforging(tools, {.bridlesAndFeathers = 3, .forgeStones = 1}) {}
 
-    std::string title() const override { return words(Text::Craft, inLanguage("Sói hoàng kim", "Golden Wolf")); }
+    std::string title() const override { return say(inLanguage("%s Sói hoàng kim", "%s Golden Wolf"), Text::Craft); }
 
 private:
-    const char* productName(const Anvil&) const override { return inLanguage("Sói hoàng kim", "Golden Wolf"); }
+    const char* productNote(const Anvil&) const override { return inLanguage("%s Sói hoàng kim", "%s Golden wolf"); }
     void writeLines(ItemObject& wolf, const Anvil& anvil) const override {
         writeFinerLines(wolf, anvil.main->item, mount::kGoldenWolf, skill::kMountPhysical);
     }
@@ -136,15 +137,15 @@ class CraftWarHorse : public Reforging {
 public:
     explicit CraftWarHorse(const Tools& tools) : Reforging(tools, {.bridlesAndFeathers = 3, .forgeStones = 3}) {}
 
-    std::string title() const override { return words(Text::Craft, inLanguage("Chiến mã", "War Horse")); }
+    std::string title() const override { return say(inLanguage("%s Chiến mã", "%s War Horse"), Text::Craft); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return Reforging::accepts(piece, main) || piece.is(kPhysicalCatalystA, kPhysicalCatalystB);
     }
 
 private:
-    const char* productName(const Anvil& anvil) const override {
-        return hasCatalyst(anvil) ? inLanguage("Chiến mã (đánh thường)", "War Horse (physical)")
-                                  : inLanguage("Chiến mã (đánh phép)", "War Horse (magic)");
+    const char* productNote(const Anvil& anvil) const override {
+        return hasCatalyst(anvil) ? inLanguage("%s Chiến mã - Đánh thường", "%s War Horse - Physical")
+                                  : inLanguage("%s Chiến mã - Đánh phép", "%s War Horse - Magic");
     }
     void writeLines(ItemObject& horse, const Anvil& anvil) const override {
         writeFinerLines(horse, anvil.main->item, mount::kWarHorse,

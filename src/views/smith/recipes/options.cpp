@@ -32,42 +32,39 @@ class SetOptionStone : public ExtraLineWork {
 public:
     using ExtraLineWork::ExtraLineWork;
 
-    std::string title() const override { return say(inLanguage("Khảm %s", "Inlay a %s"), nameOf(kOptionStone)); }
+    std::string title() const override { return words(Text::Inlay, nameOf(kOptionStone)); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return ExtraLineWork::accepts(piece, main) || piece.is(kOptionStone);
     }
-    Quote askForMain() const override {
-        return Quote::refusal(
-            inLanguage("Đặt trang bị còn dòng khảm trống vào", "Put gear with a free inlay line here"));
-    }
+    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::NotInlaid)); }
 
     Quote check(const Anvil& anvil) const override {
         if (isTopGrade(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         if (anvil.main->item.lineCode(kExtraLine) > 0) return askForMain();
-        Quote quote = Quote::offer(inLanguage("Khảm thuộc tính", "Inlay a property"), kCertain, kInlayCost,
-                                   {need(anvil, kOptionStone)});
-        quote.note = QuoteRow::met(losesOnFailure(nameOf(kOptionStone)));
+        Quote quote = Quote::offer(work(), kCertain, kInlayCost, {need(anvil, kOptionStone)});
+        quote.note = QuoteRow::met(losing(nameOf(kOptionStone)));
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const OptionLine option = anvil.first(kOptionStone)->line(kOptionStoneLine);
-        return Handiwork::changedTo(withLine(anvil.main->item, kExtraLine, option),
-                                    inLanguage("Đã khảm thuộc tính", "The property is inlaid"));
+        return Handiwork::changedTo(withLine(anvil.main->item, kExtraLine, option), succeeded(work()));
     }
+
+    Handiwork fail(const Anvil&, const Quote&) const override { return Handiwork::unchanged(failed(work())); }
+
+private:
+    std::string work() const { return words(Text::Inlay, Text::Option); }
 };
 
 class RemoveOptionStone : public ExtraLineWork {
 public:
     using ExtraLineWork::ExtraLineWork;
 
-    std::string title() const override { return say(inLanguage("Gỡ %s", "Remove a %s"), nameOf(kOptionStone)); }
-    std::string caption() const override { return inLanguage("Gỡ", "Remove"); }
-    Quote askForMain() const override {
-        return Quote::refusal(
-            inLanguage("Đặt trang bị có thuộc tính đã khảm vào", "Put gear with an inlaid property here"));
-    }
+    std::string title() const override { return words(Text::Cancel, nameOf(kOptionStone)); }
+    std::string caption() const override { return text(Text::Cancel); }
+    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 100'000;
@@ -80,8 +77,13 @@ public:
         return Handiwork::changedTo(withLine(anvil.main->item, kExtraLine, {}), succeeded(work()));
     }
 
+    /// Its first two words run together.
+    Handiwork fail(const Anvil&, const Quote&) const override {
+        return Handiwork::unchanged(say("%s%s %s %s", Text::Cancel, Text::Inlay, Text::Option, Text::Failed));
+    }
+
 private:
-    std::string work() const { return inLanguage("Gỡ thuộc tính đã khảm", "Remove the inlaid property"); }
+    std::string work() const { return words(Text::Cancel, Text::Inlay, Text::Option); }
 };
 
 struct FixedLines {
@@ -103,30 +105,25 @@ class AddFixedLines : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override {
-        return say(inLanguage("Khảm đồ cấp %d", "Inlay level %d gear"), item_level::kMaster);
-    }
+    std::string title() const override { return say("%s %s 280", Text::Inlay, Text::Option); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main && piece.definition.requiredLevel == item_level::kMaster) ||
                piece.is(kMasterCatalyst, kOptionStone);
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
-    Quote askForMain() const override {
-        return Quote::refusal(
-            say(inLanguage("Đặt trang bị cấp %d vào", "Put level %d gear here"), item_level::kMaster));
-    }
+    Quote askForMain() const override { return Quote::refusal(say("%s %s 280", Text::Requires, Text::Item)); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kChance = 10;
         const ItemObject& item = anvil.main->item;
         if (item.lineCode(kExtraLine) > 0 && item.lineCode(kExtraLine + 1) > 0) {
-            return Quote::refusal(inLanguage("Trang bị đã hết dòng khảm trống", "This gear has no free inlay line"));
+            return Quote::refusal(words(Text::Requires, Text::Item, Text::NotInlaid));
         }
         if (!linesOf(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         Quote quote =
             Quote::offer(title(), kChance, kInlayCost, {need(anvil, kMasterCatalyst), need(anvil, kOptionStone)});
-        quote.note = QuoteRow::met(losesOnFailure(say("%s, %s", nameOf(kMasterCatalyst), nameOf(kOptionStone))));
+        quote.note = QuoteRow::met(losing(say("%s, %s", nameOf(kMasterCatalyst), nameOf(kOptionStone))));
         return quote;
     }
 
@@ -151,7 +148,7 @@ class SetLineGem : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return say(inLanguage("Khảm %s", "Inlay a %s"), nameOf(kLineGem)); }
+    std::string title() const override { return words(Text::Inlay, nameOf(kLineGem)); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kLineGem) || (isMain(piece) && !main && piece.upgradeLevel() >= kGemLeastLevel &&
@@ -159,7 +156,7 @@ public:
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
     Quote askForMain() const override {
-        return Quote::refusal(say(inLanguage("Cần trang bị từ +%d", "Needs gear of +%d or more"), kGemLeastLevel));
+        return Quote::refusal(say("%s %s %s +%d", Text::Requires, Text::Item, Text::AtLeast, kGemLeastLevel));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -181,9 +178,8 @@ public:
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const GemOffer offer = *offerOf(anvil);
-        return Handiwork::changedTo(
-            withLine(anvil.main->item, offer.number, offer.line),
-            say(inLanguage("%s đã được khảm thuộc tính", "%s: property inlaid"), anvil.main->name()), true);
+        return Handiwork::changedTo(withLine(anvil.main->item, offer.number, offer.line),
+                                    words(anvil.main->name(), Text::Inlay, Text::Option, Text::Succeeded), true);
     }
 
     Handiwork fail(const Anvil& anvil, const Quote& quote) const override {
@@ -193,8 +189,7 @@ public:
                 if (!outlastsFailure(number, item.lineCode(number))) item.line(number) = {};
             }
         }
-        return Handiwork::changedTo(item,
-                                    say(inLanguage("Khảm %s thất bại", "%s: the inlay failed"), anvil.main->name()));
+        return Handiwork::changedTo(item, words(anvil.main->name(), Text::Inlay, Text::Failed));
     }
 
 private:
@@ -215,15 +210,12 @@ private:
     QuoteRow judgeGem(const Anvil& anvil, int failLevel) const {
         const Piece& main = *anvil.main;
         const std::optional<GemOffer> offer = offerOf(anvil);
-        if (!offer)
-            return QuoteRow::unmet(
-                say(inLanguage("%s không hợp với trang bị này", "The %s does not fit this gear"), nameOf(kLineGem)));
+        if (!offer) return QuoteRow::unmet(words(nameOf(kLineGem), Text::ItemDoesNotFit));
         if (main.item.lineCode(offer->number) == offer->line.code) {
-            return QuoteRow::unmet(say(inLanguage("%s đã được khảm", "%s is already inlaid"), main.name()));
+            return QuoteRow::unmet(words(main.name(), Text::AlreadyInlaid));
         }
         const std::string fall = fallsTo(main.name(), failLevel);
-        return QuoteRow::met(
-            risksOptions(main.item) ? say(inLanguage("%s và mất các dòng", "%s and loses its lines"), fall) : fall);
+        return QuoteRow::met(risksOptions(main.item) ? say("%s, %s %s", fall, Text::Lose, Text::Lines) : fall);
     }
 };
 

@@ -33,35 +33,23 @@ ItemObject withOpenSocket(const ItemObject& item, int socket) {
     return withLine(item, lineOfSocket(socket), {prop::kOpenSocket, 0});
 }
 
-/// The jewels' recipes, with how they ask for the gear.
-class SocketWork : public Recipe {
+class SetSocketJewel : public Recipe {
 public:
     using Recipe::Recipe;
 
-protected:
-    std::string needsSockets() const { return inLanguage("Cần trang bị có lỗ khảm", "Needs gear with sockets"); }
-    std::string needsJewel() const { return inLanguage("Cần trang bị đã khảm ngọc", "Needs gear with a jewel set"); }
-};
-
-class SetSocketJewel : public SocketWork {
-public:
-    using SocketWork::SocketWork;
-
-    std::string title() const override { return inLanguage("Khảm ngọc vào lỗ", "Set a socket jewel"); }
+    std::string title() const override { return words(Text::Inlay, Text::Socket); }
     std::string caption() const override { return text(Text::Inlay); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || isJewel(piece) || (isMain(piece) && !main && hasSockets(piece.item));
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(needsSockets()); }
+    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::Socket)); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 1'000'000;
         const ItemObject& item = anvil.main->item;
         if (!hasSockets(item)) return askForMain();
-        if (countSockets(item, prop::kOpenSocket) == 0) {
-            return Quote::refusal(inLanguage("Mọi lỗ khảm đã có ngọc", "Every socket already holds a jewel"));
-        }
+        if (countSockets(item, prop::kOpenSocket) == 0) return Quote::refusal(words(title(), Text::Completed));
         const Piece* jewel = anvil.lastWhere(isJewel);
         if (const auto why = jewel ? whyNot(*jewel, item) : std::nullopt) return Quote::refusal(*why);
 
@@ -69,16 +57,16 @@ public:
                                    {need(anvil, kForgeStone), need(anvil, kCraftStone),
                                     need(text(Text::SocketJewel), anvil.countWhere(isJewel), 1)});
         if (quote.isMet()) {
-            quote.note = QuoteRow::met(say(inLanguage("Khảm vào lỗ %d", "Set it in socket %d"), socketOf(*jewel)));
+            quote.note =
+                QuoteRow::met(say(inLanguage("Khảm socket dòng %d", "Mosaic socket line %d"), socketOf(*jewel)));
         }
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const Piece& jewel = *anvil.lastWhere(isJewel);
-        const int socket = socketOf(jewel);
-        return Handiwork::changedTo(withLine(anvil.main->item, lineOfSocket(socket), jewel.item.line(1)),
-                                    say(inLanguage("Đã khảm ngọc vào lỗ %d", "The jewel is set in socket %d"), socket));
+        return Handiwork::changedTo(withLine(anvil.main->item, lineOfSocket(socketOf(jewel)), jewel.item.line(1)),
+                                    succeeded(title()));
     }
 
 private:
@@ -89,41 +77,36 @@ private:
         const int socket = socketOf(jewel);
         const int code = jewel.item.lineCode(1);
         if (!isBetween(socket, 1, kSockets)) return text(Text::ItemDoesNotFit);
-        if (socketCode(item, socket) != prop::kOpenSocket)
-            return say(inLanguage("Lỗ khảm %d đã có ngọc", "Socket %d already holds a jewel"), socket);
-        if (code != 0 && countSockets(item, code) > 0) {
-            return inLanguage("Trang bị đã có ngọc loại này", "The gear already holds a jewel of this kind");
-        }
+        if (socketCode(item, socket) != prop::kOpenSocket) return words(Text::Socket, socket, Text::AlreadyInlaid);
+        if (code != 0 && countSockets(item, code) > 0) return words(Text::Attribute, Text::AlreadyInlaid);
         return std::nullopt;
     }
 };
 
 /// The jewel is destroyed.
-class RemoveSocketJewel : public SocketWork {
+class RemoveSocketJewel : public Recipe {
 public:
-    using SocketWork::SocketWork;
+    using Recipe::Recipe;
 
-    std::string title() const override { return inLanguage("Gỡ ngọc khảm", "Remove a socket jewel"); }
-    std::string caption() const override { return inLanguage("Gỡ", "Remove"); }
+    std::string title() const override { return words(Text::Cancel, Text::Socket); }
+    std::string caption() const override { return text(Text::Cancel); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override { return Quote::refusal(needsJewel()); }
+    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item, Text::AlreadyInlaid)); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 100'000;
         const ItemObject& item = anvil.main->item;
         if (countSockets(item, prop::kOpenSocket) == kSockets) {
-            return Quote::refusal(needsJewel());
+            return Quote::refusal(words(Text::Requires, Text::Socket, Text::AlreadyInlaid));
         }
-        if (!hasSockets(item)) return Quote::refusal(needsSockets());
+        if (!hasSockets(item)) return Quote::refusal(words(Text::Requires, Text::Item, Text::Socket));
 
         const int chosen = anvil.selectedLine;
         const bool holdsJewel =
             isBetween(chosen, 1, kSockets) && !isOneOf(socketCode(item, chosen), kNoSocket, prop::kOpenSocket);
-        Quote quote = holdsJewel
-                          ? Quote::offer(say(inLanguage("Gỡ ngọc ở lỗ %d", "Remove the jewel of socket %d"), chosen),
-                                         kCertain, kCost)
-                          : Quote::refusal(inLanguage("Chọn một lỗ có ngọc", "Choose a socket that holds a jewel"));
+        Quote quote = holdsJewel ? Quote::offer(words(Text::Select, Text::Socket, Text::AlreadyInlaid), kCertain, kCost)
+                                 : Quote::refusal(words(Text::Choose, Text::Socket, Text::AlreadyInlaid));
         for (int socket = 1; socket <= kSockets; ++socket) quote.sockets[socket - 1] = socketCode(item, socket);
         return quote;
     }
@@ -131,8 +114,17 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         return Handiwork::changedTo(
             withOpenSocket(anvil.main->item, anvil.selectedLine),
-            say(inLanguage("Đã gỡ ngọc ở lỗ %d", "The jewel of socket %d is removed"), anvil.selectedLine));
+            words(Text::Cancel, Text::Inlay, Text::Socket, anvil.selectedLine, Text::Succeeded));
     }
+
+    Handiwork fail(const Anvil&, const Quote&) const override {
+        return Handiwork::unchanged(words(Text::Cancel, Text::Inlay, Text::Socket, Text::Failed));
+    }
+};
+
+struct Wording {
+    const char* vietnamese;
+    const char* english;
 };
 
 /// Each socket takes one drill more than the last, at worse odds.
@@ -143,14 +135,16 @@ public:
         int itemB;
         Text what;
         int grade;
-        const char* vietnameseWork;  ///< Of the socket's number.
-        const char* englishWork;
+        /// Vietnamese, then English: of the socket's number, then of that and the outcome; of the outcome alone.
+        Wording note;
+        Wording success;
+        Wording failure;
     };
 
     PunchSocket(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
     std::string title() const override {
-        return say(inLanguage("Đục lỗ khảm: %s %d", "Punch a socket: %s %d"), terms_.what, terms_.grade);
+        return words(inLanguage("Đục lỗ Socket", "Socket hole punch"), terms_.what, terms_.grade);
     }
     std::string caption() const override { return inLanguage("Đục lỗ", "Punch"); }
     bool accepts(const Piece& piece, const Piece* main) const override {
@@ -167,17 +161,18 @@ public:
 
         Quote quote = Quote::offer(anvil.main->name(), kChances[socket - 1], kCost,
                                    {need(anvil, kDrill, socket), need(anvil, kWingFeather), need(anvil, kForgeStone)});
-        if (quote.isMet()) quote.note = QuoteRow::met(workOn(socket));
+        if (quote.isMet()) quote.note = QuoteRow::met(say(spelled(terms_.note), socket));
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const int socket = nextSocket(anvil.main->item);
-        return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket), succeeded(workOn(socket)));
+        return Handiwork::changedTo(withOpenSocket(anvil.main->item, socket),
+                                    say(spelled(terms_.success), socket, Text::Succeeded));
     }
 
-    Handiwork fail(const Anvil& anvil, const Quote&) const override {
-        return Handiwork::unchanged(failed(workOn(nextSocket(anvil.main->item))));
+    Handiwork fail(const Anvil&, const Quote&) const override {
+        return Handiwork::unchanged(say(spelled(terms_.failure), Text::Failed));
     }
 
 private:
@@ -188,16 +183,29 @@ private:
         return socket;
     }
 
-    std::string workOn(int socket) const { return say(inLanguage(terms_.vietnameseWork, terms_.englishWork), socket); }
+    const char* spelled(const Wording& wording) const { return inLanguage(wording.vietnamese, wording.english); }
 
     Terms terms_;
 };
 
 constexpr PunchSocket::Terms kWingPunch{
-    kWings3A, kWings3B, Text::Wings, 3, "Đục lỗ khảm %d trên cánh 3", "Punching socket %d in wings 3"};
+    .itemA = kWings3A,
+    .itemB = kWings3B,
+    .what = Text::Wings,
+    .grade = 3,
+    .note = {"Đục lỗ socket cánh 3 dòng %d", "Socket hole punch for wing 3 line %d"},
+    .success = {"Đục lỗ socket cánh 3 dòng %d %s", "Socket hole punch for wing 3 line %d %s"},
+    .failure = {"Đục lỗ socket cánh 3 %s", "Socket hole punch for wing 3 %s"},
+};
 constexpr PunchSocket::Terms kShieldPunch{
-    kCraftedShield,        kCraftedPhysicalShield,          Text::Shield,
-    item_level::kSocketed, "Đục lỗ khảm %d trên khiên 300", "Punching socket %d in shield 300"};
+    .itemA = kCraftedShield,
+    .itemB = kCraftedPhysicalShield,
+    .what = Text::Shield,
+    .grade = item_level::kSocketed,
+    .note = {"Đục lỗ socket khiên 300 dòng %d", "Socket hole punch for shield 300 line %d"},
+    .success = {"Đục lỗ socket khiên 300 dòng %d %s", "Socket hole punch for shield 300 line %d %s"},
+    .failure = {"Đục lỗ socket khiên 300 %s", "Socket hole punch for shield 300 %s"},
+};
 
 }  // namespace
 

@@ -19,10 +19,8 @@ class GraftSouls : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override {
-        return inLanguage("Ghép linh hồn cấp cao hơn", "Join souls into a higher one");
-    }
-    std::string caption() const override { return inLanguage("Ghép", "Join"); }
+    std::string title() const override { return inLanguage("Ghép linh hồn cao hơn", "Match higher souls"); }
+    std::string caption() const override { return inLanguage("Ghép", "Upgrade"); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return isMain(piece) && (!main || piece.is(main->id()));
     }
@@ -30,9 +28,8 @@ public:
     bool prefersFirst() const override { return true; }
 
     Quote askForMain() const override {
-        Quote quote = Quote::refusal(inLanguage("Đặt viên linh hồn vào", "Put soul gems here"));
-        quote.note = QuoteRow::unmet(
-            inLanguage("(Ví dụ: Hồn Sinh, Hồn Hoả, Hồn Băng...)", "(Such as Life, Fire or Frost Souls)"));
+        Quote quote = Quote::refusal(inLanguage("Đặt viên linh hồn vào", "Put your soul into"));
+        quote.note = QuoteRow::unmet(inLanguage("(Ví dụ: Nước, lửa, sét...)", "(Ex: Water, Fire, Lightning...)"));
         return quote;
     }
 
@@ -44,7 +41,7 @@ public:
         const int level = gem.definition.requiredLevel;
         if (level >= kHighestLevel) {
             return Quote::objection(gem.name(), inLanguage("Linh hồn cấp cao nhất không thể ghép",
-                                                           "A soul of the top level joins no further"));
+                                                           "The highest level soul cannot be grafted"));
         }
 
         Quote quote = Quote::offer(gem.name(), kCertain, level * level * kCostPerSquaredLevel,
@@ -52,15 +49,17 @@ public:
         if (!quote.isMet()) return quote;
         const ItemObjectOpen* next = nextOf(gem);
         quote.note = next ? QuoteRow::met(say("%s 1 [%s]", Text::Receive, next->name))
-                          : QuoteRow::unmet(inLanguage("Vật phẩm không thể ghép", "This item cannot be joined"));
+                          : QuoteRow::unmet(inLanguage("Vật phẩm không thể ghép", "Item cannot be paired"));
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
-        const ItemObjectOpen& next = *nextOf(*anvil.main);
-        const ItemPtr gem = make(next.id);
-        if (!gem) return Handiwork::abandoned();
-        return Handiwork::replacedBy(gem, say(inLanguage("Đã ghép thành %s", "Joined into a %s"), next.name));
+        const ItemObjectOpen* next = nextOf(*anvil.main);
+        if (!next) return Handiwork::abandoned(say(inLanguage("Ghép linh hồn %s", "Soul grafting %s"), Text::Craft));
+        const std::string message =
+            say(inLanguage("Ghép linh hồn %s %s", "Soul grafting %s %s"), Text::Craft, next->name);
+        const ItemPtr gem = make(next->id);
+        return gem ? Handiwork::replacedBy(gem, message) : Handiwork::abandoned(message);
     }
 
 private:
@@ -77,12 +76,14 @@ class RemoveSouls : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return inLanguage("Tách linh hồn khỏi trang bị", "Take souls out of gear"); }
-    std::string caption() const override { return inLanguage("Tách", "Take out"); }
+    std::string title() const override {
+        return inLanguage("Tách linh hồn khỏi trang bị", "Separating souls from equipment");
+    }
+    std::string caption() const override { return inLanguage("Tách", "Split"); }
     bool accepts(const Piece& piece, const Piece* main) const override { return isMain(piece) && !main; }
     bool isMain(const Piece& piece) const override { return takesSouls(piece); }
     Quote askForMain() const override {
-        return Quote::refusal(inLanguage("Đặt trang bị đã khảm linh hồn", "Put gear with souls set in it here"));
+        return Quote::refusal(inLanguage("Đặt trang bị đã khảm linh hồn", "Place equipment with soul inlaid"));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -93,7 +94,7 @@ public:
         }
         if (gems.empty()) {
             return Quote::objection(anvil.main->name(),
-                                    inLanguage("Trang bị không có linh hồn", "This gear holds no soul"));
+                                    inLanguage("Trang bị không có linh hồn", "Equipment without a soul"));
         }
         Quote quote = Quote::offer(anvil.main->name(), kCertain, kCost);
         quote.note = QuoteRow::met(words(Text::Receive, gems));
@@ -108,7 +109,8 @@ public:
         SoulSlots emptied{};
         std::fill_n(emptied.begin(), holes, kOpenSoulHole);
         item.soulCode = soulCodeOf(emptied);
-        Handiwork work = Handiwork::changedTo(item, inLanguage("Tách linh hồn thành công", "The souls are out"));
+        Handiwork work =
+            Handiwork::changedTo(item, inLanguage("Tách linh hồn thành công", "Separating soul gems successfully"));
         for (const int gem : activeSoulGems(anvil.main->item.soulCode)) {
             if (gem != 0 && !work.forBag.emplace_back(make(gem))) return Handiwork::abandoned();
         }
@@ -121,7 +123,7 @@ public:
     using Recipe::Recipe;
 
     std::string title() const override {
-        return inLanguage("Đục lỗ linh hồn cho trang bị", "Punch soul holes in gear");
+        return inLanguage("Đục lỗ linh hồn cho trang bị", "Soul punching for equipment");
     }
     std::string caption() const override { return inLanguage("Đục lỗ", "Punch"); }
     bool accepts(const Piece& piece, const Piece* main) const override {
@@ -129,19 +131,19 @@ public:
     }
     bool isMain(const Piece& piece) const override { return takesSouls(piece); }
     Quote askForMain() const override {
-        return Quote::refusal(inLanguage("Đặt trang bị cần đục lỗ linh hồn", "Put the gear to punch here"));
+        return Quote::refusal(inLanguage("Đặt trang bị cần đục lỗ linh hồn", "Place equipment that requires punching"));
     }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kCost = 2'000'000;
         const std::size_t hole = nextHole(anvil.main->item);
         if (hole == std::size(kHoles)) {
-            return Quote::objection(anvil.main->name(), inLanguage("Trang bị đã có đủ 3 lỗ linh hồn",
-                                                                   "This gear already has 3 soul holes"));
+            return Quote::objection(anvil.main->name(), inLanguage("Trang bị đã đục tối đa 3 linh hồn",
+                                                                   "Equipment has chiseled up to 3 souls"));
         }
 
         Quote quote = Quote::offer(anvil.main->name(), kCertain, kCost);
-        std::string note = inLanguage("Đục lỗ linh hồn. Tiêu hao", "A soul hole takes");
+        std::string note = inLanguage("Đục lỗ linh hồn. Tiêu hao", "Punch a soul hole. Consumption");
         const auto require = [&](int itemId, int needed) {
             note += say(quote.materials.empty() ? " %d %s" : ", %d %s", needed, nameOf(itemId));
             quote.materials.push_back(needExactly(nameOf(itemId), anvil.count(itemId), needed));
@@ -157,7 +159,8 @@ public:
         SoulSlots slots = soulSlots(item.soulCode);
         slots[nextHole(item)] = kOpenSoulHole;
         item.soulCode = soulCodeOf(slots);
-        return Handiwork::changedTo(item, inLanguage("Đục lỗ linh hồn thành công", "A soul hole is punched"));
+        return Handiwork::changedTo(
+            item, inLanguage("Đục lỗ linh hồn thành công", "The soul hole punch on the item was successful"));
     }
 
 private:

@@ -32,7 +32,7 @@ protected:
     QuoteRow noteOn(const Anvil& anvil, int units, int cellsNeeded) const {
         return freeBagCells(player()) >= cellsNeeded
                    ? QuoteRow::met(say("%s: %d %s", work_, units, anvil.main->name()))
-                   : QuoteRow::unmet(say("%s: %d", Text::FreeCellsNeeded, cellsNeeded));
+                   : QuoteRow::unmet(words(Text::FreeCellsNeeded, cellsNeeded, Text::FreeCells));
     }
 
 private:

@@ -39,14 +39,13 @@ protected:
     Quote offer(const Anvil& anvil, int chance) const {
         constexpr int kCost = 1'000'000;
         constexpr int kStones = 3;
-        Quote quote = Quote::offer(title(), chance, kCost,
+        // Both talismans are inlaid with their shards, though one of them is said to be upgraded.
+        Quote quote = Quote::offer(words(Text::Inlay, name()), chance, kCost,
                                    {need(anvil, terms_.shard, terms_.shardsNeeded), need(anvil, kForgeStone, kStones),
                                     need(anvil, kSureStone, kStones)});
         if (quote.isMet()) {
-            quote.note = QuoteRow::met(
-                anvil.has(kProtectionCharm)
-                    ? losesOnFailure(inLanguage("nguyên liệu", "the materials"))
-                    : losesOnFailure(say(inLanguage("%s và nguyên liệu", "%s and the materials"), name())));
+            quote.note = QuoteRow::met(anvil.has(kProtectionCharm) ? losing(text(Text::Materials))
+                                                                   : losing(say("%s, %s", name(), Text::Materials)));
         }
         return quote;
     }

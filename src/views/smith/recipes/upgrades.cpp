@@ -41,20 +41,18 @@ class Upgrade : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override { return inLanguage("Nâng cấp trang bị", "Upgrade gear"); }
+    std::string title() const override { return words(Text::Upgrade, Text::Item); }
     std::string caption() const override { return text(Text::Upgrade); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return (isMain(piece) && !main) || piece.kind() == ItemKind::Jewel;
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
-    Quote askForMain() const override {
-        return Quote::refusal(inLanguage("Đặt trang bị cần nâng cấp vào", "Put the gear to upgrade here"));
-    }
+    Quote askForMain() const override { return Quote::refusal(words(Text::Requires, Text::Item)); }
 
     Quote check(const Anvil& anvil) const override {
         const ItemObject& item = anvil.main->item;
         const int level = item.upgradeLevel;
-        const std::string work = say(inLanguage("Nâng cấp +%d lên +%d", "Upgrade from +%d to +%d"), level, level + 1);
+        const std::string work = say("%s %s +%d -> +%d", Text::Upgrade, Text::Item, level, level + 1);
         if (level >= std::ssize(kUpgradeSteps)) return Quote::objection(work, text(Text::AtMaximum));
 
         const UpgradeStep& step = kUpgradeSteps[std::max(level, 0)];
@@ -71,12 +69,11 @@ public:
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const int level = anvil.main->upgradeLevel() + 1;
         return Handiwork::changedTo(atLevel(anvil.main->item, level),
-                                    say(inLanguage("Nâng cấp thành công: +%d", "Upgraded to +%d"), level), true);
+                                    say("%s %s +%d", Text::Upgrade, Text::Succeeded, level), true);
     }
 
     Handiwork fail(const Anvil& anvil, const Quote& quote) const override {
-        return Handiwork::changedTo(atLevel(anvil.main->item, quote.failLevel),
-                                    inLanguage("Nâng cấp thất bại", "The upgrade failed"));
+        return Handiwork::changedTo(atLevel(anvil.main->item, quote.failLevel), words(Text::Upgrade, Text::Failed));
     }
 
 private:
@@ -92,9 +89,7 @@ class RaiseFourthLine : public Recipe {
 public:
     using Recipe::Recipe;
 
-    std::string title() const override {
-        return say(inLanguage("Nâng cấp bằng %s", "Upgrade with %s"), nameOf(kLineStone));
-    }
+    std::string title() const override { return words(Text::Upgrade, nameOf(kLineStone)); }
     std::string caption() const override { return text(Text::Upgrade); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kLineStone) ||
@@ -102,7 +97,7 @@ public:
     }
     bool isMain(const Piece& piece) const override { return isEquipment(piece.kind()); }
     Quote askForMain() const override {
-        return Quote::refusal(inLanguage("Đặt vũ khí hoặc giáp vào", "Put a weapon or armour here"));
+        return Quote::refusal(say("%s %s, %s", Text::Requires, Text::Weapon, Text::Item));
     }
 
     Quote check(const Anvil& anvil) const override {
@@ -114,21 +109,20 @@ public:
         const OptionLine line = raised(main);
         const QuoteRow change{say("%s: +%d->+%d", player().getText(line.code), value, line.value),
                               QuoteRow::Tone::Property};
-        Quote quote = Quote::offer(inLanguage("Nâng cấp thuộc tính", "Raise a property"), kChance, kLineStoneCost,
+        Quote quote = Quote::offer(words(Text::Upgrade, Text::Option), kChance, kLineStoneCost,
                                    {change, need(anvil, kLineStone)});
-        if (quote.isMet()) quote.note = QuoteRow::met(losesOnFailure(nameOf(kLineStone)));
+        if (quote.isMet()) quote.note = QuoteRow::met(losing(nameOf(kLineStone)));
         return quote;
     }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const OptionLine line = raised(*anvil.main);
-        return Handiwork::changedTo(
-            withLine(anvil.main->item, kRaisedLine, line),
-            say(inLanguage("%s đã lên +%d", "%s is now +%d"), player().getText(line.code), line.value));
+        return Handiwork::changedTo(withLine(anvil.main->item, kRaisedLine, line),
+                                    say("%s %s +%d", Text::Upgrade, player().getText(line.code), line.value));
     }
 
     Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(inLanguage("Nâng cấp thuộc tính thất bại", "The property stays as it was"));
+        return Handiwork::unchanged(words(Text::Upgrade, Text::Option, nameOf(kLineStone), Text::Failed));
     }
 
 private:

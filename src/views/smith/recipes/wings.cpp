@@ -35,8 +35,7 @@ protected:
     }
 
     Quote askFor(std::string_view what) const {
-        return Quote::refusal(say(inLanguage("Cần %s từ +%d, có %d dòng", "Needs a %s of +%d or more with %d lines"),
-                                  what, kLeastLevel, kLeastOptions));
+        return Quote::refusal(say("%s %s +%d, %d %s", what, Text::AtLeast, kLeastLevel, kLeastOptions, Text::Lines));
     }
 
     static Quote offer(const Anvil& anvil, std::string work, int bonus, std::vector<QuoteRow> materials) {
@@ -59,12 +58,12 @@ class CraftRelic : public Melting {
 public:
     using Melting::Melting;
 
-    std::string title() const override { return say(inLanguage("Chế tạo %s", "Craft a %s"), nameOf(kForgedRelic)); }
+    std::string title() const override { return words(Text::Craft, nameOf(kForgedRelic)); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.kind() == ItemKind::Jewel || (piece.kind() == ItemKind::Weapon && !main && isGoodEnough(piece));
     }
     bool isMain(const Piece& piece) const override { return isGear(piece.kind()); }
-    Quote askForMain() const override { return askFor(inLanguage("vũ khí", "weapon")); }
+    Quote askForMain() const override { return askFor(text(Text::Weapon)); }
 
     Quote check(const Anvil& anvil) const override {
         constexpr int kPerSureStone = 5;
@@ -73,7 +72,8 @@ public:
         if (!isGoodEnough(*anvil.main)) return askForMain();
 
         const int bonus = kPerSureStone * anvil.count(kSureStone) + kPerRiskyStone * anvil.count(kRiskyStone);
-        Quote quote = offer(anvil, title(), std::min(bonus, kMostBonus), {need(anvil, kForgeStone)});
+        Quote quote = offer(anvil, say("%s [%s]", Text::Craft, nameOf(kForgedRelic)), std::min(bonus, kMostBonus),
+                            {need(anvil, kForgeStone)});
         quote.note = QuoteRow::met(fallsTo(quote.failLevel));
         return quote;
     }
@@ -91,7 +91,7 @@ class CraftWings1 : public Melting {
 public:
     using Melting::Melting;
 
-    std::string title() const override { return inLanguage("Chế tạo cánh cấp 1", "Craft tier 1 wings"); }
+    std::string title() const override { return say("%s %s 1", Text::Craft, Text::Wings); }
     bool accepts(const Piece& piece, const Piece* main) const override {
         return piece.is(kForgeStone, kWingFeather) || (isMain(piece) && !main && isGoodEnough(piece));
     }
@@ -100,7 +100,8 @@ public:
 
     Quote check(const Anvil& anvil) const override {
         if (!isGoodEnough(*anvil.main)) return askForMain();
-        Quote quote = offer(anvil, title(), 0, {need(anvil, kForgeStone), need(anvil, kWingFeather)});
+        Quote quote = offer(anvil, say("%s [%s 1]", Text::Craft, Text::Wings), 0,
+                            {need(anvil, kForgeStone), need(anvil, kWingFeather)});
         quote.note = QuoteRow::met(fallsTo(nameOf(kForgedRelic), quote.failLevel));
         return quote;
     }
@@ -109,11 +110,11 @@ public:
         const ItemPtr wings = make(dice().happens(0.5f) ? kWings1B : kWings1A);
         if (!wings) return Handiwork::abandoned(failure());
         inheritLines(*wings, *anvil.first(kWingFeather));
-        return Handiwork::replacedBy(wings, crafted(nameOf(wings->itemId)));
+        return Handiwork::replacedBy(wings, words(Text::Craft, nameOf(wings->itemId), Text::Succeeded));
     }
 
 private:
-    std::string failure() const override { return inLanguage("Chế tạo cánh thất bại", "The wings were not made"); }
+    std::string failure() const override { return words(Text::Craft, Text::Wings, Text::Failed); }
 };
 
 /// The next grade of wings, for which a piece of a set is given up. It keeps the options, but not the level.
@@ -129,24 +130,21 @@ public:
 
     Regrowing(const Tools& tools, const Terms& terms) : Recipe(tools), terms_(terms) {}
 
-    std::string title() const override {
-        return say(inLanguage("Chế tạo cánh cấp %d", "Craft tier %d wings"), terms_.grade);
-    }
+    std::string title() const override { return words(Text::Craft, Text::Wings, terms_.grade); }
     std::string caption() const override { return text(Text::Craft); }
 
     Handiwork succeed(const Anvil& anvil, const Quote&) const override {
         const ItemObject& old = anvil.main->item;
         const int nextId = old.itemId + kWings2A - kWings1A;
         const ItemPtr wings = make(nextId, {.grade = old.noRequirements ? ItemRequest::kBestGrade : 0});
-        if (!wings) return Handiwork::abandoned(failed(title()));
+        if (!wings) return Handiwork::abandoned(words(Text::Upgrade, nameOf(nextId), Text::Failed));
         wings->noRequirements = old.noRequirements;
         if (!old.noRequirements) inheritLines(*wings, old);
-        return Handiwork::replacedBy(wings,
-                                     say(inLanguage("Cánh đã thành %s", "Your wings are now %s"), nameOf(nextId)));
+        return Handiwork::replacedBy(wings, words(Text::Upgrade, nameOf(nextId), Text::Succeeded));
     }
 
     Handiwork fail(const Anvil&, const Quote&) const override {
-        return Handiwork::unchanged(inLanguage("Cánh vẫn như cũ", "The wings stay as they were"));
+        return Handiwork::unchanged(words(Text::Upgrade, Text::Wings, Text::Failed));
     }
 
 protected:
@@ -155,18 +153,20 @@ protected:
     QuoteRow needSetPiece(const Anvil& anvil) const {
         const int present = anvil.countWhere(
             [this](const Piece& piece) { return isSetGear(piece) && piece.upgradeLevel() >= terms_.setPieceLevel; });
-        return need(goldenItemOf(terms_.setPieceLevel), present, 1);
+        return need(say("%s %s +%d", Text::GoldenItem, Text::AtLeast, terms_.setPieceLevel), present, 1);
     }
 
     Quote offer(std::vector<QuoteRow> materials) const {
-        return Quote::offer(title(), player().currentChar->isfake2 ? terms_.favouredChance : terms_.chance, terms_.cost,
+        return Quote::offer(say("%s %s %s %d", Text::Craft, Text::Wings, Text::Level, terms_.grade),
+                            player().currentChar->isfake2 ? terms_.favouredChance : terms_.chance, terms_.cost,
                             std::move(materials));
     }
 
-    QuoteRow losing(std::initializer_list<int> materials) const {
+    /// "failed: Lose Forge Stone, Wing Feather, Golden item".
+    QuoteRow losingAll(std::initializer_list<int> materials) const {
         std::string lost;
         for (const int material : materials) lost += say("%s, ", nameOf(material));
-        return QuoteRow::met(losesOnFailure(lost + inLanguage("đồ hoàng kim", "the golden item")));
+        return QuoteRow::met(losing(lost + text(Text::GoldenItem)));
     }
 
 private:
@@ -183,12 +183,12 @@ public:
     }
     bool isMain(const Piece& piece) const override { return piece.is(kWings1A, kWings1B); }
     Quote askForMain() const override {
-        return Quote::refusal(inLanguage("Đặt cánh cấp 1 vào", "Put tier 1 wings here"));
+        return Quote::refusal(say("%s %s %s 1", Text::Requires, Text::Wings, Text::Level));
     }
 
     Quote check(const Anvil& anvil) const override {
         Quote quote = offer({need(anvil, kForgeStone), need(anvil, kWingFeather), needSetPiece(anvil)});
-        quote.note = losing({kForgeStone, kWingFeather});
+        quote.note = losingAll({kForgeStone, kWingFeather});
         return quote;
     }
 };
@@ -205,8 +205,7 @@ public:
         return piece.is(kWings2A, kWings2B) && piece.upgradeLevel() >= kLeastLevel;
     }
     Quote askForMain() const override {
-        return Quote::refusal(
-            say(inLanguage("Đặt cánh cấp 2 từ +%d vào", "Put tier 2 wings of +%d or more here"), kLeastLevel));
+        return Quote::refusal(say("%s %s 2 %s +%d", Text::Wings, Text::Level, Text::AtLeast, kLeastLevel));
     }
 
     /// There are more needs than rows, so the note shows the last two in turn.
@@ -214,7 +213,7 @@ public:
         Quote quote = offer({need(anvil, kForgeStone), need(anvil, kRiskyStone), need(anvil, kCraftStone)});
         quote.note = needSetPiece(anvil);
         if (quote.isMet()) quote.note = need(anvil, kWingFeather);
-        if (quote.isMet()) quote.note = losing({kForgeStone, kRiskyStone, kCraftStone, kWingFeather});
+        if (quote.isMet()) quote.note = losingAll({kForgeStone, kRiskyStone, kCraftStone, kWingFeather});
         return quote;
     }
 
