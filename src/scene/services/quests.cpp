@@ -41,6 +41,10 @@ void flashAtHero(World& world) {
     world.map.addEffChar(MapClass::kArrivalEffect, world.map.heroActor->position());
 }
 
+void toastAbout(const World& world, Text first, Text second, std::string_view questName) {
+    world.toast(formatText("%s %s [%s]", world.text(first), world.text(second), questName));
+}
+
 void finishStep(const World& world, QuestObjectOpen& quest, int nextStep) {
     world.toast(
         formatText("%s %s %d [%s]", world.text(Text::Finished), world.text(Text::Step), quest.step, quest.name));
@@ -75,10 +79,9 @@ void accept(const World& world, QuestObjectOpen& quest) {
     const int tierNeeded = tierGrantedBy(quest.id) - 1;
     if (world.hero().masterTier < tierNeeded) {
         const std::string_view promotion = nameIn(world.player.questOpens, questOfTier(tierNeeded));
-        return world.toast(
-            formatText(world.player.inLanguage("Cần hoàn thành [%s] trước", "First complete [%s]"), promotion));
+        return toastAbout(world, Text::FirstComplete, Text::Promotion, promotion);
     }
-    world.toast(formatText(world.player.inLanguage("Đã nhận nhiệm vụ [%s]", "New quest: [%s]"), quest.name));
+    toastAbout(world, Text::Received, Text::Quest, quest.name);
     quest.step = kHunting;
 }
 
@@ -145,7 +148,7 @@ void grantReward(World& world, QuestObjectOpen& quest) {
     // Free cells may still lie apart, so each reward is placed in a trial first: none is lost to a full bag.
     const std::vector<QuestReward> rewards = itemRewardsOf(quest);
     if (!rewardsFit(world, rewards)) return world.toast(world.text(Text::BagFull));
-    world.toast(formatText(world.player.inLanguage("Đã hoàn thành nhiệm vụ [%s]", "Quest complete: [%s]"), quest.name));
+    toastAbout(world, Text::Completed, Text::Quest, quest.name);
     // The gate of play compares the tally with the completed quests, so they change before anything can save.
     quest.step = kCompleted;
     reseal(quest);

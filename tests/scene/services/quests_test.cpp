@@ -75,7 +75,7 @@ TEST_F(Quests, TheFirstIsPlayedByTouchFromTheElderToItsReward) {
     const int elder = quest(1).npcId;
     touch(*world().map.findNpc(elder));
     EXPECT_FALSE(world().map.findNpc(elder)->questMark);
-    EXPECT_TRUE(driver.sees(formatText("New quest: [%s]", quest(1).name)));
+    EXPECT_TRUE(driver.sees(formatText("Received Quest [%s]", quest(1).name)));
     ASSERT_TRUE(play("expect \"Defeat 0/6\"\ntap @close.png\nwait 5"));
 
     touch(*world().map.portals.front());
@@ -88,7 +88,7 @@ TEST_F(Quests, TheFirstIsPlayedByTouchFromTheElderToItsReward) {
     const int gold = character().gold;
     const int books = countInBag(player(), item::kSkillBook);
     touch(*world().map.findNpc(elder));
-    EXPECT_TRUE(driver.sees(formatText("Quest complete: [%s]", quest(1).name)));
+    EXPECT_TRUE(driver.sees(formatText("Completed Quest [%s]", quest(1).name)));
 
     ASSERT_TRUE(restart());
     EXPECT_EQ(quest(1).step, kCompleted);
@@ -182,7 +182,7 @@ TEST_F(Quests, APromotionCannotBeTakenBeforeTheOneBelowIt) {
     ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
     scene().openNpc(NpcChoice::Quest, 16);
     EXPECT_EQ(quest(16).step, kOffered);
-    EXPECT_TRUE(driver.sees("First complete [Knight Quest]"));
+    EXPECT_TRUE(driver.sees("First complete Promotion [Knight Quest]"));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void openCompanion(CardWriter& card, const ItemObject& item) {
                          card.text(Text::Level), item.lineCode(10));
     }
     if (const char* name = mountName(card, mount)) {
-        card.openItemTip(grade, "%s: %s", card.inLanguage("Thú cưỡi", "Mount"), name);
+        card.openItemTip(grade, "%s: %s", card.inLanguage("Thú cưỡi", "Mounts"), name);
     }
     card.openLine();
     if (skill >= 1 && card.player.skillOpens.contains(skill)) {
