@@ -100,8 +100,8 @@ void takeReport(const World& world, QuestObjectOpen& quest) {
 void takeItem(World& world, QuestObjectOpen& quest) {
     const ItemPtr item = findQuestItem(world, quest);
     if (!item) {
-        return world.toast(
-            formatText("%s %s [%s]", itemLine(world, quest), world.text(Text::Place), world.mapName(quest.mapId)));
+        return world.toast(formatText("%s [%s] %s [%s]", world.text(Text::Find), world.itemName(quest.itemToBring),
+                                      world.text(Text::Place), world.mapName(quest.mapId)));
     }
     if (!world.game.isSealed(*item)) return;
     world.removeFromBag(item);

@@ -107,6 +107,8 @@ TEST_F(SkillWindows, AFactionIsJoinedForATokenAndThenShutsOutTheOthers) {
     give(item::kScoreToken);
     give(item::kRebirthMaterial3);
     visit(112);
+    EXPECT_TRUE(driver.sees("Skill Faction:"));
+    EXPECT_TRUE(driver.sees("(Faction Battle Reward Random)"));
     ASSERT_TRUE(play("tap \"Join\"\nwait 1\ntap \"OK\""));
     ASSERT_TRUE(restart());
     EXPECT_EQ(character().thelucChoice, 112);

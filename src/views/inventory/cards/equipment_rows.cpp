@@ -107,11 +107,10 @@ void openCompanion(CardWriter& card, const ItemObject& item) {
         card.openItemTip(grade, "%s: %s %s %d", card.text(Text::Skill), card.skillName(skill), card.text(Text::Level),
                          skillLevel);
     }
-    if (item.noRequirements && mount < mount::kGoldenWolf) {
-        card.openItemTip(color::kWhite, isMountItem ? card.inLanguage("(Có thể ép ra sói hoàng kim 10 kỹ năng)",
-                                                                      "(Forges into a golden wolf of 10 skills)")
-                                                    : card.inLanguage("(Có thể ép ra sói tinh 5 kỹ năng)",
-                                                                      "(Forges into a spirit wolf of 5 skills)"));
+    // A note for Vietnamese players only.
+    if (item.noRequirements && mount < mount::kGoldenWolf && card.player.isVietnamese()) {
+        card.openItemTip(color::kWhite,
+                         isMountItem ? "(Có thể ép ra sói hoàng kim 10 kỹ năng)" : "(Có thể ép ra sói tinh 5 kỹ năng)");
     }
     card.openLine();
     card.openItemTip(ink::kHeading, Text::CompanionBonus);

@@ -83,10 +83,11 @@ void openRecipe(CardWriter& card, const ItemObject& recipe) {
     card.openLine();
     if (recipe.lineValue(6) != kRarestGrade) return;
     card.openLine();
-    card.openItemTip(color::kGreen, card.inLanguage("Đồ phổ cực hiếm", "A very rare recipe"));
-    card.openItemTip(color::kWhite, card.inLanguage("-Ép được +3 các dòng kỹ năng", "-Forges skill lines of +3"));
-    card.openItemTip(color::kWhite, card.inLanguage("-Ép được 5% các dòng hút sinh lực, nội lực",
-                                                    "-Forges HP and MP drain lines of 5%"));
+    // Notes for Vietnamese players only.
+    if (!card.player.isVietnamese()) return;
+    card.openItemTip(color::kGreen, "Đồ phổ cực hiếm");
+    card.openItemTip(color::kWhite, "-Ép được +3 các dòng kỹ năng");
+    card.openItemTip(color::kWhite, "-Ép được 5% các dòng hút sinh lực, nội lực");
 }
 
 void openQuestItem(CardWriter& card, int itemId) {

@@ -268,6 +268,20 @@ TEST_F(CardRows, SomeNotesKeepTheirWordsAndLeaveOutALineInEnglish) {
         ASSERT_GE(texts.size(), c.tail.size());
         EXPECT_EQ(std::vector(texts.end() - std::ssize(c.tail), texts.end()), c.tail);
     }
+
+    // Rows that only a Vietnamese player sees.
+    ItemObject rarestRecipe{.itemLocation = Location::FirstChest};
+    rarestRecipe.lineValue(6) = 3;
+    ItemObject freeWolf{.itemLocation = Location::FirstChest, .noRequirements = true};
+    for (const int language : {PlayerClass::kVietnamese, PlayerClass::kEnglish}) {
+        SCOPED_TRACE(language);
+        player().languageCode = language;
+        const bool shown = language == PlayerClass::kVietnamese;
+        item = rarestRecipe;
+        EXPECT_EQ(std::ranges::count(textsOf(cardOf(item::kRecipe)), "Đồ phổ cực hiếm"), shown);
+        item = freeWolf;
+        EXPECT_EQ(std::ranges::count(textsOf(cardOf(item::kMount)), "(Có thể ép ra sói hoàng kim 10 kỹ năng)"), shown);
+    }
 }
 
 TEST_F(CardRows, ARecipeCountsTheMaterialsInTheBag) {
@@ -320,6 +334,10 @@ TEST_F(CardRows, ASkillShowsItsFiguresAtItsRaisedLevel) {
     blow.requiredLevel = 150;
     EXPECT_THAT(textsOf(skillCard(player(), locked, blow)),
                 ElementsAre("Blow", "Type:", "Required level: 150", "Promotion: 150"));
+
+    // Seconds are "giây" in every language.
+    blow.cooldown = 40;
+    EXPECT_THAT(textsOf(skillPreview(player(), blow)), Contains("Cooldown: 40 giây"));
 }
 
 }  // namespace
