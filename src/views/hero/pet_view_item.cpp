@@ -117,7 +117,7 @@ void PetViewItem::showSkill(MenuItem& cell, const PetSkill& skill, int position)
     if (skill.unlockLevel == 0) return showSkillLevel(cell, skill);
 
     icon.setColor(color::kGrey);
-    velor::addLabel(cell, {.at = {20, 6}, .z = 5, .scale = 0.5f, .color = color::kRed},
+    velor::addLabel(cell, {.at = {20, 5}, .z = 5, .scale = 0.5f, .color = color::kRed},
                     formatText("Lv.%d", skill.unlockLevel))
         .shrinkToWidth(38);
 }
@@ -125,7 +125,7 @@ void PetViewItem::showSkill(MenuItem& cell, const PetSkill& skill, int position)
 void PetViewItem::showSkillLevel(MenuItem& cell, const PetSkill& skill) {
     const bool canRise = skill.level < skill.definition->maxLevel;
     const Color color = skill.bonus > 0 ? color::kBonusBlue : canRise ? color::kWhite : color::kRed;
-    velor::addLabel(cell, {.at = {canRise ? 12 : 20, 6}, .z = 5, .scale = 0.5f, .color = color},
+    velor::addLabel(cell, {.at = {canRise ? 12 : 20, 5}, .z = 5, .scale = 0.5f, .color = color},
                     skill.bonus > 0 ? formatText("%d+%d", skill.level, skill.bonus) : std::to_string(skill.level))
         .shrinkToWidth(canRise ? 24 : 38);
     if (!canRise) return;
