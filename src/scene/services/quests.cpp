@@ -1,6 +1,7 @@
 #include "scene/services/quests.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/definitions/static_checks.h"
@@ -123,8 +124,9 @@ void promote(World& world, int tier) {
         world.hero().masterTier = tier;
         world.game.resealCharacter();
         flashAtHero(world);
-        world.say(ChatColour::Yellow,
-                  formatText("%s %s %d", world.text(Text::Promotion), world.text(Text::Level), tier));
+        constexpr std::array kPromotionLines{"%s %s 1", "%s %s 2", "%s %s 3"};
+        world.say(ChatColour::Yellow, formatText(kPromotionLines[static_cast<std::size_t>(tier - 1)],
+                                                 world.text(Text::Promotion), world.text(Text::Level)));
     }
     // Each tier is also the id of its achievement.
     if (isNextTier || tier == 1) world.game.checkArchi(tier, true, true);

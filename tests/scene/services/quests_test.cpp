@@ -104,6 +104,9 @@ TEST_F(Quests, AllCanBeCompletedAndLeadToTheMasterSkills) {
         for (int step = 0; step < 7 && next.step != kCompleted; ++step) ASSERT_NO_FATAL_FAILURE(doNextStep(next));
         ASSERT_EQ(next.step, kCompleted);
         EXPECT_EQ(player().hero().masterTier, next.id / 8);
+        if (next.id % 8 == 0) {
+            EXPECT_TRUE(driver.sees(formatText("Promotion Level %d", next.id / 8)));
+        }
         EXPECT_EQ(player().bagItems.size(), itemRewardsOf(next).size());
         for (const ItemPtr& reward : ItemList(player().bagItems)) world().removeFromBag(reward);
     }
