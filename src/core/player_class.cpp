@@ -12,10 +12,6 @@ std::string PlayerClass::levelTag(int level) const {
     return formatText(inLanguage("Cấp %d", "Level %d"), level);
 }
 
-std::string PlayerClass::levelNeeded(int level) const {
-    return formatText(inLanguage("(cấp %d)", "(level %d)"), level);
-}
-
 const std::string& PlayerClass::getText(int id) const {
     static const std::string kNone;
     if (hasText(id)) return texts[static_cast<std::size_t>(id)];

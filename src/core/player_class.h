@@ -171,8 +171,6 @@ struct PlayerClass {
     }
     /// "Level 30", where a level stands alone as a label.
     std::string levelTag(int level) const;
-    /// "(level 30)", after the name of what needs it.
-    std::string levelNeeded(int level) const;
 
     /// The hero of `currentChar`, which must be chosen.
     HeroObject& hero() { return currentChar->hero; }

@@ -1,6 +1,7 @@
 #include "scene/services/quests.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/definitions/static_checks.h"
@@ -41,6 +42,10 @@ void flashAtHero(World& world) {
     world.map.addEffChar(MapClass::kArrivalEffect, world.map.heroActor->position());
 }
 
+void toastAbout(const World& world, Text first, Text second, std::string_view questName) {
+    world.toast(formatText("%s %s [%s]", world.text(first), world.text(second), questName));
+}
+
 void finishStep(const World& world, QuestObjectOpen& quest, int nextStep) {
     world.toast(
         formatText("%s %s %d [%s]", world.text(Text::Finished), world.text(Text::Step), quest.step, quest.name));
@@ -75,10 +80,9 @@ void accept(const World& world, QuestObjectOpen& quest) {
     const int tierNeeded = tierGrantedBy(quest.id) - 1;
     if (world.hero().masterTier < tierNeeded) {
         const std::string_view promotion = nameIn(world.player.questOpens, questOfTier(tierNeeded));
-        return world.toast(
-            formatText(world.player.inLanguage("Cần hoàn thành [%s] trước", "First complete [%s]"), promotion));
+        return toastAbout(world, Text::FirstComplete, Text::Promotion, promotion);
     }
-    world.toast(formatText(world.player.inLanguage("Đã nhận nhiệm vụ [%s]", "New quest: [%s]"), quest.name));
+    toastAbout(world, Text::Received, Text::Quest, quest.name);
     quest.step = kHunting;
 }
 
@@ -97,8 +101,8 @@ void takeReport(const World& world, QuestObjectOpen& quest) {
 void takeItem(World& world, QuestObjectOpen& quest) {
     const ItemPtr item = findQuestItem(world, quest);
     if (!item) {
-        return world.toast(
-            formatText("%s %s [%s]", itemLine(world, quest), world.text(Text::Place), world.mapName(quest.mapId)));
+        return world.toast(formatText("%s [%s] %s [%s]", world.text(Text::Find), world.itemName(quest.itemToBring),
+                                      world.text(Text::Place), world.mapName(quest.mapId)));
     }
     if (!world.game.isSealed(*item)) return;
     world.removeFromBag(item);
@@ -120,8 +124,9 @@ void promote(World& world, int tier) {
         world.hero().masterTier = tier;
         world.game.resealCharacter();
         flashAtHero(world);
-        world.say(ChatColour::Yellow,
-                  formatText("%s %s %d", world.text(Text::Promotion), world.text(Text::Level), tier));
+        constexpr std::array kPromotionLines{"%s %s 1", "%s %s 2", "%s %s 3"};
+        world.say(ChatColour::Yellow, formatText(kPromotionLines[static_cast<std::size_t>(tier - 1)],
+                                                 world.text(Text::Promotion), world.text(Text::Level)));
     }
     // Each tier is also the id of its achievement.
     if (isNextTier || tier == 1) world.game.checkArchi(tier, true, true);
@@ -145,7 +150,7 @@ void grantReward(World& world, QuestObjectOpen& quest) {
     // Free cells may still lie apart, so each reward is placed in a trial first: none is lost to a full bag.
     const std::vector<QuestReward> rewards = itemRewardsOf(quest);
     if (!rewardsFit(world, rewards)) return world.toast(world.text(Text::BagFull));
-    world.toast(formatText(world.player.inLanguage("Đã hoàn thành nhiệm vụ [%s]", "Quest complete: [%s]"), quest.name));
+    toastAbout(world, Text::Completed, Text::Quest, quest.name);
     // The gate of play compares the tally with the completed quests, so they change before anything can save.
     quest.step = kCompleted;
     reseal(quest);

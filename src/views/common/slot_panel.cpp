@@ -50,7 +50,8 @@ std::shared_ptr<BagItemObject> SlotPanel::makeIcon(const ItemObject& item, const
     auto icon =
         getBagItemObject(slot, item, definition, player().hero(), isHeld ? IconPlate::HandSlot : IconPlate::Footprint);
     icon->setPosition(slot.position());
-    icon->setScale(slot.scale());
+    // The item keeps its size; only the plate behind it shrinks with the slot.
+    setPlateScale(*icon, slot.scale().x);
     return icon;
 }
 

@@ -12,10 +12,8 @@
 #include "rules/bag_grid.h"
 #include "rules/belongings.h"
 #include "rules/rebirth.h"
-#include "rules/skill_points.h"
 #include "rules/stats/potential.h"
 #include "views/common/design_point.h"
-#include "views/hero/skill_headings.h"
 #include "views/hero/stat_list.h"
 
 namespace velor {
@@ -24,12 +22,8 @@ namespace {
 constexpr std::array kTownsOfRebirth{mapid::kMainTown, mapid::kForestTown, mapid::kSoulTown, mapid::kRevivalTown};
 constexpr std::size_t kMaterialSlots = 5;
 
-/// A master tier as the terms of a rebirth name it: the first two by the skill level that they unlock.
-std::string promotionName(const PlayerClass& player, int masterTier) {
-    constexpr std::array kUnlockedSkillLevels{kFirstTierSkillLevel, kSecondTierSkillLevel};
-    if (masterTier >= kTierOfMasterSkills) return player.getText(Text::Tier3);
-    return std::to_string(kUnlockedSkillLevels[static_cast<std::size_t>(masterTier - 1)]);
-}
+/// How the terms of a rebirth name each master tier: the first two by the skill level that they unlock.
+constexpr std::array kTierFormats{"%s 150", "%s 220", "%s Master"};
 
 }  // namespace
 
@@ -52,7 +46,7 @@ void HeroViewReset::showGains(int resets) {
     addHeading(430, captioned(text(Text::Reset), resets + 1));
     addLine(400, captioned(potential, points));
     addLine(370, formatText("(%s: +%d)", potential, points - rebirthPoints(resets)), color::kMagenta);
-    addLine(340, captioned(skillsOf(player(), Text::Tier3), resets + 1));
+    addLine(340, formatText("%s Master: %d", text(Text::Skill), resets + 1));
 }
 
 void HeroViewReset::showTerms(const RebirthTerms& terms) {
@@ -62,7 +56,7 @@ void HeroViewReset::showTerms(const RebirthTerms& terms) {
     addLine(280, captioned(text(Text::Level), terms.level), color::ofRequirement(hero.level >= terms.level));
     addLine(250, captioned(text(Text::Gold), terms.gold), color::ofRequirement(gold >= terms.gold));
     if (terms.masterTier > 0) {
-        addLine(220, formatText("%s %s", text(Text::Promotion), promotionName(player(), terms.masterTier)),
+        addLine(220, formatText(kTierFormats[static_cast<std::size_t>(terms.masterTier - 1)], text(Text::Promotion)),
                 color::ofRequirement(hero.masterTier >= terms.masterTier));
     }
     showMaterials(terms.materials);

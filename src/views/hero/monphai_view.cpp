@@ -4,7 +4,6 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "rules/skill_points.h"
-#include "views/hero/skill_headings.h"
 #include "views/hero/stat_list.h"
 
 namespace velor {
@@ -17,10 +16,10 @@ constexpr Vec2 kTreeOrigin{0, 40.5f};
 
 MonphaiView::MonphaiView(ActionDelegate& owner) : SkillWindow(owner, kTag) {
     setSidePanel();
-    addTitle(skillsOf(player(), Text::Tier3));
+    addTitle(text(Text::Skill) + " Master");
     addIconButton({.at = {25, 25}}, "btguide.png", [this] {
-        game().openMessage(player().inLanguage("Mỗi lần trùng sinh được 1 điểm kỹ năng Tông sư",
-                                               "Each rebirth gives one master skill point"));
+        game().openMessage(
+            "Mỗi lần reset được 1 điểm kỹ năng");  // "Each rebirth gives one skill point", in every language
     });
     addCloseButton([this] {
         closeInfo();
@@ -42,8 +41,7 @@ void MonphaiView::showMasterSkills() {
 }
 
 void MonphaiView::updateViewScore() {
-    showFreePoints(*freePoints_, player().inLanguage("Điểm kỹ năng Tông sư", "Master skill points"),
-                   freeMasterPoints(player()));
+    showFreePoints(*freePoints_, text(Text::SkillPoints) + " Master", freeMasterPoints(player()));
 }
 
 }  // namespace velor

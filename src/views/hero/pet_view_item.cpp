@@ -59,9 +59,8 @@ void PetViewItem::warnOfWrongClass() const {
         return !slots_->iconOf(*worn) || checkValid(*player().itemOpens.find(worn->itemId));
     });
     if (isAllValid) return;
-    const char* warning =
-        player().inLanguage("Trang bị của %s không hợp môn phái %s nên không có tác dụng. Hãy thay ra",
-                            "%s: gear that does not suit the %s has no effect. Replace it");
+    const char* warning = player().inLanguage("Trang bị của %s không đúng Class %s không có tác dụng. Cần thay thế",
+                                              "%s - Equipping the wrong class %s has no effect. Need replacement");
     game().openMessage(formatText(warning, itemName(player(), pet_->itemId), petClassName(player(), *pet_)));
 }
 
@@ -78,8 +77,7 @@ std::optional<ItemPlace> PetViewItem::setTouchEnd(const ItemObject& item, Vec2 p
     const ItemObjectOpen* definition = player().itemOpens.find(item.itemId);
     if (!cell || !definition || !isSealed(*definition)) return std::nullopt;
     if (!checkValid(*definition)) {
-        game().openMessage(
-            player().inLanguage("Môn phái triệu hồi không phù hợp", "The summoning class does not match"));
+        game().openMessage(player().inLanguage("Class triệu hồi không phù hợp", "The summoning class does not match"));
         return std::nullopt;
     }
     if (definition->kind != slots_->kindOf(*cell)) return std::nullopt;
@@ -119,15 +117,15 @@ void PetViewItem::showSkill(MenuItem& cell, const PetSkill& skill, int position)
     if (skill.unlockLevel == 0) return showSkillLevel(cell, skill);
 
     icon.setColor(color::kGrey);
-    velor::addLabel(cell, {.at = {20, 6}, .z = 5, .scale = 0.5f, .color = color::kRed},
-                    player().levelTag(skill.unlockLevel))
+    velor::addLabel(cell, {.at = {20, 5}, .z = 5, .scale = 0.5f, .color = color::kRed},
+                    formatText("Lv.%d", skill.unlockLevel))
         .shrinkToWidth(38);
 }
 
 void PetViewItem::showSkillLevel(MenuItem& cell, const PetSkill& skill) {
     const bool canRise = skill.level < skill.definition->maxLevel;
     const Color color = skill.bonus > 0 ? color::kBonusBlue : canRise ? color::kWhite : color::kRed;
-    velor::addLabel(cell, {.at = {canRise ? 12 : 20, 6}, .z = 5, .scale = 0.5f, .color = color},
+    velor::addLabel(cell, {.at = {canRise ? 12 : 20, 5}, .z = 5, .scale = 0.5f, .color = color},
                     skill.bonus > 0 ? formatText("%d+%d", skill.level, skill.bonus) : std::to_string(skill.level))
         .shrinkToWidth(canRise ? 24 : 38);
     if (!canRise) return;

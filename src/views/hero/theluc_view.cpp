@@ -38,8 +38,8 @@ void ThelucView::setTheluc() {
     addLine(425, formatText("%s: %s", faction, nameIn(player().worldObjects, mapId_)),
             kFactionColors[static_cast<std::size_t>(mapId_ - mapid::kFirstFaction)]);
     addLine(400, captioned(text(Text::Score), player().currentChar->thelucCount));
-    addLine(350, player().inLanguage("Kỹ năng thế lực:", "Faction skill:"), color::kMagenta);
-    addLine(325, formatText(player().inLanguage("(Thưởng ngẫu nhiên của %s)", "(A random reward of the %s)"), battle));
+    addLine(350, formatText("%s %s:", text(Text::Skill), faction), color::kMagenta);
+    addLine(325, formatText("(%s %s %s)", battle, text(Text::Reward), text(Text::Random)));
     addSkill(skill::ofFactionManual(mapId_));
 
     if (hasChoice())

@@ -37,12 +37,15 @@ bool isListed(const QuestObjectOpen& quest, const HeroObject& hero) {
 }
 
 ServiceRow questRow(const QuestObjectOpen& quest, const PlayerClass& player) {
-    const auto row = [&](std::string_view verb, Color color) {
-        return ServiceRow{formatText("%s %s %s", verb, quest.name, player.levelNeeded(quest.requiredLevel)), color};
+    const auto row = [&](Text verb, Color color) {
+        return ServiceRow{formatText("%s %s (Lv.%d)", player.getText(verb), quest.name, quest.requiredLevel), color};
     };
-    if (quest.step == quest_step::kOffered) return row(player.getText(Text::Accept), color::kAmber);
-    if (quest.step == quest_step::kRewardDue) return row(player.getText(Text::Reward), color::kGreen);
-    return row(player.inLanguage("Báo cáo nhiệm vụ", "Report on"), color::kMagenta);
+    if (quest.step == quest_step::kOffered) return row(Text::Accept, color::kAmber);
+    if (quest.step == quest_step::kRewardDue) return row(Text::Reward, color::kGreen);
+    // The boss is slain: the quest's item is what is still to bring.
+    return {formatText("%s %s %s %s (Lv.%d)", player.getText(Text::Deliver), player.getText(Text::Goods),
+                       player.getText(Text::Quest), quest.name, quest.requiredLevel),
+            color::kMagenta};
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ OpenCave::OpenCave(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     setSidePanel();
     addTitle(Text::GoldExchange);
     addParagraph({.at = {133, 420}, .z = 10, .anchor = anchor::kCentre, .color = color::kGreen},
-                 player().inLanguage("Mỗi lần mua nhận ngẫu nhiên 5000, 10000 hoặc 20000 vàng",
-                                     "Each buy brings 5000, 10000 or 20000 gold"),
+                 player().inLanguage("Ngẫu nhiên nhận 5000, 10000, 20000 vàng cho mỗi lần mua",
+                                     "Randomly receive 5000, 10000, 20000 golds"),
                  240)
         .setAlign(TextAlign::Centre);
     buyOne_ = &addOffer(73, Text::BuyOne, kOnePack.price, [this] { buyOne(); });

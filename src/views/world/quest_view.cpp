@@ -154,8 +154,7 @@ void QuestView::menuQuestCallback(const QuestButton& chosen) {
     for (const QuestButton& slot : buttons_) slot.button->setEnabled(&slot != &chosen && slot.button->controlId != 0);
 
     details_->removeAllChildren();
-    addLine(*details_, {kLeftEdge + 10, 270},
-            formatText("%s %s", quest->name, player().levelNeeded(quest->requiredLevel)), color::kRed);
+    addLine(*details_, {kLeftEdge, 270}, formatText("%s (Lv.%d)", quest->name, quest->requiredLevel), color::kRed);
     addLine(*details_, {kLeftEdge, 245}, stepLine(*quest, player()), color::kMagenta);
     showGoal(*quest);
     if (quest->step == quest_step::kRewardDue) showRewards(*quest);

@@ -13,7 +13,10 @@
 #include "core/ids/texts.h"
 #include "core/player_class.h"
 #include "core/widgets/control_object.h"
+#include "engine/nodes/label.h"
 #include "engine/numbers.h"
+#include "engine/strings.h"
+#include "rules/quest_gate.h"
 #include "rules/skill_points.h"
 #include "scene/services/npc/service_table.h"
 #include "scene/windows/npc_windows.h"
@@ -316,7 +319,10 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
 TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
     ASSERT_TRUE(start());
     openNpcDialog(scene(), 13);
-    ASSERT_TRUE(play("tap \"Challenge\"\nexpect \"Accept Toadstools Walking (level 1)\"\ntap \"Back\"\ntap \"Town\""));
+    ASSERT_TRUE(play("tap \"Challenge\"
+expect \"Accept Toadstools Walking (Lv.1)\"
+tap \"Back\"
+tap \"Town\""));
     ASSERT_TRUE(play("tap \"Sylvane\""));
     EXPECT_EQ(world().map.id(), mapid::kForestTown);
     EXPECT_TRUE(worldAnswers());
@@ -365,6 +371,35 @@ TEST_F(NpcServices, ARowCarriesItsSlotOrItsPlaceInAListAndStandsInTheOrderOfTheP
     EXPECT_EQ(quests.back(), std::pair(kBack, NpcView::kLastRowIndex));
     ASSERT_TRUE(driver.tap(row(kBack).text));
     EXPECT_EQ(page().back(), std::pair(kClose, NpcView::kLastRowIndex));
+}
+
+TEST_F(NpcServices, TheQuestListSaysWhatEachQuestAwaits) {
+    ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
+    struct Case {
+        int step;
+        const char* format;
+        Color color;
+    };
+    const Case cases[]{
+        {quest_step::kOffered, "Accept %s (Lv.%d)", color::kAmber},
+        {quest_step::kHuntingBoss, "Deliver Item Quest %s (Lv.%d)", color::kMagenta},
+        {quest_step::kRewardDue, "Reward %s (Lv.%d)", color::kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        QuestObjectOpen& quest = *player().questOpens.find(1);
+        quest.step = c.step;
+        reseal(quest);
+        openNpcDialog(scene(), quest.npcId);
+        ASSERT_TRUE(driver.tap(row(kQuestList).text));
+        const NpcView* view = scene().windows().find<NpcView>();
+        ASSERT_TRUE(view);
+        const auto* label = dynamic_cast<const Label*>(view->rows().front()->children().back().get());
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), formatText(c.format, quest.name, quest.requiredLevel));
+        EXPECT_EQ(label->color(), c.color);
+        closeAll();
+    }
 }
 
 TEST_F(NpcServices, ThoseOfTheMapActOnIt) {

@@ -75,7 +75,7 @@ TEST_F(Quests, TheFirstIsPlayedByTouchFromTheElderToItsReward) {
     const int elder = quest(1).npcId;
     touch(*world().map.findNpc(elder));
     EXPECT_FALSE(world().map.findNpc(elder)->questMark);
-    EXPECT_TRUE(driver.sees(formatText("New quest: [%s]", quest(1).name)));
+    EXPECT_TRUE(driver.sees(formatText("Received Quest [%s]", quest(1).name)));
     ASSERT_TRUE(play("expect \"Defeat 0/6\"\ntap @close.png\nwait 5"));
 
     touch(*world().map.portals.front());
@@ -88,7 +88,7 @@ TEST_F(Quests, TheFirstIsPlayedByTouchFromTheElderToItsReward) {
     const int gold = character().gold;
     const int books = countInBag(player(), item::kSkillBook);
     touch(*world().map.findNpc(elder));
-    EXPECT_TRUE(driver.sees(formatText("Quest complete: [%s]", quest(1).name)));
+    EXPECT_TRUE(driver.sees(formatText("Completed Quest [%s]", quest(1).name)));
 
     ASSERT_TRUE(restart());
     EXPECT_EQ(quest(1).step, kCompleted);
@@ -104,6 +104,9 @@ TEST_F(Quests, AllCanBeCompletedAndLeadToTheMasterSkills) {
         for (int step = 0; step < 7 && next.step != kCompleted; ++step) ASSERT_NO_FATAL_FAILURE(doNextStep(next));
         ASSERT_EQ(next.step, kCompleted);
         EXPECT_EQ(player().hero().masterTier, next.id / 8);
+        if (next.id % 8 == 0) {
+            EXPECT_TRUE(driver.sees(formatText("Promotion Level %d", next.id / 8)));
+        }
         EXPECT_EQ(player().bagItems.size(), itemRewardsOf(next).size());
         for (const ItemPtr& reward : ItemList(player().bagItems)) world().removeFromBag(reward);
     }
@@ -182,7 +185,7 @@ TEST_F(Quests, APromotionCannotBeTakenBeforeTheOneBelowIt) {
     ASSERT_TRUE(start(HeroClass::Knight, kMaxHeroLevel));
     scene().openNpc(NpcChoice::Quest, 16);
     EXPECT_EQ(quest(16).step, kOffered);
-    EXPECT_TRUE(driver.sees("First complete [Knight Quest]"));
+    EXPECT_TRUE(driver.sees("First complete Promotion [Knight Quest]"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The hero window and what it leads to: potential, rebirth and the meridians.
 #include <gmock/gmock.h>
 
+#include "engine/strings.h"
 #include "rules/bag_grid.h"
 #include "rules/skill_points.h"
 #include "rules/stats/potential.h"
@@ -136,6 +137,7 @@ TEST_F(HeroWindow, TheRebirthNamesThePromotionItAsksFor) {
         ASSERT_TRUE(openHero());
         driver.tap(kRebirthPlus);
         EXPECT_TRUE(driver.sees(line));
+        EXPECT_TRUE(driver.sees(formatText("Skill Master: %d", resets + 1)));
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/ids/skills.h"
+#include "core/ids/slots.h"
+#include "rules/bag_grid.h"
 #include "scene/windows/hero_windows.h"
 #include "support/hero_journey.h"
 
@@ -64,6 +66,21 @@ TEST_F(PetWindow, ASlotTakesOneItemOfItsKindAndOfThePetsClass) {
     driver.drag(kPetWeaponSlot, bagCell(35));
     EXPECT_THAT(player().petItems, testing::IsEmpty());
     EXPECT_EQ(player().bagItems.size(), 3u);
+}
+
+TEST_F(PetWindow, WarnsOfWhatItWearsForAnotherClass) {
+    openOnPet(30);
+    scene().windows().close(WindowTag::Pet);
+    const ItemPtr bow = give(itemFor(HeroClass::Archer, ItemKind::Weapon));
+    takeFromBag(player(), bow);
+    bow->itemLocation = Location::WornByPet;
+    bow->cell = pet_slot::kWeapon;
+    game().reseal(*bow);
+    player().petItems.push_back(bow);
+
+    openPet(scene());
+    EXPECT_TRUE(driver.sees(" - Equipping the wrong class "));
+    EXPECT_TRUE(driver.sees(" has no effect. Need replacement"));
 }
 
 TEST_F(PetWindow, PointsStopAtTheBudgetAndASkillAtItsMaximum) {

@@ -50,9 +50,9 @@ TEST_F(SkillWindows, MasterSkillsOpenAtTheLastTierAndTakeThePointsOfRebirths) {
     promote(1, 3);
     grantMasterSkills(player());
     ASSERT_TRUE(openTree());
-    ASSERT_TRUE(play("tap \"Advanced\"\ntap 633 110\nexpect \"Master skill points: 1\""));
+    ASSERT_TRUE(play("tap \"Advanced\"\ntap 633 110\nexpect \"Skill points Master: 1\"\nexpect \"Skill Master\""));
     ASSERT_TRUE(tapSkill(skill::kWingMastery));
-    ASSERT_TRUE(play("tap \"Upgrade\"\nexpect \"Master skill points: 0\"\nexpect \"Skill points: 300\""));
+    ASSERT_TRUE(play("tap \"Upgrade\"\nexpect \"Skill points Master: 0\"\nexpect \"Skill points: 300\""));
     ASSERT_TRUE(restart());
     EXPECT_EQ(levelOf(skill::kWingMastery), 1);
 }
@@ -107,6 +107,8 @@ TEST_F(SkillWindows, AFactionIsJoinedForATokenAndThenShutsOutTheOthers) {
     give(item::kScoreToken);
     give(item::kRebirthMaterial3);
     visit(112);
+    EXPECT_TRUE(driver.sees("Skill Faction:"));
+    EXPECT_TRUE(driver.sees("(Faction Battle Reward Random)"));
     ASSERT_TRUE(play("tap \"Join\"\nwait 1\ntap \"OK\""));
     ASSERT_TRUE(restart());
     EXPECT_EQ(character().thelucChoice, 112);

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/ids/items.h"
+#include "core/ids/slots.h"
 #include "core/save_form.h"
+#include "core/widgets/bag_objects.h"
 #include "engine/files.h"
 #include "rules/bag_grid.h"
 #include "save/character_files.h"
@@ -9,6 +13,7 @@
 #include "save/wallet.h"
 #include "scene/windows/inventory_windows.h"
 #include "support/inventory_journey.h"
+#include "views/inventory/equipment_panels.h"
 #include "world/world.h"
 
 namespace velor {
@@ -58,6 +63,25 @@ TEST_F(BagWindow, DressesTheHeroInWhatIsWorn) {
     EXPECT_FALSE(map.mountArmature);
     ASSERT_TRUE(restart());
     EXPECT_EQ(character().wornWeaponCode, 1180118);
+}
+
+TEST_F(BagWindow, ShrinksOnlyThePlatesOfWhatIsWornInTheLargerSlots) {
+    ASSERT_TRUE(startEmpty());
+    const auto weapon = std::ranges::find(player().wornItems, slot::kWeapon, &ItemObject::cell);
+    ASSERT_NE(weapon, player().wornItems.end());
+    const ItemPtr sword = *weapon;
+    const ItemPtr ring = give(item::kFirstResistRing);
+    ASSERT_TRUE(openBag());
+    dragFromBag(*ring, {591.5f, 320});
+    ASSERT_EQ(ring->itemLocation, Location::WornByHero);
+
+    const BagViewHero panel(player());
+    for (const auto& [worn, plateScale] : {std::pair{sword, 0.8f}, {ring, 1.0f}}) {
+        const BagItemObject* icon = panel.iconOf(*worn);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->scale(), Vec2(1, 1));
+        EXPECT_EQ(icon->child(5)->scale(), Vec2(plateScale, plateScale));
+    }
 }
 
 TEST_F(BagWindow, AnIconStaysWithItsItemWhenThatHasToChangeItsId) {

@@ -100,18 +100,17 @@ void openCompanion(CardWriter& card, const ItemObject& item) {
                          card.text(Text::Level), item.lineCode(10));
     }
     if (const char* name = mountName(card, mount)) {
-        card.openItemTip(grade, "%s: %s", card.inLanguage("Thú cưỡi", "Mount"), name);
+        card.openItemTip(grade, "%s: %s", card.inLanguage("Thú cưỡi", "Mounts"), name);
     }
     card.openLine();
     if (skill >= 1 && card.player.skillOpens.contains(skill)) {
         card.openItemTip(grade, "%s: %s %s %d", card.text(Text::Skill), card.skillName(skill), card.text(Text::Level),
                          skillLevel);
     }
-    if (item.noRequirements && mount < mount::kGoldenWolf) {
-        card.openItemTip(color::kWhite, isMountItem ? card.inLanguage("(Có thể ép ra sói hoàng kim 10 kỹ năng)",
-                                                                      "(Forges into a golden wolf of 10 skills)")
-                                                    : card.inLanguage("(Có thể ép ra sói tinh 5 kỹ năng)",
-                                                                      "(Forges into a spirit wolf of 5 skills)"));
+    // A note for Vietnamese players only.
+    if (item.noRequirements && mount < mount::kGoldenWolf && card.player.isVietnamese()) {
+        card.openItemTip(color::kWhite,
+                         isMountItem ? "(Có thể ép ra sói hoàng kim 10 kỹ năng)" : "(Có thể ép ra sói tinh 5 kỹ năng)");
     }
     card.openLine();
     card.openItemTip(ink::kHeading, Text::CompanionBonus);

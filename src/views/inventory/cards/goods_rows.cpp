@@ -39,15 +39,15 @@ void openSocketStone(CardWriter& card, const ItemObject& stone, bool isJewel) {
 }
 
 void openSoulGem(CardWriter& card, const ItemObjectOpen& gem) {
-    card.openItemTip(color::kYellow, card.inLanguage("Linh hồn cấp %d", "Soul of level %d"), gem.requiredLevel);
+    card.openItemTip(color::kYellow, card.inLanguage("Linh hồn cấp %d", "Level soul %d"), gem.requiredLevel);
     card.openLine();
     card.openItemUpc(soulGemLine(gem.id));
     card.openLine();
     card.openItemTip(color::kYellow, card.inLanguage("-Ghép đúng loại linh hồn kích hoạt thế giới linh hồn",
-                                                     "-The right souls together wake a soul world"));
+                                                     "-Matching the right type of soul activates the spirit world"));
     card.openItemTip(color::kYellow, card.inLanguage("-Có thể kéo thả vào trang bị có lỗ linh hồn",
-                                                     "-Drag it onto gear that has a soul hole"));
-    card.openItemTip(color::kYellow, card.inLanguage("-Thao tác thêm tại %s ở %s", "-More can be done by %s in %s"),
+                                                     "-Can be dragged and dropped onto items with souls hole"));
+    card.openItemTip(color::kYellow, card.inLanguage("-Thao tác thêm tại %s ở %s", "-More operations at %s in %s"),
                      card.npcName(npcid::kAltar), card.mapName(mapid::kSoulTown));
 }
 
@@ -83,10 +83,11 @@ void openRecipe(CardWriter& card, const ItemObject& recipe) {
     card.openLine();
     if (recipe.lineValue(6) != kRarestGrade) return;
     card.openLine();
-    card.openItemTip(color::kGreen, card.inLanguage("Đồ phổ cực hiếm", "A very rare recipe"));
-    card.openItemTip(color::kWhite, card.inLanguage("-Ép được +3 các dòng kỹ năng", "-Forges skill lines of +3"));
-    card.openItemTip(color::kWhite, card.inLanguage("-Ép được 5% các dòng hút sinh lực, nội lực",
-                                                    "-Forges HP and MP drain lines of 5%"));
+    // Notes for Vietnamese players only.
+    if (!card.player.isVietnamese()) return;
+    card.openItemTip(color::kGreen, "Đồ phổ cực hiếm");
+    card.openItemTip(color::kWhite, "-Ép được +3 các dòng kỹ năng");
+    card.openItemTip(color::kWhite, "-Ép được 5% các dòng hút sinh lực, nội lực");
 }
 
 void openQuestItem(CardWriter& card, int itemId) {
@@ -145,7 +146,7 @@ void openLuckyStick(CardWriter& card, const ItemObject& stick) {
     card.openLine();
     openItemStar(card, stick.lineCode(1));
     card.openLine();
-    card.openItemTip(ink::kNote, card.inLanguage("Số thẻ xăm", "Stick number"));
+    card.openItemTip(ink::kNote, "Số thẻ xăm");  // "The stick's number"
     card.openItemTip(color::kYellow, digits);
 }
 
@@ -166,7 +167,7 @@ void openSummon(CardWriter& card, const ItemObject& item, const ItemObjectOpen& 
     if (item.itemId == item::kTreasureMap) {
         card.openItemTip(color::kYellow, "%s [%s]", definition.name, card.mapName(named));
         card.openItemTip(
-            ink::kNote, card.inLanguage("(Ném xuống đất ở [%s] để mở lối vào)", "(Drop it on [%s] to open the way in)"),
+            ink::kNote, card.inLanguage("(Đến bản đồ [%s] ném ra ngoài lối vào sẽ mở ra)", "(Go to [%s] throw it out)"),
             card.mapName(named));
         return;
     }
@@ -179,7 +180,7 @@ void openSummon(CardWriter& card, const ItemObject& item, const ItemObjectOpen& 
 void openChestKey(CardWriter& card, const ItemObject& key) {
     card.openLine();
     const WorldObject* map = card.player.worldObjects.findForeign(key.lineValue(1));
-    if (!map) return card.openItemTip(ink::kNote, card.inLanguage("Chìa khoá đã hết hạn", "This key has expired"));
+    if (!map) return card.openItemTip(ink::kNote, "Chìa khóa quá hạn");  // "An expired key"
     card.openItemTip(ink::kNote, "%s %s [%s]", card.text(Text::OpenChest), card.text(Text::Map), map->name);
 }
 

@@ -1,7 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/ids/items.h"
-#include "core/ids/npcs.h"
 #include "core/ids/properties.h"
 #include "engine/numbers.h"
 #include "rules/items/item_tables.h"
@@ -40,17 +41,13 @@ void addUpcPetItem(CardWriter& card, const ItemObjectOpen& definition) {
 }
 
 void openRebirthMaterialSources(CardWriter& card) {
-    const auto note = [&card](const char* vietnamese, const char* english) {
-        card.openItemTip(ink::kNote, card.inLanguage(vietnamese, english));
-    };
-    card.openLine();
-    note("-Ngẫu nhiên rơi khi săn quái ở bản đồ dã ngoại", "-Dropped now and then by monsters in the fields");
-    card.openItemTip(ink::kNote,
-                     card.inLanguage("-Có xác suất ra khi đổi sự kiện ở %s", "-A chance in the event exchanges of %s"),
-                     card.npcName(npcid::kEventHost));
-    card.openItemTip(ink::kNote, card.inLanguage("-Quà điểm danh của %s", "-An attendance gift of %s"),
-                     card.npcName(npcid::kMerchant));
-    note("-Bán ở cửa hàng vinh dự và cửa hàng xu", "-Sold in the honour shop and the coin shop");
+    static constexpr std::array<std::string_view, 4> kVietnamese{
+        "-Ngẫu nhiên nhặt khi săn quái ở bản đồ dã ngoại", "-Đổi sự kiện ở Nữ tu Ilyane có xác xuất ra",
+        "-Điểm danh ở thương nhân thần bí", "-Mua ở shop huy hiệu hoặc shop kim cương"};
+    static constexpr std::array<std::string_view, 4> kEnglish{
+        "-Obtained after hunting monsters ", "-Changing events at Ilyane", "-Attendance at the mysterious merchant ",
+        "-Buy at badge shop or diamond shop"};
+    openNotes(card, kVietnamese, kEnglish);
 }
 
 /// What the preview promises, which for sets and top grades is less than they can roll.
@@ -78,13 +75,14 @@ void openRolls(CardWriter& card, const ItemObjectOpen& definition, bool best) {
 
 /// Says that an item has only some of the lines below.
 void openChanceNote(CardWriter& card) {
-    const std::string words = formatText("%s %s", card.text(Text::Random), card.text(Text::Option));
-    card.openItemTip(ink::kHeading, words);
+    const std::string_view random = card.text(Text::Random);
+    const std::string_view option = card.text(Text::Option);
+    card.openItemTip(ink::kHeading, "%s %s", random, option);
     if (card.player.isVietnamese()) {
         card.openItemTip(color::kRed, "(Không nhận đủ dòng bên dưới)");
         card.openItemTip(color::kRed, "(Cần ép thêm Ngọc thuộc tính để tăng dòng)");
     } else {
-        card.openItemTip(color::kRed, "(%s)", words);
+        card.openItemTip(color::kRed, "(%s %s)", random, option);
     }
     card.openLine();
 }

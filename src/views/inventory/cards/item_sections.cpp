@@ -1,6 +1,9 @@
 #include "views/inventory/cards/item_sections.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "core/ids/properties.h"
 #include "engine/numbers.h"
@@ -55,8 +58,8 @@ void openSoulWorld(CardWriter& card, ItemKind kind, const std::vector<const Item
         card.openItemTip(color::kGreen, card.inLanguage(world->vietnameseName, world->englishName));
         for (const OptionLine& line : world->lines) card.openItemUpc(line);
     } else {
-        card.openItemTip(color::kRed, card.inLanguage("(Linh hồn trên trang bị chưa thức tỉnh)",
-                                                      "(The souls of this gear are not awake)"));
+        card.openItemTip(color::kRed,
+                         card.inLanguage("(Trang bị linh hồn chưa kích hoạt)", "(Soul equipment not activated)"));
     }
 }
 
@@ -86,21 +89,28 @@ void openItemMonphai(CardWriter& card, const ItemObjectOpen& definition) {
     card.openLine();
     for (const HeroClass allowed : classesOf(definition.classDigits)) {
         if (allowed == HeroClass::None) continue;
-        card.openItemTip(ink::ofRequirement(allowed == card.player.hero().heroClass), "%s: %s", card.text(Text::Class),
+        card.openItemTip(ink::ofRequirement(allowed == card.player.hero().heroClass), "%s %s", card.text(Text::Class),
                          card.className(allowed));
     }
 }
 
-void openClassChangeNotes(CardWriter& card) {
-    const auto note = [&card](const char* vietnamese, const char* english) {
-        card.openItemTip(ink::kNote, card.inLanguage(vietnamese, english));
-    };
+void openNotes(CardWriter& card, std::span<const std::string_view> vietnamese,
+               std::span<const std::string_view> english) {
     card.openLine();
-    note("-Cần tháo trang bị trước khi đổi môn phái", "-Take off all your gear before changing class");
-    note("-Trang bị KHÔNG đổi theo môn phái mới", "-Your gear does NOT change to suit the new class");
-    note("-Cần cộng lại điểm kỹ năng, tiềm năng sau khi đổi môn phái",
-         "-Spend your skill and potential points again afterwards");
-    note("-Cấp độ và số lần trùng sinh được giữ nguyên", "-Level and rebirths stay as they are");
+    for (const std::string_view note : card.player.isVietnamese() ? vietnamese : english) {
+        card.openItemTip(ink::kNote, note);
+    }
+}
+
+void openClassChangeNotes(CardWriter& card) {
+    // In English the notes leave out that the level and the rebirths stay.
+    static constexpr std::array<std::string_view, 4> kVietnamese{
+        "-Cần tháo trang bị trước khi đổi class", "-Trang bị KHÔNG đổi theo class mới",
+        "-Cần cộng lại điểm kỹ năng, tiềm năng sau khi đổi class", "-Cấp độ và cấp reset được giữ nguyên"};
+    static constexpr std::array<std::string_view, 3> kEnglish{
+        "-Need to take off equipment before changing class", "-Equipment does not change according to the new class",
+        "-Need to add up skill points, potential after changing class"};
+    openNotes(card, kVietnamese, kEnglish);
 }
 
 void openItemGroup(CardWriter& card, int setId, const ItemList& list, const SetLook& look) {
@@ -122,7 +132,7 @@ void openItemLinhhon2(CardWriter& card, const ItemObject& item, ItemKind kind) {
     const std::vector<const ItemObjectOpen*> gems = soulGemsOf(card.player, item.soulCode);
     std::string names;
     for (const ItemObjectOpen* gem : gems) names += (names.empty() ? "" : "-") + gem->name;
-    if (gems.empty()) names = card.inLanguage("(Kéo linh hồn vào để khảm)", "(Drag souls onto it to set them)");
+    if (gems.empty()) names = card.inLanguage("(Có thể kéo thả linh hồn khảm vào)", "(Can drag and drop souls in)");
 
     card.openItemTip(ink::kSoul, names);
     card.openRow(soulIcons(soulSlots(item.soulCode), gems));

@@ -1,6 +1,9 @@
 // The sections from which the item card and the item preview are put together.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "views/inventory/cards/card_writer.h"
 
 namespace velor {
@@ -18,6 +21,9 @@ void openRequirements(CardWriter& card, const ItemObjectOpen& definition, int st
 void openItemQuestLv(CardWriter& card, int tier);
 /// The classes ("môn phái") that may wear it.
 void openItemMonphai(CardWriter& card, const ItemObjectOpen& definition);
+/// After a spacer, notes in the player's language; the two lists need not be as long.
+void openNotes(CardWriter& card, std::span<const std::string_view> vietnamese,
+               std::span<const std::string_view> english);
 void openClassChangeNotes(CardWriter& card);
 
 /// The few things in which the set section of a card and of a preview differ.

@@ -20,7 +20,7 @@ bool ItemView::setItem(const ItemObject& item, bool own, Vec2 point, const ItemL
 }
 
 bool ItemOpenView::setItem(const ItemObjectOpen& definition, Vec2 point, PreviewMode mode) {
-    constexpr Margins kAbovePurchase{.bottom = 92, .leastWidth = 160};
+    constexpr Margins kAbovePurchase{.bottom = 82, .leastWidth = 160};
     if (!isSealed(definition)) return false;
     shown_.edit()->id = definition.id;
 
@@ -34,12 +34,12 @@ void ItemOpenView::addPurchase(int price) {
     const float middle = size().x / 2;
     const bool affordable = player().currentChar->honour >= price;
 
-    addSprite({.at = {middle, 68}}, "mvitemnamehk.png").setSize({size().x, 40});
-    const Label& label = addLabel({.at = {middle - 8, 78}, .color = affordable ? color::kMagenta : color::kRed},
+    addSprite({.at = {middle, 53}}, "mvitemnamehk.png").setSize({size().x, 40});
+    const Label& label = addLabel({.at = {middle - 3, 62}, .color = affordable ? color::kMagenta : color::kRed},
                                   formatText("%s: %d", text(Text::Price), price));
-    addSprite({.at = {label.boundingBox().right() + 13, 78}, .scale = 0.65f}, "mvvinhdu.png");
-    addLabel({.at = {middle, 59}}, formatText("(%s: %s)", text(Text::Gain), itemName(player(), item::kSetBox)));
-    addButton({.at = {middle, 26}, .scale = 0.8f}, Text::Buy, [this] { menuSellCallback(); })
+    addSprite({.at = {label.boundingBox().right() + 13, 62}, .scale = 0.65f}, "mvvinhdu.png");
+    addLabel({.at = {middle, 42}}, formatText("(%s: %s)", text(Text::Gain), itemName(player(), item::kSetBox)));
+    addButton({.at = {middle, 17}, .scale = 0.8f}, Text::Buy, [this] { menuSellCallback(); })
         .setCaptionScale(0.65f)
         .setEnabled(affordable);
 }

@@ -127,7 +127,7 @@ std::string lineText(const PlayerClass& player, OptionLine line, LineFormat form
         case MinusPercent: return formatText("%s: -%s%%", label, figure);
         case PlusPoints: return formatText("%s: +%s %s", label, figure, text(Text::PointsUnit));
         case MinusPoints: return formatText("%s: -%s %s", label, figure, text(Text::PointsUnit));
-        case Seconds: return formatText(player.inLanguage("%s: %s giây", "%s: %s s"), label, figure);
+        case Seconds: return formatText("%s: %s giây", label, figure);  // "seconds", in every language
         case Bracketed: return formatText("%s +%s%%)", label, figure);
         case Divisor: return formatText("%s/%s", label, figure);
         case OfDamage: return formatText("%s %s%% %s", label, figure, text(Text::Damage));

@@ -10,7 +10,6 @@
 #include "rules/stats/hero_stats.h"
 #include "rules/stats/pet_stats.h"
 #include "rules/stats/stat_math.h"
-#include "views/hero/skill_headings.h"
 #include "views/inventory/cards/item_sections.h"
 
 namespace velor {
@@ -54,7 +53,7 @@ void openPetSkills(CardWriter& card, const ItemObject& pet) {
         card.openItemTip(ink::kLilac, "%s %s", card.text(Text::SummonSkill), figure->name);
         card.openLine();
     }
-    card.openItemTip(color::kGreen, skillsOf(card.player, Text::Pet));
+    card.openItemTip(color::kGreen, "%s %s", card.text(Text::Skill), card.text(Text::Pet));
     card.openLine();
     for (int number = pet_line::kMainSkill; number <= pet_line::kLastPassive; ++number) {
         if (pet.lineCode(pet_line::kLevel) < kShownFromLevel[number - pet_line::kMainSkill]) break;
@@ -89,8 +88,8 @@ void openManualSkill(CardWriter& card, const ItemObject& manual) {
     card.openItemTip(color::kGreen, "%s %s", card.text(Text::Skill), taught->name);
     const int ownSkill = skill::ofFactionManual(card.player.currentChar->thelucChoice);
     if (skill::isFactionSkill(taught->id) && taught->id != ownSkill) {
-        card.openItemTip(color::kRed,
-                         card.inLanguage("(Kỹ năng không thuộc thế lực của bạn)", "(Not a skill of your faction)"));
+        card.openItemTip(color::kRed, card.inLanguage("(%s không đúng %s)", "(%s and %s do not match)"),
+                         card.text(Text::Skill), card.text(Text::Faction));
     }
     card.openLine();
     card.openRow({.icons = {{formatText("skillicon%d.png", taught->id), {0, 0}}}});
@@ -105,9 +104,9 @@ void openManualUnlocks(CardWriter& card, const ItemObject& manual) {
     };
     const ManualUnlocks unlocks = manualUnlocks(card.player);
     if (manual.lineCode(3) >= 1 || manual.lineCode(4) >= 1) card.openLine();
-    unlock(manual.line(3), unlocks.thirdLine, "Mặc đủ 5 món trang bị có lỗ khảm để kích hoạt",
-           "Wakes once you wear 5 socketed pieces");
-    unlock(manual.line(4), unlocks.fourthLine, "Đeo cánh cấp 3 để kích hoạt", "Wakes once you wear level 3 wings");
+    unlock(manual.line(3), unlocks.thirdLine, "Mặc 5 món trang bị Socket kích hoạt",
+           "Wear 5 equipment Socket will activate");
+    unlock(manual.line(4), unlocks.fourthLine, "Đeo cánh cấp 3 kích hoạt", "Wearing level 3 wings will activate");
 }
 
 /// Line 1 holds its level and experience, line 2 its skill and its top level.
@@ -130,7 +129,7 @@ void openManual(CardWriter& card, const ItemObject& manual, bool own) {
 void openRelic(CardWriter& card, const ItemObject& relic) {
     constexpr int kPointsPerStar = 1000;
     const int points = relic.lineValue(1);
-    if (points == 0) return card.openItemTip(color::kYellow, Text::Unidentified);
+    if (points == 0) return card.openItemTip(color::kYellow, "Chưa giám định");  // "Not identified", in every language
 
     const std::int64_t most = std::int64_t{relic.upgradeLevel} * kPointsPerStar;
     card.openItemTip(ink::kLilac, "%s: %d/%d %s", card.text(Text::Attribute), points, most,
@@ -253,7 +252,7 @@ void openDecree(CardWriter& card, const ItemObject& decree) {
     }
     if (identified && decree.lineValue(kDecreeLands) >= kFirstRankMerit) return;
     card.openLine();
-    card.openItemTip(color::kYellow, card.inLanguage("Có thể mang đi giám định, nâng cấp thêm",
+    card.openItemTip(color::kYellow, card.inLanguage("Có thể đến [...] giám định, nâng cấp",
                                                      "It can be identified and raised further"));
 }
 
@@ -262,7 +261,7 @@ void openMentorToken(CardWriter& card, const ItemObject& token) {
         card.openItemTip(color::kWhite, "%s: %d   %s: %d", card.text(first), token.lineCode(number),
                          card.text(first + 1), token.lineCode(number + 1));
     };
-    card.openItemTip(color::kGreen, card.inLanguage("Điểm sư đồ: %d", "Mentor points: %d"), token.lineValue(1));
+    card.openItemTip(color::kGreen, "Điểm sư đồ: %d", token.lineValue(1));  // "Mentor points", in every language
     card.openLine();
     card.openItemTip(ink::kLilac, Text::Potential);
     pair(Text::Strength, 2);

@@ -23,8 +23,9 @@ bool SkillView::setSkill(SkillPtr skill, bool own, Vec2 point) {
 
 void SkillView::showOwnSkill() {
     const bool locked = skill_->level < 0;
-    show(skillCard(player(), *skill_, *definition_), point_, {.bottom = 48, .leastWidth = 90});
-    addButton({.at = {size().x / 2, 26}, .scale = 0.8f}, locked ? Text::Learn : Text::Upgrade,
+    // The button takes the bottom of the card, 20 more than the margin of a card without one.
+    show(skillCard(player(), *skill_, *definition_), point_, {.bottom = 30, .leastWidth = 90});
+    addButton({.at = {size().x / 2, 16}, .scale = 0.8f}, locked ? Text::Learn : Text::Upgrade,
               [this] { menuTipCallback(); })
         .setCaptionScale(0.8f)
         .setEnabled(locked ? canLearnSkill(player().hero(), *definition_)

@@ -101,13 +101,13 @@ TEST_F(CardRows, AWeaponShowsItsUpgradedValuesAndWhatTheHeroLacks) {
     const Card card = cardOf(sword);
     EXPECT_THAT(textsOf(card),
                 ElementsAre("Excellent Gear +2", "Damage: +66", "Attack speed: +14", "Required level: 50",
-                            "Required strength: 1", "Class: Oathblade", "Class: Starcaller",
-                            "Excellent hit chance: +10%", "Receive: 90", "Drag into a shop to sell"));
+                            "Required strength: 1", "Class Oathblade", "Class Starcaller", "Excellent hit chance: +10%",
+                            "Receive: 90", "Drag into a shop to sell"));
     EXPECT_EQ(colorOf(card, "Damage: +66"), color::kWhite);
     EXPECT_EQ(colorOf(card, "Attack speed: +14"), ink::kActive);
     EXPECT_EQ(colorOf(card, "Required level: 50"), color::kRed);
     EXPECT_EQ(colorOf(card, "Required strength: 1"), color::kWhite);
-    EXPECT_EQ(colorOf(card, "Class: Starcaller"), color::kRed);
+    EXPECT_EQ(colorOf(card, "Class Starcaller"), color::kRed);
 
     item.roll2 = 11;
     item.itemLocation = Location::SmithPanel;
@@ -124,7 +124,7 @@ TEST_F(CardRows, SoulsCountUpToTheFirstOpenHole) {
                                                       "Fire damage: +30", "Skill damage: +3"}));
 
     item.soulCode = soulCodeOf({magic, kOpenSoulHole, soulSlotOf(item::kSoulOfLife)});
-    EXPECT_THAT(textsOf(cardOf(staff)), IsSupersetOf({"Magic Soul", "(The souls of this gear are not awake)"}));
+    EXPECT_THAT(textsOf(cardOf(staff)), IsSupersetOf({"Magic Soul", "(Soul equipment not activated)"}));
     EXPECT_THAT(textsOf(cardOf(staff)), Not(Contains("Max HP: +100")));
 }
 
@@ -216,12 +216,72 @@ TEST_F(CardRows, APetShowsMoreSkillsAsItGrows) {
 TEST_F(CardRows, AManualWarnsOnlyOfAnotherFactionsSkill) {
     item.line(1) = {70, 27'881'700};  // Half of the level; a hundred times that does not fit 32 bits.
     item.line(2) = {skill::ofFactionManual(mapid::kFirstFaction), 99};
-    const char* warning = "(Not a skill of your faction)";
+    const char* warning = "(Skill and Faction do not match)";
     EXPECT_THAT(textsOf(cardOf(item::kManual)), IsSupersetOf({warning, "Progress: 50%"}));
 
     character().thelucChoice = mapid::kFirstFaction;
     game().resealCharacter();
     EXPECT_THAT(textsOf(cardOf(item::kManual)), Not(Contains(warning)));
+}
+
+TEST_F(CardRows, SomeNotesKeepTheirWordsAndLeaveOutALineInEnglish) {
+    const std::vector<std::string> classChangeVi{
+        "-Cần tháo trang bị trước khi đổi class", "-Trang bị KHÔNG đổi theo class mới",
+        "-Cần cộng lại điểm kỹ năng, tiềm năng sau khi đổi class", "-Cấp độ và cấp reset được giữ nguyên"};
+    const std::vector<std::string> classChangeEn{"-Need to take off equipment before changing class",
+                                                 "-Equipment does not change according to the new class",
+                                                 "-Need to add up skill points, potential after changing class"};
+    struct Case {
+        const char* what;
+        int itemId;
+        int language;
+        bool preview;
+        std::vector<std::string> tail;
+    };
+    const Case cases[]{
+        {"class change", item::kClassChange, PlayerClass::kVietnamese, false, classChangeVi},
+        {"class change", item::kClassChange, PlayerClass::kEnglish, false, classChangeEn},
+        {"class change preview", item::kClassChange, PlayerClass::kVietnamese, true, classChangeVi},
+        {"class change preview", item::kClassChange, PlayerClass::kEnglish, true, classChangeEn},
+        {"rebirth material",
+         item::kRebirthMaterial1,
+         PlayerClass::kVietnamese,
+         true,
+         {"-Ngẫu nhiên nhặt khi săn quái ở bản đồ dã ngoại", "-Đổi sự kiện ở Nữ tu Ilyane có xác xuất ra",
+          "-Điểm danh ở thương nhân thần bí", "-Mua ở shop huy hiệu hoặc shop kim cương"}},
+        {"rebirth material",
+         item::kRebirthMaterial1,
+         PlayerClass::kEnglish,
+         true,
+         {"-Obtained after hunting monsters ", "-Changing events at Ilyane", "-Attendance at the mysterious merchant ",
+          "-Buy at badge shop or diamond shop"}},
+        {"lucky stick", item::kLuckyStick, PlayerClass::kEnglish, false, {"Số thẻ xăm", "000000"}},
+        {"expired key", item::kChestKey, PlayerClass::kEnglish, false, {"Chìa khóa quá hạn"}},
+        {"relic", item::kRelic, PlayerClass::kEnglish, false, {"Chưa giám định"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().languageCode = c.language;
+        const ItemObjectOpen& definition = *player().itemOpens.find(c.itemId);
+        const std::vector<std::string> texts =
+            textsOf(c.preview ? previewOf(definition, PreviewMode::Ranges) : cardOf(c.itemId));
+        ASSERT_GE(texts.size(), c.tail.size());
+        EXPECT_EQ(std::vector(texts.end() - std::ssize(c.tail), texts.end()), c.tail);
+    }
+
+    // Rows that only a Vietnamese player sees.
+    ItemObject rarestRecipe{.itemLocation = Location::FirstChest};
+    rarestRecipe.lineValue(6) = 3;
+    ItemObject freeWolf{.itemLocation = Location::FirstChest, .noRequirements = true};
+    for (const int language : {PlayerClass::kVietnamese, PlayerClass::kEnglish}) {
+        SCOPED_TRACE(language);
+        player().languageCode = language;
+        const bool shown = language == PlayerClass::kVietnamese;
+        item = rarestRecipe;
+        EXPECT_EQ(std::ranges::count(textsOf(cardOf(item::kRecipe)), "Đồ phổ cực hiếm"), shown);
+        item = freeWolf;
+        EXPECT_EQ(std::ranges::count(textsOf(cardOf(item::kMount)), "(Có thể ép ra sói hoàng kim 10 kỹ năng)"), shown);
+    }
 }
 
 TEST_F(CardRows, ARecipeCountsTheMaterialsInTheBag) {
@@ -274,6 +334,10 @@ TEST_F(CardRows, ASkillShowsItsFiguresAtItsRaisedLevel) {
     blow.requiredLevel = 150;
     EXPECT_THAT(textsOf(skillCard(player(), locked, blow)),
                 ElementsAre("Blow", "Type:", "Required level: 150", "Promotion: 150"));
+
+    // Seconds are "giây" in every language.
+    blow.cooldown = 40;
+    EXPECT_THAT(textsOf(skillPreview(player(), blow)), Contains("Cooldown: 40 giây"));
 }
 
 }  // namespace

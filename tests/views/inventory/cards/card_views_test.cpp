@@ -229,6 +229,34 @@ TEST_F(Cards, ASetPieceIsBoughtOnlyWithEnoughHonour) {
     EXPECT_FALSE(card());
 }
 
+TEST_F(Cards, ASetPiecesPriceAndButtonTakeNinetyTwoPointsBelowItsRows) {
+    ASSERT_TRUE(start());
+    const auto signet = std::ranges::find(player().itemOpens, item_set::kTorvin, &ItemObjectOpen::setId);
+    ASSERT_NE(signet, player().itemOpens.end());
+    scene().viewItemOpen(*signet, kMiddle, PreviewMode::Ranges);
+    ASSERT_TRUE(fits());
+    EXPECT_FLOAT_EQ(card()->size().y, 20.0f * static_cast<float>(rows().rows().size()) + 92);
+    EXPECT_FLOAT_EQ(rows().position().y, 82);
+    const std::optional<Vec2> button = driver.find("Buy");
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(button->y, card()->boundingBox().bottom() + 17, 1);
+}
+
+TEST_F(Cards, TheButtonOfAnOwnSkillTakesTwentyPointsBelowItsRows) {
+    ASSERT_TRUE(start(HeroClass::Knight, 3));
+    const SkillPtr skill = showSkill(skill::kLunge, 0);
+    const float rowsHigh = 20.0f * static_cast<float>(rows().rows().size());
+    EXPECT_FLOAT_EQ(card()->size().y, rowsHigh + 40);
+    EXPECT_FLOAT_EQ(rows().position().y, 30);
+    const std::optional<Vec2> button = driver.find("Upgrade");
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(button->y, card()->boundingBox().bottom() + 16, 1);
+
+    scene().viewSkill(skill, false, kMiddle);
+    EXPECT_FLOAT_EQ(card()->size().y, rowsHigh + 20);
+    EXPECT_FLOAT_EQ(rows().position().y, 10);
+}
+
 TEST_F(Cards, PointsGoIntoASkillUntilNoneIsLeftAndAreSaved) {
     ASSERT_TRUE(start(HeroClass::Knight, 3));
     showSkill(skill::kLunge, 0);
