@@ -319,10 +319,7 @@ TEST_F(NpcServices, TheTowerRestartsOnlyOnceAFloorIsCleared) {
 TEST_F(NpcServices, TheListsLeadToTownsAndClassesAndBack) {
     ASSERT_TRUE(start());
     openNpcDialog(scene(), 13);
-    ASSERT_TRUE(play("tap \"Challenge\"
-expect \"Accept Toadstools Walking (Lv.1)\"
-tap \"Back\"
-tap \"Town\""));
+    ASSERT_TRUE(play("tap \"Challenge\"\nexpect \"Accept Toadstools Walking (Lv.1)\"\ntap \"Back\"\ntap \"Town\""));
     ASSERT_TRUE(play("tap \"Sylvane\""));
     EXPECT_EQ(world().map.id(), mapid::kForestTown);
     EXPECT_TRUE(worldAnswers());
