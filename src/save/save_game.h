@@ -14,7 +14,8 @@ struct CharObject;
 struct Services;
 
 /// Carries the player state to and from the device. Each save is durable and whole when it returns, or, when the
-/// device refuses it, leaves the old files and goes along with the next one.
+/// device refuses it, leaves the old files (or the new ones, if only their flush failed) and goes along with the next
+/// one.
 class SaveGame {
 public:
     /// Also gives the player state its save key.

@@ -33,7 +33,8 @@ public:
     void write(const std::string& name, std::string text) { staged_[name] = std::move(text); }
     void remove(const std::string& name) { staged_[name] = std::nullopt; }
 
-    /// Makes the changes durable. After a failure the old files stand, and the changes wait for the next commit.
+    /// Makes the changes durable. After a failure the old files stand, or the new ones when only their flush failed,
+    /// and the changes wait for the next commit.
     bool commit();
 
 private:

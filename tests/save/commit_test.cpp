@@ -1,5 +1,6 @@
 // Whatever happens to the disk during a save, a start finds the whole old save or the whole new one, and a save that
 // says it is done outlasts a loss of power.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -219,6 +220,46 @@ TEST(Commit, LosesNothingToAFailureOrALossOfPowerAtAnyOperation) {
                            figures);
         }
     }
+}
+
+/// A start that finds a commit decided but not carried out completes it, whichever of its operations fails, or is the
+/// last before the power fails: it never takes a failed look for the lack of a marker.
+TEST(Commit, AStartCompletesADecidedCommitWhateverFailsOnTheWay) {
+    Attempt clean;
+    ASSERT_TRUE(clean.save());
+    const std::string after = holdingsOn(afterPowerLoss(clean.disk));
+
+    // The first death that leaves the marker on the disk with files still to rename.
+    std::optional<MemoryFileSystem> decided;
+    for (int call = 0; !decided; ++call) {
+        Attempt attempt;
+        attempt.disk.diesAtCall = attempt.disk.calls + call;
+        attempt.save();
+        attempt.disk.diesAtCall.reset();
+        attempt.disk.losePower();
+        const auto isTemporary = [](const auto& file) { return file.first.ends_with(".new"); };
+        if (attempt.disk.contents.contains("saves/commit") && std::ranges::any_of(attempt.disk.contents, isTemporary)) {
+            decided = attempt.disk;
+        }
+        ASSERT_LT(call, 100) << "no death leaves a decided commit";
+    }
+
+    MemoryFileSystem measured = *decided;
+    const int firstCall = measured.calls;
+    SampleSession(measured).saves.iniPlayer();
+    const int calls = measured.calls - firstCall;
+    for (int call = 0; call < calls; ++call) {
+        for (const bool dies : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (dies ? "dying" : "failing") << " at operation " << call << " of "
+                                            << calls << " of the start");
+            MemoryFileSystem disk = *decided;
+            (dies ? disk.diesAtCall : disk.failCallAt) = disk.calls + call;
+            SampleSession(disk).saves.iniPlayer();
+            EXPECT_EQ(holdingsOn(disk), after);
+            EXPECT_EQ(holdingsOn(afterPowerLoss(disk)), after);
+        }
+    }
+    RecordProperty("operations of the start", calls);
 }
 
 }  // namespace
