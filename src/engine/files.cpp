@@ -171,6 +171,8 @@ FileRead Files::fetch(std::string_view name) const {
 
 bool Files::replace(std::string_view name, std::string_view bytes) {
     const std::string draft = std::string(name) + ".draft";
+    // Whatever an earlier attempt left under its name, a pipe or a folder or a link, would fail the writing.
+    if (presence(draft) != Presence::Absent) remove(draft);
     if (write(draft, bytes) && rename(draft, name)) return syncFolder();
     remove(draft);
     return false;

@@ -92,6 +92,15 @@ TEST_F(RealDisk, TellsWhatANameStandsForAndFollowsNoLink) {
     EXPECT_THAT(files.list(), testing::ElementsAre("target"));
 }
 
+TEST_F(RealDisk, AFileIsReplacedWhateverStandsInTheWayOfItsDraft) {
+    ASSERT_TRUE(files.makeFolder("values.xml.draft") && files.write("values.xml.draft/inside", "text"));
+    ASSERT_TRUE(files.replace("values.xml", "first"));
+    ASSERT_EQ(::mkfifo((files.writablePath() + "values.xml.draft").c_str(), S_IRUSR | S_IWUSR), 0);
+    ASSERT_TRUE(files.replace("values.xml", "second"));
+    EXPECT_EQ(files.read("values.xml"), "second");
+    EXPECT_THAT(files.list(), testing::ElementsAre("values.xml"));
+}
+
 TEST(Files, AReplacedFileOutlastsALossOfPower) {
     MemoryFileSystem disk;
     Files files(disk, "assets", "saves");
