@@ -81,6 +81,11 @@ bool launch() {
         logText("Velor is already running on the saves in %s", files.writablePath());
         return false;
     }
+    if (!lock.isHeld()) {
+        logText("cannot keep other copies of Velor out of the saves in %s (%s), so as not to play on them",
+                files.writablePath(), lock.failure());
+        return false;
+    }
     return play(files, settings);
 }
 

@@ -72,8 +72,8 @@ bool FileSystem::writeAll(const std::vector<FileWrite>& writes) {
 std::optional<std::string> DiskFileSystem::read(const std::string& path) const {
     // Asked before the opening, which may have effects on what is not a file.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !isReadable(path, status)) return std::nullopt;
-    const Descriptor file(path, O_RDONLY);
+    if (::lstat(path.c_str(), &status) != 0 || !isReadable(path, status)) return std::nullopt;
+    const Descriptor file(path, O_RDONLY | O_NOFOLLOW);
     if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !isReadable(path, status)) return std::nullopt;
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
@@ -86,15 +86,20 @@ std::optional<std::string> DiskFileSystem::read(const std::string& path) const {
     return bytes;
 }
 
-bool DiskFileSystem::exists(const std::string& path) const {
-    return ::access(path.c_str(), F_OK) == 0;
+Presence DiskFileSystem::presence(const std::string& path) const {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? Presence::Absent : Presence::Unknown;
+    if (!S_ISREG(status.st_mode)) return Presence::Other;
+    // Until someone changes it, a file that this process may not read is no more use than a folder.
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0) return Presence::File;
+    return errno == EACCES ? Presence::Other : Presence::Unknown;
 }
 
 std::vector<std::string> DiskFileSystem::list(const std::string& folder) const {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->is_regular_file(error)) names.push_back(entry->path().filename());
+        names.push_back(entry->path().filename());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -107,7 +112,7 @@ bool DiskFileSystem::write(const std::string& path, std::string_view bytes) {
 bool DiskFileSystem::writeAll(const std::vector<FileWrite>& writes) {
     std::deque<Descriptor> files;
     for (const auto& [path, bytes] : writes) {
-        const Descriptor& file = files.emplace_back(path, O_WRONLY | O_CREAT | O_TRUNC);
+        const Descriptor& file = files.emplace_back(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         if (!file.isOpen() || !fill(file, bytes)) return false;
     }
     if (sync_ == Sync::Skip) return true;
@@ -122,7 +127,8 @@ bool DiskFileSystem::rename(const std::string& from, const std::string& to) {
 }
 
 bool DiskFileSystem::remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    return errno == EISDIR && removeFolder(path);
 }
 
 bool DiskFileSystem::makeFolder(const std::string& folder) {
@@ -153,9 +159,21 @@ bool Files::writeAll(std::vector<FileWrite> writes) {
     return disk_.writeAll(writes);
 }
 
+FileRead Files::fetch(std::string_view name) const {
+    switch (presence(name)) {
+        case Presence::Absent: return {};
+        case Presence::File:
+            if (std::optional<std::string> bytes = read(name)) return {FileRead::Outcome::Read, std::move(*bytes)};
+            [[fallthrough]];
+        default: logText("cannot read %s%s", writableFolder_, name); return {FileRead::Outcome::Unreadable, ""};
+    }
+}
+
 bool Files::replace(std::string_view name, std::string_view bytes) {
     const std::string draft = std::string(name) + ".draft";
-    if (write(draft, bytes) && rename(draft, name)) return true;
+    // Whatever an earlier attempt left under its name, a pipe or a folder or a link, would fail the writing.
+    if (presence(draft) != Presence::Absent) remove(draft);
+    if (write(draft, bytes) && rename(draft, name)) return syncFolder();
     remove(draft);
     return false;
 }

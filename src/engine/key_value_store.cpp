@@ -15,9 +15,10 @@ constexpr std::string_view kFileName = "values.xml";
 }  // namespace
 
 KeyValueStore::KeyValueStore(Files& files) : files_(files) {
-    const std::string text = files_.read(kFileName).value_or("");
+    const FileRead stored = files_.fetch(kFileName);
+    isReadable_ = !stored.isUnreadable();
     pugi::xml_document document;
-    document.load_buffer(text.data(), text.size());
+    document.load_buffer(stored.bytes.data(), stored.bytes.size());
     for (const pugi::xml_node entry : document.child("values").children("entry")) {
         values_[entry.attribute("key").value()] = entry.attribute("value").value();
     }
@@ -35,6 +36,10 @@ std::string KeyValueStore::getString(std::string_view key) const {
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
     if (values_.contains(key) && getString(key) == value) return;
     values_[std::string(key)] = value;
+    if (!isReadable_) {
+        logText("%s is not written, as it could not be read", kFileName);
+        return;
+    }
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("values");

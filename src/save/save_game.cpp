@@ -7,6 +7,7 @@
 #include "core/player_class.h"
 #include "core/save_form.h"
 #include "engine/files.h"
+#include "engine/key_value_store.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -60,19 +61,24 @@ bool SaveGame::iniPlayer() {
 }
 
 bool SaveGame::readAccountAndCharacters() {
+    // What cannot be read now may be read at the next start, unless it has been written over with what is known
+    // without it.
+    const FileRead settings = store_.find(save_file::kConfig);
+    if (!services_.store.isReadable() || settings.isUnreadable()) return false;
     readAccountSlots(services_.store, player_);
-    readConfigFile(readFormOr(save_file::kConfig, save_file::kDefaultConfigAsset, IfUnreadable::ReadDefault), player_,
+    readConfigFile(readFormOr(settings, save_file::kDefaultConfigAsset, IfUnreadable::ReadDefault), player_,
                    services_.clock);
+    // Characters that cannot be read may be under another key, which would read the settings as damaged too.
+    if (!readCharacters()) return false;
+
     hasReadSettings_ = true;
     if (earlyAct_) player_.act = *std::exchange(earlyAct_, std::nullopt);
-
-    const bool areCharactersSound = readCharacters();
     saveConfig();
     if (player_.gaId == 0) {
         drawInstallNumber();
         saveIni();
     }
-    return areCharactersSound;
+    return true;
 }
 
 bool SaveGame::readCharacters() {
@@ -237,10 +243,14 @@ SaveForm SaveGame::readForm(const std::string& name) const {
 }
 
 SaveForm SaveGame::readFormOr(const std::string& name, const char* defaultAsset, IfUnreadable ifUnreadable) const {
-    if (const std::optional<std::string> stored = store_.read(name)) {
-        SaveForm form = SaveForm::decode(*stored, player_.saveKey);
+    return readFormOr(store_.find(name), defaultAsset, ifUnreadable);
+}
+
+SaveForm SaveGame::readFormOr(const FileRead& stored, const char* defaultAsset, IfUnreadable ifUnreadable) const {
+    if (!stored.isMissing()) {
+        SaveForm form = SaveForm::decode(stored.bytes, player_.saveKey);
         if (form.isReadable() || ifUnreadable == IfUnreadable::ReadEmpty) return form;
-        logText("%s cannot be read and is read as the default", name);
+        logText("a damaged file is read as the default %s", defaultAsset);
     }
     const std::optional<std::string> asset = services_.files.readAsset(defaultAsset);
     if (!asset) logMissing("data file", defaultAsset);

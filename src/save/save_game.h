@@ -14,7 +14,8 @@ struct CharObject;
 struct Services;
 
 /// Carries the player state to and from the device. Each save is durable and whole when it returns, or, when the
-/// device refuses it, leaves the old files and goes along with the next one.
+/// device refuses it, leaves the old files (or the new ones, if only their flush failed) and goes along with the next
+/// one.
 class SaveGame {
 public:
     /// Also gives the player state its save key.
@@ -23,7 +24,7 @@ public:
     // Reading
 
     /// At start: reads the key-value slots, the settings, the three characters and all static data. False when the
-    /// game cannot go on.
+    /// game cannot go on; it has then written nothing.
     bool iniPlayer();
 
     /// Reads and verifies the five files of the current character. resetProgress and clearBelongings come first.
@@ -34,7 +35,7 @@ public:
     // Writing
 
     void saveIni();
-    /// Writes nothing before iniPlayer has read the settings, which it would replace with blanks.
+    /// Writes nothing before iniPlayer has read the saved game: it would replace the settings with blanks.
     void saveConfig();
     /// Stores and saves the host's `act` value; one that comes before the settings are read is applied after.
     void setAct(int act);
@@ -77,6 +78,7 @@ private:
     enum class IfUnreadable { ReadEmpty, ReadDefault };
     /// The default asset stands in for a file that is not there.
     SaveForm readFormOr(const std::string& name, const char* defaultAsset, IfUnreadable ifUnreadable) const;
+    SaveForm readFormOr(const FileRead& stored, const char* defaultAsset, IfUnreadable ifUnreadable) const;
     void writeForm(const std::string& name, const SaveForm& form);
     void writeOwnFile(FileName name, SaveForm (*write)(const PlayerClass&));
     /// Never alone: an item that was put on or taken off must be in exactly one of the two item files.

@@ -56,6 +56,11 @@ std::function<bool()> killAtStep(int step) {
     return [step]() mutable { return step-- != 0 || raise(SIGKILL) != 0; };
 }
 
+/// Fails the call of that number, and no other.
+std::function<bool()> failCall(int call) {
+    return [call]() mutable { return call-- != 0; };
+}
+
 /// Has the kernel kill this process that long after the first step, wherever it then is.
 std::function<bool()> killAfter(nanoseconds delay) {
     return [delay, isSet = false]() mutable {
@@ -210,6 +215,25 @@ TEST_P(InterruptedSave, SurvivesAKillAtEachStep) {
     }
     EXPECT_EQ(found.size(), 2u) << "kills on both sides of the commit";
     RecordProperty("kills", step);
+}
+
+TEST_P(InterruptedSave, SurvivesAFailureOfAnyOneCallToTheDisk) {
+    const TemporaryFolder notes;
+    const std::string tally = notes.path() + "/calls";
+    int calls = 0;
+    isKilledSaving([&] { disk.beforeEachCall = [&calls] { return ++calls > 0; }; },
+                   [&] { DiskFileSystem().write(tally, std::to_string(calls)); });
+    calls = parseInt(DiskFileSystem().read(tally).value_or("")).value_or(0);
+    ASSERT_GT(calls, 0);
+
+    std::map<std::string, int> outcomes;
+    for (int call = 0; call < calls; ++call) {
+        const std::string found = holdingsAfter([&] { disk.beforeEachCall = failCall(call); });
+        EXPECT_THAT(found, testing::AnyOf(before, after)) << "failing call " << call << " of " << calls;
+        ++outcomes[found == after ? "new" : found == before ? "old" : "neither"];
+    }
+    RecordProperty("calls", calls);
+    for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
 }
 
 TEST_P(InterruptedSave, SurvivesKillsAtRandomMomentsAndAnotherWhileTheNextStartTidiesUp) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "support/memory_file_system.h"
 
 namespace velor {
 namespace {
@@ -66,6 +67,48 @@ TEST_F(RealDisk, WhatIsNotAPlainFileOrIsFarTooLargeIsNeitherWaitedForNorReadAndS
 
     EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("not a file"), testing::HasSubstr("not a file"),
                                           testing::HasSubstr("damaged"), testing::HasSubstr("damaged")));
+}
+
+TEST_F(RealDisk, TellsWhatANameStandsForAndFollowsNoLink) {
+    const std::string folder = files.writablePath();
+    ASSERT_TRUE(files.write("\\file", "text"));
+    ASSERT_TRUE(files.makeFolder("\\folder") && files.write("\\folder/inside", "text"));
+    ASSERT_EQ(::mkfifo((folder + "\\pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    ASSERT_TRUE(files.write("target", "kept"));
+    std::filesystem::create_symlink(folder + "target", folder + "\\link");
+
+    EXPECT_EQ(files.presence("\\none"), Presence::Absent);
+    EXPECT_EQ(files.presence("\\file"), Presence::File);
+    for (const char* name : {"\\folder", "\\pipe", "\\link"}) EXPECT_EQ(files.presence(name), Presence::Other) << name;
+    EXPECT_EQ(files.presence("\\file/below"), Presence::Unknown) << "a file is no folder, but nor is it no such name";
+
+    EXPECT_EQ(files.read("\\link"), std::nullopt);
+    EXPECT_FALSE(files.write("\\link", "written through"));
+    EXPECT_EQ(files.read("target"), "kept");
+
+    EXPECT_THAT(files.list(), testing::ElementsAre("\\file", "\\folder", "\\link", "\\pipe", "target"));
+    for (const char* name : {"\\file", "\\folder", "\\pipe", "\\link", "\\none"})
+        EXPECT_TRUE(files.remove(name)) << name;
+    EXPECT_THAT(files.list(), testing::ElementsAre("target"));
+}
+
+TEST_F(RealDisk, AFileIsReplacedWhateverStandsInTheWayOfItsDraft) {
+    ASSERT_TRUE(files.makeFolder("values.xml.draft") && files.write("values.xml.draft/inside", "text"));
+    ASSERT_TRUE(files.replace("values.xml", "first"));
+    ASSERT_EQ(::mkfifo((files.writablePath() + "values.xml.draft").c_str(), S_IRUSR | S_IWUSR), 0);
+    ASSERT_TRUE(files.replace("values.xml", "second"));
+    EXPECT_EQ(files.read("values.xml"), "second");
+    EXPECT_THAT(files.list(), testing::ElementsAre("values.xml"));
+}
+
+TEST(Files, AReplacedFileOutlastsALossOfPower) {
+    MemoryFileSystem disk;
+    Files files(disk, "assets", "saves");
+    ASSERT_TRUE(files.replace("values.xml", "first"));
+    ASSERT_TRUE(files.replace("values.xml", "second"));
+    disk.losePower();
+    EXPECT_EQ(files.read("values.xml"), "second");
+    EXPECT_THAT(files.list(), testing::ElementsAre("values.xml"));
 }
 
 }  // namespace

@@ -76,10 +76,22 @@ TEST(WindowSize, TheStartSizeKeepsTheShapeAndFitsTheUsableArea) {
 TEST_F(System, AFolderIsLockedByOneAtATime) {
     {
         const FolderLock first(folder.path());
-        EXPECT_FALSE(first.heldByAnother());
-        EXPECT_TRUE(FolderLock(folder.path()).heldByAnother());
+        EXPECT_TRUE(first.isHeld());
+        const FolderLock second(folder.path());
+        EXPECT_TRUE(second.heldByAnother());
+        EXPECT_FALSE(second.isHeld());
     }
-    EXPECT_FALSE(FolderLock(folder.path()).heldByAnother());
+    EXPECT_TRUE(FolderLock(folder.path()).isHeld());
+}
+
+TEST_F(System, AFolderThatCannotBeLockedIsNotHeld) {
+    ASSERT_TRUE(files.write("\\file", "not a folder"));
+    for (const std::string& path : {files.writablePath() + "\\file", files.writablePath() + "none such"}) {
+        const FolderLock lock(path);
+        EXPECT_FALSE(lock.isHeld()) << path;
+        EXPECT_FALSE(lock.heldByAnother()) << path;
+        EXPECT_THAT(lock.failure(), testing::Not(testing::IsEmpty())) << path;
+    }
 }
 
 TEST_F(System, SoundGoesOnWithoutADeviceOrWithADamagedFile) {

@@ -113,6 +113,62 @@ TEST_F(SavedGame, DoesNotStartOnAnUnsoundCharactersFileNorOverwriteIt) {
     }
 }
 
+std::string onDisk(std::string_view name) {
+    return SampleDevice::kSaves + std::string(name);
+}
+
+TEST_F(SavedGame, AStartThatCannotReadTheSavedGameStopsAndWritesNothing) {
+    player.accountId = 57;
+    player.password = "open sesame";
+    game.saves.saveConfig();
+    struct Fault {
+        const char* what;
+        std::string unreadable;
+        std::string hidden;
+        std::string saveKey;
+    };
+    const Fault faults[]{
+        {"unreadable settings", onDisk(save_file::kConfig), "", ""},
+        {"settings that may or may not be there", "", onDisk(save_file::kConfig), ""},
+        {"unreadable values", onDisk("values.xml"), "", ""},
+        {"unreadable characters", onDisk(save_file::kCharacters), "", ""},
+        {"characters that may or may not be there", "", onDisk(save_file::kCharacters), ""},
+        {"another save key, as a damaged settings.conf may give", "", "", "another key"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        const auto contents = disk.contents;
+        disk.unreadable = {fault.unreadable};
+        disk.hidden = {fault.hidden};
+        {
+            SampleSession next(disk);
+            if (!fault.saveKey.empty()) next.player.saveKey = fault.saveKey;
+            EXPECT_FALSE(next.saves.iniPlayer());
+            next.saves.setAct(3);
+        }
+        EXPECT_EQ(disk.contents, contents);
+    }
+    disk.unreadable.clear();
+    disk.hidden.clear();
+
+    SampleSession next(disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    EXPECT_EQ(next.player.accountId, 57);
+    EXPECT_EQ(next.player.password, "open sesame");
+    EXPECT_EQ(next.player.gaId, 328829);
+    EXPECT_EQ(next.play(), std::nullopt);
+}
+
+TEST_F(SavedGame, AChestThatCannotBeReadIsRefusedRatherThanEmpty) {
+    game.saves.saveChest(Location::FirstChest, {});
+    for (std::set<std::string>* fault : {&disk.unreadable, &disk.hidden}) {
+        *fault = {onDisk(save_file::chest(1, Location::FirstChest))};
+        EXPECT_TRUE(std::holds_alternative<FileRefusal>(game.saves.loadChest(Location::FirstChest)));
+        fault->clear();
+    }
+    EXPECT_TRUE(std::holds_alternative<ItemList>(game.saves.loadChest(Location::FirstChest)));
+}
+
 TEST_F(SavedGame, TheSaveCounterRisesBy19To27AndStartsOverAtFiveDigits) {
     CharObject& character = *player.currentChar;
     std::set<int> steps;

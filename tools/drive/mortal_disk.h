@@ -12,7 +12,7 @@ public:
     void die() { alive_ = false; }
 
     std::optional<std::string> read(const std::string& path) const override { return disk_.read(path); }
-    bool exists(const std::string& path) const override { return disk_.exists(path); }
+    Presence presence(const std::string& path) const override { return disk_.presence(path); }
     std::vector<std::string> list(const std::string& folder) const override { return disk_.list(folder); }
     bool write(const std::string& path, std::string_view bytes) override { return alive_ && disk_.write(path, bytes); }
     bool rename(const std::string& from, const std::string& to) override { return alive_ && disk_.rename(from, to); }

@@ -12,12 +12,16 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// False also where the file system has no locks: that is no reason not to play.
+    /// Only then may the folder be used: a lock that could not be taken keeps nobody out.
+    bool isHeld() const { return error_ == 0; }
     bool heldByAnother() const { return heldByAnother_; }
+    /// The system's words for why it is not held, or nothing.
+    std::string failure() const;
 
 private:
     int descriptor_;
-    bool heldByAnother_;
+    int error_ = 0;
+    bool heldByAnother_ = false;
 };
 
 }  // namespace velor
