@@ -37,7 +37,7 @@ OpenLogin::OpenLogin(GameplayDelegate& game, PlayerClass& player, NaptheDelegate
     createButton_ = &addButton({.at = {kMiddle, 135}}, Text::LogIn, [this] { menuCreateCallback(); });
     deleteButton_ = &addButton({.at = {kMiddle, 270}}, player.inLanguage("Xóa tài khoản", "Delete account"),
                                [this] { report(account_report::kDelete, account_report::kAskToDelete); });
-    deleteButton_->setCaptionColor(color::kYellow);
+    deleteButton_->setCaptionColor(color::kRed);
     saveButton_ = &addButton({.at = {kMiddle, 50}}, Text::Save, [this] { report(account_report::kUpload, 0); });
     addCloseButton([this] { popOut([this] { owner_.CancelNap(); }); });
 

@@ -120,9 +120,7 @@ void mychar::mycharHeroDelCallback() {
     viewDialog({.type = DialogType::DeleteCharacter,
                 .kind = player_.currentChar->slotId,
                 .text = question,
-                .confirm = true,
-                .confirmCaption = Text::Delete,
-                .closeCaption = Text::Cancel});
+                .confirm = true});
 }
 
 /// By number, since a request that fails late switches the cards on while the question stands.

@@ -88,7 +88,7 @@ TEST_F(Launch, EveryClassIsCreatedAndPlaysAfterARestart) {
         driver.launch();
         openList();
         press(Text::Delete);
-        press(Text::Delete);
+        press(Text::Ok);
         driver.launch();
     }
 }
@@ -152,7 +152,7 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
 
     press(Text::Delete);
     driver.tap(Vec2{150, 180});  // Behind the question, the cards are off.
-    press(Text::Cancel);
+    press(Text::Close);
     EXPECT_EQ(player().currentChar->name, "Third");
 
     player().currentChar->isfake2 = true;
@@ -164,7 +164,7 @@ TEST_F(Launch, CardsSkipAnEmptySlotAndDeletionAsksFirst) {
         press(Text::Close);
     }
     press(Text::Delete);
-    press(Text::Delete);
+    press(Text::Ok);
     EXPECT_FALSE(driver.sees("Third"));
     EXPECT_EQ(player().currentChar->name, "First");
 }
@@ -215,7 +215,7 @@ TEST_F(Launch, OnlyTheCharacterThatWasAskedAboutIsDeleted) {
     press(Text::Delete);
     driver.control().removeLoading(true);  // A request from an earlier screen fails.
     driver.tap(Vec2{400, 100});
-    press(Text::Delete);
+    press(Text::Ok);
     EXPECT_TRUE(player().characters[0].isEmpty());
     EXPECT_EQ(player().characters[1].name, "Second");
 }
