@@ -61,6 +61,17 @@ protected:
     std::string encode(const std::vector<CharObject>& characters) const {
         return writeCharactersFile(characters).encode(player().saveKey);
     }
+    /// Answers a login with this copy, as the server would keep it.
+    void restore(const CloudSave& copy) {
+        std::string members = formatText(R"("%s":"%s")", kSharedChestMember, copy.sharedChestFile);
+        for (int slotId = 1; slotId <= PlayerClass::kCharacterSlots; ++slotId) {
+            for (const CloudFile& file : cloudFilesOf(slotId)) {
+                const CloudSlot& slot = copy.slots[static_cast<std::size_t>(slotId - 1)];
+                members += formatText(R"(,"%s":"%s")", file.member, slot.*file.text);
+            }
+        }
+        restore(copy.charactersFile, members);
+    }
 };
 
 TEST_F(Link, RequestsHaveTheirWireForm) {
@@ -211,41 +222,68 @@ TEST_F(Link, AnUnreadableCopyTouchesNothing) {
     EXPECT_EQ(savedFiles(), files);
 }
 
-TEST_F(Link, ADamagedRecordSparesASoundCharacterAndFillsAnEmptySlot) {
-    std::vector<CharObject> copy(3, player().characters[0]);
-    copy[0].gold += 1;
-    copy[1].slotId = 2;
-    copy[2].slotId = 4;
-    restore(encode(copy));
-    EXPECT_TRUE(driver.sees("[DATASV001]"));
-    EXPECT_EQ(player().characters[1].name, "Tester");
-    EXPECT_EQ(player().characters[1].boundAccountId, 0) << "a damaged record was bound, and so sealed";
-    EXPECT_EQ(game().saves().readFile(save_file::bag(2)), "bag");
-    ASSERT_TRUE(restart());
-    EXPECT_EQ(character().gold, copy[0].gold - 1);
-}
-
-TEST_F(Link, ACopyThatLacksAFileOfAHeroTouchesNothing) {
-    CharObject copy = player().characters[0];
-    copy.slotId = 2;
-    sealAfresh(copy);
+TEST_F(Link, ACopyIsTakenOnlyWhenEveryFileOfEveryHeroWouldBeAccepted) {
+    list().mycharHeroPlayCallback();
+    game().saves().saveChest(Location::FirstChest, {});
+    scene().cityCloseCallback();
+    driver.step();
+    const CloudSave sound = collectCloudSave(game(), player(), 0);
+    CharObject edited = player().characters[0];
+    edited.gold += 1;
+    replaceCharacter();
     const auto files = savedFiles();
-    for (const std::string_view lacking : {"item2", "skill2", "archi2", "quest2", "itemin2_222"}) {
-        SCOPED_TRACE(lacking);
-        std::string members = kSecondSlotFiles;
-        members.replace(members.find(lacking), lacking.size(), "other");
-        restore(encode({copy}), members);
+
+    const auto cut = [](std::string& file) { file.resize(file.size() / 2); };
+    const std::pair<const char*, std::function<void(CloudSave&)>> damages[] = {
+        {"a quest file cut in half", [&](CloudSave& copy) { cut(copy.slots[0].questFile); }},
+        {"a flipped letter", [](CloudSave& copy) { copy.slots[0].skillFile[30] ^= 1; }},
+        {"bag and worn swapped", [](CloudSave& copy) { std::swap(copy.slots[0].bagFile, copy.slots[0].wornFile); }},
+        {"no achievements", [](CloudSave& copy) { copy.slots[0].achievementFile.clear(); }},
+        {"a chest cut in half", [&](CloudSave& copy) { cut(copy.slots[0].secondChestFile); }},
+        {"no chest that was saved", [](CloudSave& copy) { copy.slots[0].firstChestFile.clear(); }},
+        {"an edited record", [&](CloudSave& copy) { copy.charactersFile = encode({edited}); }},
+        {"a record in another slot",
+         [&](CloudSave& copy) {
+             CharObject moved = player().characters[0];
+             moved.slotId = 2;
+             copy.charactersFile = encode({moved});
+         }},
+    };
+    for (const auto& [damage, change] : damages) {
+        SCOPED_TRACE(damage);
+        CloudSave copy = sound;
+        change(copy);
+        restore(copy);
         EXPECT_TRUE(driver.sees("[DATASV001]"));
-        EXPECT_TRUE(player().characters[1].isEmpty());
+        EXPECT_EQ(player().characters[0].name, "Another");
         EXPECT_EQ(savedFiles(), files);
         list().removeChild(WindowTag::Dialog);
     }
 
-    // A chest without its file is only empty.
-    restore(encode({copy}), std::string(kSecondSlotFiles) + R"(,"itemin2_2":"")");
+    restore(sound);
     EXPECT_FALSE(driver.sees("[DATASV001]"));
-    EXPECT_EQ(player().characters[1].name, "Tester");
-    EXPECT_EQ(game().saves().readFile(save_file::worn(2)), "worn");
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(character().name, "Tester");
+    EXPECT_EQ(character().boundAccountId, 57);
+}
+
+TEST_F(Link, AnUploadSendsNoHeroThatTheGameWouldRefuse) {
+    player().accountSaved = true;
+    const std::string quests = game().saves().readFile(save_file::quests(1));
+    const auto upload = [this] {
+        return play("tap \"Account\"\nwait 0.5\ntap \"Save\"\nwait 0.5\ntap \"OK\"\nwait 0.1");
+    };
+
+    driver.files().write(save_file::quests(1), quests.substr(0, quests.size() / 2));
+    ASSERT_TRUE(upload());
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(driver.sees("Not saved: the data of Tester is not valid"));
+    EXPECT_TRUE(list().backKeyEnabled());
+
+    driver.files().write(save_file::quests(1), quests);
+    ASSERT_TRUE(upload());
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_THAT(requests().back().form, HasSubstr("&name1=Tester&"));
 }
 
 TEST_F(Link, ARestoreThatCannotBeStoredIsTakenBack) {
