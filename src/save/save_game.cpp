@@ -1,6 +1,8 @@
 #include "save/save_game.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <utility>
 
 #include "core/load_class.h"
@@ -69,6 +71,13 @@ bool SaveGame::readCharacters() {
     player_.playerLoaded = false;
     player_.currentChar = nullptr;
     player_.characters.clear();
+    // The heroes whose files these are would be lost to new ones in their slots.
+    const auto slots = std::views::iota(1, PlayerClass::kCharacterSlots + 1);
+    if (!store_.read(save_file::kCharacters) &&
+        std::ranges::any_of(slots, [this](int slotId) { return holdsFilesOf(slotId); })) {
+        logText("%s is missing, but heroes' files are there", save_file::kCharacters);
+        return false;
+    }
     bool recordsValid = true;
     for (CharacterRecord& record : readCharactersFile(
              readFormOr(save_file::kCharacters, save_file::kDefaultCharactersAsset, IfUnreadable::ReadEmpty))) {
@@ -173,12 +182,14 @@ void SaveGame::saveEmptyChests() {
 
 void SaveGame::removeCharacterFiles(int slotId) {
     together([&] {
-        for (const FileName name : {save_file::bag, save_file::worn, save_file::skills, save_file::achievements,
-                                    save_file::quests, save_file::formerWorld}) {
-            store_.remove(name(slotId));
-        }
-        for (const Location chest : save_file::kOwnChests) store_.remove(save_file::chest(slotId, chest));
+        for (const std::string& name : save_file::ofCharacter(slotId)) store_.remove(name);
+        store_.remove(save_file::formerWorld(slotId));
     });
+}
+
+bool SaveGame::holdsFilesOf(int slotId) const {
+    return std::ranges::any_of(save_file::ofCharacter(slotId),
+                               [this](const std::string& name) { return store_.read(name).has_value(); });
 }
 
 bool SaveGame::together(const std::function<void()>& saves) {

@@ -51,6 +51,8 @@ public:
     void saveEmptyChests();
     /// Removes every file of the character in that slot. The shared chest stays.
     void removeCharacterFiles(int slotId);
+    /// Whether any file of a character in that slot is there, whatever the characters file says of the slot.
+    bool holdsFilesOf(int slotId) const;
 
     /// Runs `saves` and commits all that it saved or removed as one. False when the device refused.
     bool together(const std::function<void()>& saves);
