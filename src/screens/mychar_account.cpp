@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/case_delegate.h"
 #include "core/gameplay_delegate.h"
@@ -73,7 +74,8 @@ void mychar::sendSignIn(int mode) {
     const auto* popup = child<OpenLogin>(kAccountPopupTag);
     if (!popup) return;
     server_.createAccount(mode, popup->getUser(), popup->getPass(), popup->getPass2());
-    if (mode != account_report::kCreate) removeChild(kAccountPopupTag);
+    // The popup waits for the answer, so that a refusal or a lost connection is told over it and may be tried again.
+    closeOnSignIn_ = mode != account_report::kCreate;
 }
 
 void mychar::sendDeletion() {
@@ -103,7 +105,12 @@ void mychar::createAccount(const ReceiveObject& reply) {
     player_.accountSaved = true;
     storeAccount(player_, reply.payload());
     saveAccountState();
-    if (auto* popup = child<OpenLogin>(kAccountPopupTag)) popup->updateLogin();
+    if (std::exchange(closeOnSignIn_, false)) {
+        removeChild(kAccountPopupTag);
+        setEnable(true);
+    } else if (auto* popup = child<OpenLogin>(kAccountPopupTag)) {
+        popup->updateLogin();
+    }
     if (hasTypes1(reply)) getAccount(reply);
 }
 

@@ -96,37 +96,39 @@ TEST_F(Link, RequestsHaveTheirWireForm) {
 
 TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
     const std::string lost = game().getText(Text::NoConnection);
+    const std::string odd = game().getText(Text::UnexpectedAnswer);
     const std::tuple<int, std::string, std::string> answers[] = {
         {0, "", lost},
         {200, "", lost},
         {302, reply(177, R"([{"types":1}])"), lost},
-        {200, "<html>", game().getText(Text::UnexpectedAnswer)},
-        {200, " <!doctype html>", ""},
-        {200, R"({"t":177,"e":0,"ct":{"a":[{"types":1})", ""},
-        {200, std::string(500'000, '['), ""},
-        {200, "[177]", ""},
-        {200, reply(55, "[{}]"), ""},
-        {200, reply(100, "[]"), ""},
-        {200, reply(100, R"([1,{"accid":3}])"), ""},
-        {200, reply(110, R"({"y":1})"), ""},
+        {200, "<html>", odd},
+        {200, " <!doctype html>", odd},
+        {200, R"({"t":177,"e":0,"ct":{"a":[{"types":1})", odd},
+        {200, std::string(500'000, '['), odd},
+        {200, "[177]", odd},
+        {200, reply(55, "[{}]"), odd},
+        {200, reply(100, "[]"), odd},
+        {200, reply(100, R"([1,{"accid":3}])"), odd},
+        {200, reply(110, R"({"y":1})"), odd},
         // Objects without what their handlers need
-        {200, reply(100, "[{}]"), ""},
-        {200, reply(100, R"([{"accid":"57","svid":"5","user":"a","pass":"b"}])"), ""},
-        {200, reply(100, R"([{"accid":0,"svid":5,"user":"a","pass":"b","types":1}])"), ""},
-        {200, reply(100, R"([{"accid":-57}])"), ""},
-        {200, reply(1, "[{}]"), ""},
-        {200, reply(1, R"([{"types":0,"accid":[57]}])"), ""},
-        {200, reply(2, R"([{"svid":5}])"), ""},
-        {200, reply(110, "[{}]"), ""},
-        {200, reply(110, R"([{"y":"2099","m":"12","d":"31","y2":"2020","m2":"1","d2":"1"}])"), ""},
+        {200, reply(100, "[{}]"), odd},
+        {200, reply(100, R"([{"accid":"57","svid":"5","user":"a","pass":"b"}])"), odd},
+        {200, reply(100, R"([{"accid":0,"svid":5,"user":"a","pass":"b","types":1}])"), odd},
+        {200, reply(100, R"([{"accid":-57}])"), odd},
+        {200, reply(1, "[{}]"), odd},
+        {200, reply(1, R"([{"types":0,"accid":[57]}])"), odd},
+        {200, reply(2, R"([{"svid":5}])"), odd},
+        {200, reply(110, "[{}]"), odd},
+        {200, reply(110, R"([{"y":"2099","m":"12","d":"31","y2":"2020","m2":"1","d2":"1"}])"), odd},
         // A window around today that is no window would let the hero play
-        {200, reply(110, R"([{"y":2099,"m":12,"d":31}])"), ""},
-        {200, reply(110, R"([{"y":2099,"m":13,"d":1,"y2":2020,"m2":1,"d2":1}])"), ""},
-        {200, reply(110, R"([{"y":2099,"m":2,"d":29,"y2":2020,"m2":1,"d2":1}])"), ""},
-        {200, reply(110, R"([{"y":2099,"m":12,"d":31,"y2":0,"m2":1,"d2":1}])"), ""},
+        {200, reply(110, R"([{"y":2099,"m":12,"d":31}])"), odd},
+        {200, reply(110, R"([{"y":2099,"m":13,"d":1,"y2":2020,"m2":1,"d2":1}])"), odd},
+        {200, reply(110, R"([{"y":2099,"m":2,"d":29,"y2":2020,"m2":1,"d2":1}])"), odd},
+        {200, reply(110, R"([{"y":2099,"m":12,"d":31,"y2":0,"m2":1,"d2":1}])"), odd},
+        // Answers that are used, as deletions that delete nothing
         {200, reply(177, R"([{"types":"1"}])"), ""},
         {200, reply(177, R"([{"types":4294967297}])"), ""},
-        {200, R"({"t":177,"e":-1,"ct":{"a":[{"types":1}]}})", ""},
+        {200, R"({"t":177,"e":-1,"ct":{"a":[{"types":1}]}})", odd},
         {200, R"({"t":177,"e":3,"m":"100%s no","ct":{"a":[{"types":1}]}})", "100%s no"},
     };
     const Day first = firstDay(player());
@@ -154,6 +156,32 @@ TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
         EXPECT_EQ(savedFiles(), files);
     }
     for (const std::string& line : driver.log()) EXPECT_THAT(line, testing::Not(HasSubstr("secret1")));
+}
+
+TEST_F(Link, AFailedLoginIsToldOverTheAccountPopupWhichStaysToTryAgain) {
+    const std::string logIn = "tap 400 270\ntype player1\ntap 400 230\ntype secret1\ntap 400 135\nwait 0.1";
+    ASSERT_TRUE(play("tap \"Account\"\nwait 0.5"));
+    const std::pair<std::string, std::string> failures[] = {
+        {"", game().getText(Text::NoConnection)},
+        {R"({"t":100,"e":1,"m":"Wrong user name or password"})", "Wrong user name or password"},
+        {R"({"t":100,"e":0,"ct":{"a":[{}]}})", game().getText(Text::UnexpectedAnswer)},
+    };
+    for (const auto& [answer, toast] : failures) {
+        SCOPED_TRACE(toast);
+        ASSERT_TRUE(play(logIn));
+        answerLast(answer, answer.empty() ? 0 : 200);
+        driver.step();
+        EXPECT_TRUE(driver.sees(toast));
+        EXPECT_TRUE(driver.sees(game().getText(Text::LogIn))) << "the popup has gone";
+        EXPECT_FALSE(player().accountSaved);
+    }
+    ASSERT_TRUE(play(logIn));
+    answerLast(reply(100, R"([{"types":0,"accid":57,"svid":1,"user":"player1","pass":"secret1"}])"));
+    driver.step();
+    EXPECT_TRUE(player().accountSaved);
+    EXPECT_FALSE(driver.sees(game().getText(Text::LogIn)));
+    EXPECT_TRUE(list().backKeyEnabled());
+    EXPECT_EQ(requests().size(), 4u);
 }
 
 TEST_F(Link, AReplyForAScreenThatHasGoneDoesNothing) {
