@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "support/memory_file_system.h"
 
@@ -33,6 +34,17 @@ TEST_F(AssetCheck, ReadsOnlyWhatTheBakeMadeAndNamesEveryOtherFileOnce) {
     }
     EXPECT_THAT(logged,
                 testing::ElementsAre("missing or damaged asset: two.fnt", "missing or damaged asset: three.png"));
+}
+
+TEST_F(AssetCheck, ADamagedSoundIsNamedWhenItIsFirstPlayed) {
+    disk.contents["/a/checksums.tsv"] = encodeAssetList({{"hit.ogg", recordOf("sound")}});
+    disk.contents["/a/hit.ogg"] = "soun";
+    CheckedAssets checked(disk, "/a");
+    const Files files(checked, "/a", "/saves");
+    SilentAudio audio(files);
+    for (int i = 0; i < 3; ++i) audio.playEffect(i % 2 ? "hit.ogg" : "other.ogg");
+    EXPECT_THAT(logged, testing::ElementsAre("missing or damaged sound: other.ogg", "missing or damaged asset: hit.ogg",
+                                             "missing or damaged sound: hit.ogg"));
 }
 
 TEST_F(AssetCheck, TrustsNothingUnderADamagedListAndAllInAFolderWithoutOne) {
