@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "core/game_layer.h"
+#include "engine/asset_check.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -71,7 +72,8 @@ bool play(Files& files, Settings& settings) {
 bool launch() {
     DiskFileSystem disk;
     Settings settings = Settings::load(disk, defaultAssetFolder());
-    Files files(disk, defaultAssetFolder(), saveFolder(settings));
+    CheckedAssets checked(disk, defaultAssetFolder());
+    Files files(checked, defaultAssetFolder(), saveFolder(settings));
     if (!files.makeFolder("")) {
         logText("cannot make the save folder %s", files.writablePath());
         return false;

@@ -17,8 +17,9 @@ void SilentAudio::playEffect(std::string_view path) {
     lastEffect = path;
 }
 
-void SilentAudio::check(std::string_view path) const {
-    if (!files_.assetExists(path)) logMissing("sound", path);
+void SilentAudio::check(std::string_view path) {
+    // Read as the mixer reads it, so that a damaged sound is refused here too.
+    if (checked_.emplace(path).second && !files_.readAsset(path)) logMissing("sound", path);
 }
 
 }  // namespace velor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,10 @@ public:
     float effectsVolume = 1;
 
 private:
-    void check(std::string_view path) const;
+    void check(std::string_view path);
 
     const Files& files_;
+    std::set<std::string, std::less<>> checked_;
 };
 
 /// The sound device, or silence where there is none.

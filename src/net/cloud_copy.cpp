@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/gameplay_delegate.h"
@@ -10,6 +12,7 @@
 #include "core/receive_object.h"
 #include "engine/numbers.h"
 #include "net/cloud_files.h"
+#include "save/character_files.h"
 #include "save/characters_file.h"
 #include "save/check_values.h"
 #include "save/save_game.h"
@@ -93,28 +96,44 @@ bool comesWithItsFiles(const CharObject& character, const Payload& reply) {
            });
 }
 
-enum class Copy { Sound, Damaged, Incomplete };
+StoredFiles storedIn(const FileTexts& files) {
+    return [&files](const std::string& name) -> StoredFile {
+        const auto found = files.find(name);
+        if (found == files.end() || found->second.empty()) return std::nullopt;
+        return found->second;
+    };
+}
 
-/// Puts the reply's characters in their slots, and gathers the files of those slots. An unsound one takes only an
-/// empty or unsealed slot. When one that would take its slot lacks a file that it needs, the slots are left half
-/// changed, for the caller to take back.
-Copy takeCharacters(PlayerClass& player, const Payload& reply, FileTexts& files) {
-    Copy copy = Copy::Sound;
+/// As the account will have it once the copy is stored or taken, with the files that the account vouches for.
+CharObject asBackedUp(CharObject character, int accountId) {
+    markAsBackedUp(character, accountId);
+    return character;
+}
+
+/// Whether the game would let the character play with those files.
+bool isAccepted(PlayerClass& player, const CharObject& character, const StoredFiles& files) {
+    if (character.isEmpty()) return true;
+    return holdsFirstCheck(character) && !verifyCharacterFiles(player, character, files);
+}
+
+/// Puts the reply's characters in their slots, and gathers the files of those slots. False, with the slots left half
+/// changed for the caller to take back, when a character of the copy is damaged or lacks a file that it needs, or
+/// when one of its files would be refused.
+bool takeCharacters(PlayerClass& player, const Payload& reply, FileTexts& files) {
     for (CharacterRecord& record :
          readCharactersFile(SaveForm::decode(reply.text(kCharactersMember), player.saveKey))) {
         const int slotId = record.character.slotId;
         if (!isBetween(slotId, 1, PlayerClass::kCharacterSlots)) continue;
-        CharObject& local = player.characters[static_cast<std::size_t>(slotId - 1)];
-        if (!isSound(record)) {
-            copy = Copy::Damaged;
-            if (!local.isEmpty() && isSealed(local)) continue;
-        }
-        if (!comesWithItsFiles(record.character, reply)) return Copy::Incomplete;
-        local = std::move(record.character);
-        markAsBackedUp(local, player.accountId);
-        for (const CloudFile& file : cloudFilesOf(slotId)) files[file.fileName] = reply.text(file.member);
+        if (!isSound(record) || !comesWithItsFiles(record.character, reply)) return false;
+
+        FileTexts slotFiles;
+        for (const CloudFile& file : cloudFilesOf(slotId)) slotFiles[file.fileName] = reply.text(file.member);
+        const CharObject restored = asBackedUp(std::move(record.character), player.accountId);
+        if (!isAccepted(player, restored, storedIn(slotFiles))) return false;
+        player.characters[static_cast<std::size_t>(slotId - 1)] = restored;
+        files.merge(slotFiles);
     }
-    return copy;
+    return true;
 }
 
 }  // namespace
@@ -161,21 +180,27 @@ void bindCharacters(PlayerClass& player) {
     }
 }
 
+std::optional<std::string> firstRefusedHero(GameplayDelegate& game, PlayerClass& player) {
+    const StoredFiles stored = game.saves().storedFiles();
+    for (const CharObject& character : player.characters) {
+        if (!isAccepted(player, asBackedUp(character, player.accountId), stored)) return character.name;
+    }
+    return std::nullopt;
+}
+
 bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply) {
     const std::vector<CharObject> before = player.characters;
     FileTexts files;
-    const Copy copy = takeCharacters(player, reply, files);
-    if (copy == Copy::Incomplete) {
+    if (!takeCharacters(player, reply, files) || files.empty()) {
         std::ranges::copy(before, player.characters.begin());
         return false;
     }
-    if (files.empty()) return false;
     files[sharedChestFile()] = reply.text(kSharedChestMember);
 
     SaveGame& saves = game.saves();
     FileTexts oldFiles;
     for (const auto& file : files) oldFiles[file.first] = saves.readFile(file.first);
-    if (commit(saves, files)) return copy == Copy::Sound;
+    if (commit(saves, files)) return true;
 
     // A refused commit waits for the next one, so it has to be taken back.
     std::ranges::copy(before, player.characters.begin());

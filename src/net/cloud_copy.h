@@ -1,6 +1,9 @@
 // The account and its copy of the characters, as the device sees them. No nodes.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/records/cloud_save.h"
 
 namespace velor {
@@ -16,15 +19,19 @@ constexpr int kUploadAndSignOut = 1;
 void storeAccount(PlayerClass& player, const Payload& reply);
 void clearAccount(PlayerClass& player);
 
+/// The name of the first character that the game would not let play with its record and its files as they are
+/// stored, once the account vouches for it; nothing when all would play. Such a copy is not to be sent.
+std::optional<std::string> firstRefusedHero(GameplayDelegate& game, PlayerClass& player);
+
 /// All three slots, with their files as they are stored.
 CloudSave collectCloudSave(GameplayDelegate& game, const PlayerClass& player, int types);
 
 /// After an upload: binds the unbound characters to the account and clears their count of plays. Saves nothing.
 void bindCharacters(PlayerClass& player);
 
-/// Replaces the characters and their files by the copy in the reply, as one commit. A damaged record never replaces a
-/// sound character, and a copy that lacks a file that one of its heroes needs replaces nothing. False when the copy
-/// was damaged or incomplete, or could not be stored.
+/// Replaces the characters and their files by the copy in the reply, as one commit, once each character of it has
+/// passed the checks of a load before play, with every one of its files. Anything less replaces nothing. False when
+/// the copy was damaged or incomplete, or could not be stored.
 bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply);
 
 }  // namespace velor

@@ -66,8 +66,12 @@ void ServerLink::receiveProcess(const HttpResponse& response, const Asked& asked
     ReceiveObject reply = parseReply(response.body);
     reply.askedPage = asked.page;
     logText("Receive =%d   %d", reply.answerType, reply.errorCode);
-    if (!reply.message.empty()) game_.openMessage(reply.message);
     const bool isHandled = isUsable(reply);
+    if (!reply.message.empty()) {
+        game_.openMessage(reply.message);
+    } else if (!isHandled && player_.showNetErrors) {
+        game_.openMessage(Text::UnexpectedAnswer);  // Otherwise the player would be left waiting for nothing.
+    }
     const bool isAnothersReward =
         isOneOf(reply.answerType, ReplyType::Gift, ReplyType::Attendance) && asked.by != currentCharacter();
     if (isHandled && !isAnothersReward) delegate_.receiveData(reply);

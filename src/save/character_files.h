@@ -11,6 +11,7 @@
 namespace velor {
 
 class SaveForm;
+struct CharObject;
 struct PlayerClass;
 
 // The files of one character, always PlayerClass::currentChar. Each ends with a check record that ties its records
@@ -48,6 +49,25 @@ constexpr int kChestRepairValue = -113;
 
 using ChestContents = std::variant<ItemList, FileRefusal>;
 ChestContents readChestFile(const SaveForm& file, const PlayerClass& player, int saveCounter);
+
+/// The save counter of one of the current character's chests; null for the shared chest, which has none.
+int* chestCounter(PlayerClass& player, Location chest);
+const int* chestCounter(const PlayerClass& player, Location chest);
+
+/// A file as it is stored, in its save form; nothing when there is none.
+using StoredFile = std::optional<std::string>;
+/// Gives each file of a character by its name (save/file_names.h).
+using StoredFiles = std::function<StoredFile(const std::string& name)>;
+
+/// Reads the five files of the current character, as before play. resetProgress and clearBelongings come first.
+FileVerdict readCharacterFiles(PlayerClass& player, const StoredFiles& stored, const TakeBagCells& takeCells);
+/// One of the current character's chests. A missing file is an empty chest only while the chest's counter shows
+/// that it was never saved: otherwise it is refused as a damaged one is.
+ChestContents readChest(const PlayerClass& player, Location chest, const StoredFile& stored);
+
+/// Whether the character's files would be accepted before play, its three chests with them, had it been the
+/// current one. The player state is left as it was.
+FileVerdict verifyCharacterFiles(PlayerClass& player, const CharObject& character, const StoredFiles& stored);
 
 /// Empties the item and skill lists, frees the bag's cells and zeroes the chest counters.
 void clearBelongings(PlayerClass& player);

@@ -37,6 +37,17 @@ std::string chest(int slotId, Location chest) {
     return container(chest == Location::SharedChest ? 0 : slotId, static_cast<int>(chest));
 }
 
+std::array<std::string, 8> ofCharacter(int slotId) {
+    return {bag(slotId),
+            worn(slotId),
+            skills(slotId),
+            achievements(slotId),
+            quests(slotId),
+            chest(slotId, Location::FirstChest),
+            chest(slotId, Location::SecondChest),
+            chest(slotId, Location::ThirdChest)};
+}
+
 std::string formerWorld(int slotId) {
     return fmt::format("\\key_velorworld4_{}.xml", slotId);
 }

@@ -28,6 +28,9 @@ std::string quests(int slotId);
 /// The shared chest has one file, whatever the slot.
 std::string chest(int slotId, Location chest);
 
+/// Every file that belongs to the character in that slot alone, in the order in which they are removed.
+std::array<std::string, 8> ofCharacter(int slotId);
+
 /// Files of earlier versions, which are only ever removed.
 std::string formerWorld(int slotId);
 std::array<std::string, 4> formerContainers(int slotId);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -210,6 +211,28 @@ ChestContents readChestFile(const SaveForm& file, const PlayerClass& player, int
         return invalidData(player, "[BACKUP NO SUPPORT] ");
     }
     return items;
+}
+
+const int* chestCounter(const PlayerClass& player, Location chest) {
+    switch (chest) {
+        case Location::FirstChest: return &player.chestCounter2;
+        case Location::SecondChest: return &player.chestCounter22;
+        case Location::ThirdChest: return &player.chestCounter22222;
+        default: return nullptr;
+    }
+}
+
+int* chestCounter(PlayerClass& player, Location chest) {
+    return const_cast<int*>(chestCounter(std::as_const(player), chest));
+}
+
+ChestContents readChest(const PlayerClass& player, Location chest, const StoredFile& stored) {
+    const int* counter = chestCounter(player, chest);
+    const int saveCounter = counter ? *counter : 0;
+    // No chest is saved without raising its counter, and the repair value stands for any file, or none.
+    const bool wasSaved = saveCounter != 0 && saveCounter != kChestRepairValue;
+    if (!stored && !wasSaved) return ItemList{};
+    return readChestFile(SaveForm::decode(stored.value_or(""), player.saveKey), player, saveCounter);
 }
 
 void clearBelongings(PlayerClass& player) {

@@ -1,6 +1,8 @@
 #include "save/save_game.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <utility>
 
 #include "core/load_class.h"
@@ -30,16 +32,6 @@ constexpr int kSaveCounterLimit = 10'000;
 constexpr int kChestCounterLimit = 1'000'000;
 /// Counters move by a draw from this many values, so that the next one cannot be foretold.
 constexpr int kCounterSpread = 9;
-
-/// Null for the shared chest, which has none.
-int* chestCounter(PlayerClass& player, Location chest) {
-    switch (chest) {
-        case Location::FirstChest: return &player.chestCounter2;
-        case Location::SecondChest: return &player.chestCounter22;
-        case Location::ThirdChest: return &player.chestCounter22222;
-        default: return nullptr;
-    }
-}
 
 int nextChestCounter(int counter, Random& random) {
     const int step = 1 + random.below(kCounterSpread);
@@ -85,6 +77,13 @@ bool SaveGame::readCharacters() {
     player_.playerLoaded = false;
     player_.currentChar = nullptr;
     player_.characters.clear();
+    // The heroes whose files these are would be lost to new ones in their slots.
+    const auto slots = std::views::iota(1, PlayerClass::kCharacterSlots + 1);
+    if (!store_.read(save_file::kCharacters) &&
+        std::ranges::any_of(slots, [this](int slotId) { return holdsFilesOf(slotId); })) {
+        logText("%s is missing, but heroes' files are there", save_file::kCharacters);
+        return false;
+    }
     bool recordsValid = true;
     for (CharacterRecord& record : readCharactersFile(
              readFormOr(save_file::kCharacters, save_file::kDefaultCharactersAsset, IfUnreadable::ReadEmpty))) {
@@ -105,29 +104,15 @@ void SaveGame::drawInstallNumber() {
 }
 
 FileVerdict SaveGame::loadCharacter(const TakeBagCells& takeCells) {
-    const int slotId = player_.currentChar->slotId;
-    if (FileVerdict refusal = readBagFile(readForm(save_file::bag(slotId)), player_, takeCells)) return refusal;
-    if (FileVerdict refusal = readWornFile(readForm(save_file::worn(slotId)), player_)) return refusal;
-    if (FileVerdict refusal = readSkillFile(readForm(save_file::skills(slotId)), player_)) return refusal;
-
-    // A refused file's records must not stay in the definitions: their broken seals would outlast resetProgress, and
-    // be saved with the next new character.
-    const auto achievements = player_.archiOpens;
-    const auto quests = player_.questOpens;
-    FileVerdict refusal = readAchievementFile(readForm(save_file::achievements(slotId)), player_);
-    if (!refusal) refusal = readQuestFile(readForm(save_file::quests(slotId)), player_);
-    if (refusal) {
-        player_.archiOpens = achievements;
-        player_.questOpens = quests;
-    }
-    return refusal;
+    return readCharacterFiles(player_, storedFiles(), takeCells);
 }
 
 ChestContents SaveGame::loadChest(Location chest) const {
-    const std::optional<std::string> stored = store_.read(save_file::chest(player_.currentChar->slotId, chest));
-    if (!stored) return ItemList{};
-    const int* counter = chestCounter(player_, chest);
-    return readChestFile(SaveForm::decode(*stored, player_.saveKey), player_, counter ? *counter : 0);
+    return readChest(player_, chest, store_.read(save_file::chest(player_.currentChar->slotId, chest)));
+}
+
+StoredFiles SaveGame::storedFiles() const {
+    return [this](const std::string& name) { return store_.read(name); };
 }
 
 void SaveGame::saveIni() {
@@ -203,12 +188,14 @@ void SaveGame::saveEmptyChests() {
 
 void SaveGame::removeCharacterFiles(int slotId) {
     together([&] {
-        for (const FileName name : {save_file::bag, save_file::worn, save_file::skills, save_file::achievements,
-                                    save_file::quests, save_file::formerWorld}) {
-            store_.remove(name(slotId));
-        }
-        for (const Location chest : save_file::kOwnChests) store_.remove(save_file::chest(slotId, chest));
+        for (const std::string& name : save_file::ofCharacter(slotId)) store_.remove(name);
+        store_.remove(save_file::formerWorld(slotId));
     });
+}
+
+bool SaveGame::holdsFilesOf(int slotId) const {
+    return std::ranges::any_of(save_file::ofCharacter(slotId),
+                               [this](const std::string& name) { return store_.read(name).has_value(); });
 }
 
 bool SaveGame::together(const std::function<void()>& saves) {
@@ -236,10 +223,6 @@ void SaveGame::writeFile(const std::string& name, std::string stored) {
             store_.write(name, std::move(stored));
         }
     });
-}
-
-SaveForm SaveGame::readForm(const std::string& name) const {
-    return SaveForm::decode(readFile(name), player_.saveKey);
 }
 
 SaveForm SaveGame::readFormOr(const std::string& name, const char* defaultAsset, IfUnreadable ifUnreadable) const {

@@ -29,7 +29,7 @@ public:
 
     /// Reads and verifies the five files of the current character. resetProgress and clearBelongings come first.
     FileVerdict loadCharacter(const TakeBagCells& takeCells);
-    /// The items of one of the current character's chests; none when it has no file.
+    /// The items of one of the current character's chests; none when it has no file and was never saved.
     ChestContents loadChest(Location chest) const;
 
     // Writing
@@ -52,6 +52,8 @@ public:
     void saveEmptyChests();
     /// Removes every file of the character in that slot. The shared chest stays.
     void removeCharacterFiles(int slotId);
+    /// Whether any file of a character in that slot is there, whatever the characters file says of the slot.
+    bool holdsFilesOf(int slotId) const;
 
     /// Runs `saves` and commits all that it saved or removed as one. False when the device refused.
     bool together(const std::function<void()>& saves);
@@ -62,6 +64,8 @@ public:
 
     /// Empty when there is no such file.
     std::string readFile(const std::string& name) const;
+    /// Reads as readFile does, for the readers of character_files.h.
+    StoredFiles storedFiles() const;
     /// An empty text removes the file.
     void writeFile(const std::string& name, std::string stored);
 
@@ -72,7 +76,6 @@ private:
     bool readCharacters();
     void drawInstallNumber();
 
-    SaveForm readForm(const std::string& name) const;
     /// What to make of a file that is there but cannot be read: the settings are as good as missing, while the
     /// characters must not be replaced by empty slots.
     enum class IfUnreadable { ReadEmpty, ReadDefault };

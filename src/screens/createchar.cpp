@@ -7,6 +7,7 @@
 #include "core/player_class.h"
 #include "engine/nodes/edit_box.h"
 #include "engine/numbers.h"
+#include "save/save_game.h"
 #include "screens/characters/slots.h"
 #include "screens/screen_parts.h"
 
@@ -89,7 +90,10 @@ void createchar::createCallback() {
         game_.openMessage("Tên nhân vật không hợp lệ (5-20 ký tự)");
         return;
     }
-    if (!createHero(game_, player_, selectedClass_, nameBox_->text())) {
+    if (player_.currentChar && game_.saves().holdsFilesOf(player_.currentChar->slotId)) {
+        game_.openMessage(player_.inLanguage("Ô này còn giữ dữ liệu của một nhân vật khác",
+                                             "This slot still holds the files of another hero"));
+    } else if (!createHero(game_, player_, selectedClass_, nameBox_->text())) {
         game_.openMessage(player_.inLanguage("Dữ liệu trò chơi không hợp lệ. Hãy cài lại trò chơi.",
                                              "The game's data is not valid. Install the game again."));
     }

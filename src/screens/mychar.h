@@ -81,7 +81,8 @@ private:
     Menu* cardMenu_ = nullptr;
     std::vector<CharacterCard*> cards_;
     ListVisit visit_;
-    int deletePresses_ = 0;  ///< The warnings given for the chosen character.
+    int deletePresses_ = 0;       ///< The warnings given for the chosen character.
+    bool closeOnSignIn_ = false;  ///< The account popup goes once the login that it sent is answered.
 };
 
 }  // namespace velor

@@ -1,5 +1,8 @@
 // The character list's dealings with the account: its popups, the cloud copy and the server's replies.
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/case_delegate.h"
 #include "core/gameplay_delegate.h"
@@ -71,7 +74,8 @@ void mychar::sendSignIn(int mode) {
     const auto* popup = child<OpenLogin>(kAccountPopupTag);
     if (!popup) return;
     server_.createAccount(mode, popup->getUser(), popup->getPass(), popup->getPass2());
-    if (mode != account_report::kCreate) removeChild(kAccountPopupTag);
+    // The popup waits for the answer, so that a refusal or a lost connection is told over it and may be tried again.
+    closeOnSignIn_ = mode != account_report::kCreate;
 }
 
 void mychar::sendDeletion() {
@@ -86,6 +90,13 @@ void mychar::upload(int types) {
         setEnable(true);
         return game_.openMessage(player_.inLanguage("Không có nhân vật để lưu", "There is no hero to save"));
     }
+    // The copy would replace a sound one on the server, and be refused on every device that takes it.
+    if (const std::optional<std::string> refused = firstRefusedHero(game_, player_)) {
+        setEnable(true);
+        return game_.openMessage(formatText(
+            player_.inLanguage("Không thể lưu: dữ liệu của %s không hợp lệ", "Not saved: the data of %s is not valid"),
+            *refused));
+    }
     server_.saveDataOnline(collectCloudSave(game_, player_, types));
 }
 
@@ -94,7 +105,12 @@ void mychar::createAccount(const ReceiveObject& reply) {
     player_.accountSaved = true;
     storeAccount(player_, reply.payload());
     saveAccountState();
-    if (auto* popup = child<OpenLogin>(kAccountPopupTag)) popup->updateLogin();
+    if (std::exchange(closeOnSignIn_, false)) {
+        removeChild(kAccountPopupTag);
+        setEnable(true);
+    } else if (auto* popup = child<OpenLogin>(kAccountPopupTag)) {
+        popup->updateLogin();
+    }
     if (hasTypes1(reply)) getAccount(reply);
 }
 

@@ -270,12 +270,13 @@ TEST(Sheet, ASheetOfFewerPagesLeavesNoImageOfThoseThatAreGone) {
     const BakeStage stage{"sheets", {}, planLargeFrames};
     project.write("content/count", "3");
     EXPECT_THAT(runBake({&stage, 1}, options).mistakes, IsEmpty());
-    EXPECT_THAT(filesBelow(options.assets, ""), ElementsAre("fx.plist", "fx.png", "fx_2.png", "fx_3.png"));
+    EXPECT_THAT(filesBelow(options.assets, ""),
+                ElementsAre("checksums.tsv", "fx.plist", "fx.png", "fx_2.png", "fx_3.png"));
     EXPECT_EQ(decodeSheet(project.read("assets/fx.plist"))->pages.back().image, "fx_3.png");
 
     project.write("content/count", "1");
     EXPECT_THAT(runBake({&stage, 1}, options).mistakes, IsEmpty());
-    EXPECT_THAT(filesBelow(options.assets, ""), ElementsAre("fx.plist", "fx.png"));
+    EXPECT_THAT(filesBelow(options.assets, ""), ElementsAre("checksums.tsv", "fx.plist", "fx.png"));
     EXPECT_EQ(decodeSheet(project.read("assets/fx.plist"))->pages.size(), 1u);
 }
 

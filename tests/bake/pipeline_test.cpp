@@ -2,6 +2,7 @@
 
 #include "bake/pipeline/runner.h"
 #include "bake/scratch_project.h"
+#include "engine/formats/asset_list.h"
 
 namespace velor {
 namespace {
@@ -74,7 +75,20 @@ TEST_F(Baking, RemovesWhatItNoLongerMakesAndNothingElse) {
     project_.write("content/notes/a", "renamed one");
     std::filesystem::remove(project_.content() / "notes/b");
     bake();
-    EXPECT_THAT(filesBelow(options_.assets, ""), ElementsAre("foreign", "renamed"));
+    EXPECT_THAT(filesBelow(options_.assets, ""), ElementsAre("checksums.tsv", "foreign", "renamed"));
+}
+
+TEST_F(Baking, ListsTheSizeAndHashOfEveryFileThatItMadeForTheGameToCheck) {
+    bake();
+    const auto listed = [&] { return decodeAssetList(project_.read("assets/checksums.tsv")); };
+    EXPECT_EQ(listed(), (AssetList{{"first", recordOf("first one")}, {"second", recordOf("second two")}}));
+
+    project_.write("content/notes/a", "first uno");
+    options_.only = {"copies/notes/a"};
+    bake();
+    EXPECT_EQ(listed(), (AssetList{{"first", recordOf("first uno")}, {"second", recordOf("second two")}}));
+    EXPECT_NE(recordOf("first uno"), recordOf("first unp"));
+    EXPECT_NE(recordOf("first uno"), recordOf("first un"));
 }
 
 TEST_F(Baking, ReportsAMistakeOnEveryRunUntilItIsMended) {

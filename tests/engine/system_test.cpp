@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "engine/http.h"
 #include "engine/key_value_store.h"
 #include "engine/settings.h"
 #include "engine/system/display.h"
 #include "engine/system/folder_lock.h"
 #include "engine/test_stage.h"
+#include "support/missing_log.h"
 
 namespace velor {
 namespace {
@@ -104,6 +106,17 @@ TEST_F(System, SoundGoesOnWithoutADeviceOrWithADamagedFile) {
     }
     EXPECT_THAT(missing.lines, testing::Contains(testing::HasSubstr("bad.ogg")));
     EXPECT_THAT(missing.lines, testing::Contains(testing::HasSubstr("gone.mp3")).Times(2));
+}
+
+TEST(Sound, TheMixerPlaysTheBakedMusicAndEffectsFromTheirBytes) {
+    const MissingLog missing;
+    DiskFileSystem disk;
+    const Files files(disk, defaultAssetFolder(), std::filesystem::temp_directory_path());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Audio> audio = openAudio(files);
+    audio->playMusic("sound/bg.mp3");
+    audio->playEffect("sound/click.ogg");
+    EXPECT_THAT(missing.lines, testing::IsEmpty());
 }
 
 /// Answers one request on loopback with a status, and with the length of the form that it was sent.

@@ -1,9 +1,13 @@
 // An account's whole life, by touch and against the real server.
+#include <map>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/ids/items.h"
 #include "core/ids/npcs.h"
 #include "engine/files.h"
+#include "net/cloud_copy.h"
 #include "rules/belongings.h"
 #include "save/file_names.h"
 #include "support/online_journey.h"
@@ -26,7 +30,6 @@ protected:
         return play(formatText("tap 400 215\ntype %s\ntap 340 175\nwait 0.1", password));
     }
 
-private:
     TemporaryFolder newDevice_;
 };
 
@@ -82,6 +85,33 @@ TEST_F(Account, CarriesACharacterToAnotherDeviceUntilItIsDeleted) {
     EXPECT_TRUE(player().characters[0].isEmpty());
     ASSERT_TRUE(logIn());
     EXPECT_FALSE(player().accountSaved);
+}
+
+TEST_F(Account, AHeroThatTheGameRefusesNeverReachesAnotherDevice) {
+    ASSERT_TRUE(start(HeroClass::Archer, 30));
+    ASSERT_TRUE(reachList());
+    ASSERT_TRUE(registerAccount());
+    const std::string quests = driver.files().read(save_file::quests(1)).value();
+    driver.files().write(save_file::quests(1), quests.substr(0, quests.size() / 2));
+    ASSERT_TRUE(upload());
+    EXPECT_TRUE(driver.sees("Not saved: the data of Tester is not valid"));
+    // As an older game would have sent it
+    game().saveDataOnline(collectCloudSave(game(), player(), 0));
+    ASSERT_TRUE(play("wait 1"));
+
+    driver.options().saves = newDevice_.path();
+    driver.launch();
+    ASSERT_TRUE(start(HeroClass::Mage, 12));
+    ASSERT_TRUE(reachList());
+    const std::map<std::string, std::optional<std::string>> kept = {
+        {save_file::kCharacters, driver.files().read(save_file::kCharacters)},
+        {save_file::quests(1), driver.files().read(save_file::quests(1))}};
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(driver.sees("[DATASV001]"));
+    for (const auto& [name, text] : kept) EXPECT_EQ(driver.files().read(name), text) << name;
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(character().hero.heroClass, HeroClass::Mage);
+    EXPECT_EQ(character().hero.level, 12);
 }
 
 TEST_F(Account, LoggingOutClearsTheDeviceAndLoggingInBringsAllBack) {

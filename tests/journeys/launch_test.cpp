@@ -1,4 +1,5 @@
 // From launch to the gate of play, by touch.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -365,6 +366,37 @@ TEST(LaunchWithoutData, AMissingDataFileStopsTheLoadingAndIsNamed) {
         if (file.kind != DataKind::Text) {
             EXPECT_TRUE(driver.sees(driver.control().getText(Text::InvalidData)));
         }
+    }
+}
+
+/// Gives one asset as it would be had it been cut short or had a byte changed on its way.
+struct DamagingDisk : DiskFileSystem {
+    std::optional<std::string> read(const std::string& path) const override {
+        std::optional<std::string> bytes = DiskFileSystem::read(path);
+        if (bytes && path.ends_with(damaged)) damage(*bytes);
+        return bytes;
+    }
+    std::string damaged;
+    std::function<void(std::string&)> damage;
+};
+
+TEST(LaunchWithDamage, AnAssetThatDiffersFromTheOneBakedIsRefusedAndNamedOnce) {
+    const auto cut = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+    const auto flip = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; };
+    const std::pair<std::string, std::function<void(std::string&)>> damages[] = {
+        {"spine/figures.tsv", cut},
+        {"fnt_char.fnt", cut},
+        {"component/main.plist", flip},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        DamagingDisk disk;
+        disk.damaged = "/" + name;
+        disk.damage = damage;
+        Driver driver({.disk = &disk});
+        driver.wait(10);
+        EXPECT_EQ(std::ranges::count(driver.log(), "missing or damaged asset: " + name), 1);
+        EXPECT_FALSE(plays(driver, "wait 1"));
     }
 }
 

@@ -61,6 +61,17 @@ protected:
     std::string encode(const std::vector<CharObject>& characters) const {
         return writeCharactersFile(characters).encode(player().saveKey);
     }
+    /// Answers a login with this copy, as the server would keep it.
+    void restore(const CloudSave& copy) {
+        std::string members = formatText(R"("%s":"%s")", kSharedChestMember, copy.sharedChestFile);
+        for (int slotId = 1; slotId <= PlayerClass::kCharacterSlots; ++slotId) {
+            for (const CloudFile& file : cloudFilesOf(slotId)) {
+                const CloudSlot& slot = copy.slots[static_cast<std::size_t>(slotId - 1)];
+                members += formatText(R"(,"%s":"%s")", file.member, slot.*file.text);
+            }
+        }
+        restore(copy.charactersFile, members);
+    }
 };
 
 TEST_F(Link, RequestsHaveTheirWireForm) {
@@ -85,37 +96,39 @@ TEST_F(Link, RequestsHaveTheirWireForm) {
 
 TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
     const std::string lost = game().getText(Text::NoConnection);
+    const std::string odd = game().getText(Text::UnexpectedAnswer);
     const std::tuple<int, std::string, std::string> answers[] = {
         {0, "", lost},
         {200, "", lost},
         {302, reply(177, R"([{"types":1}])"), lost},
-        {200, "<html>", game().getText(Text::UnexpectedAnswer)},
-        {200, " <!doctype html>", ""},
-        {200, R"({"t":177,"e":0,"ct":{"a":[{"types":1})", ""},
-        {200, std::string(500'000, '['), ""},
-        {200, "[177]", ""},
-        {200, reply(55, "[{}]"), ""},
-        {200, reply(100, "[]"), ""},
-        {200, reply(100, R"([1,{"accid":3}])"), ""},
-        {200, reply(110, R"({"y":1})"), ""},
+        {200, "<html>", odd},
+        {200, " <!doctype html>", odd},
+        {200, R"({"t":177,"e":0,"ct":{"a":[{"types":1})", odd},
+        {200, std::string(500'000, '['), odd},
+        {200, "[177]", odd},
+        {200, reply(55, "[{}]"), odd},
+        {200, reply(100, "[]"), odd},
+        {200, reply(100, R"([1,{"accid":3}])"), odd},
+        {200, reply(110, R"({"y":1})"), odd},
         // Objects without what their handlers need
-        {200, reply(100, "[{}]"), ""},
-        {200, reply(100, R"([{"accid":"57","svid":"5","user":"a","pass":"b"}])"), ""},
-        {200, reply(100, R"([{"accid":0,"svid":5,"user":"a","pass":"b","types":1}])"), ""},
-        {200, reply(100, R"([{"accid":-57}])"), ""},
-        {200, reply(1, "[{}]"), ""},
-        {200, reply(1, R"([{"types":0,"accid":[57]}])"), ""},
-        {200, reply(2, R"([{"svid":5}])"), ""},
-        {200, reply(110, "[{}]"), ""},
-        {200, reply(110, R"([{"y":"2099","m":"12","d":"31","y2":"2020","m2":"1","d2":"1"}])"), ""},
+        {200, reply(100, "[{}]"), odd},
+        {200, reply(100, R"([{"accid":"57","svid":"5","user":"a","pass":"b"}])"), odd},
+        {200, reply(100, R"([{"accid":0,"svid":5,"user":"a","pass":"b","types":1}])"), odd},
+        {200, reply(100, R"([{"accid":-57}])"), odd},
+        {200, reply(1, "[{}]"), odd},
+        {200, reply(1, R"([{"types":0,"accid":[57]}])"), odd},
+        {200, reply(2, R"([{"svid":5}])"), odd},
+        {200, reply(110, "[{}]"), odd},
+        {200, reply(110, R"([{"y":"2099","m":"12","d":"31","y2":"2020","m2":"1","d2":"1"}])"), odd},
         // A window around today that is no window would let the hero play
-        {200, reply(110, R"([{"y":2099,"m":12,"d":31}])"), ""},
-        {200, reply(110, R"([{"y":2099,"m":13,"d":1,"y2":2020,"m2":1,"d2":1}])"), ""},
-        {200, reply(110, R"([{"y":2099,"m":2,"d":29,"y2":2020,"m2":1,"d2":1}])"), ""},
-        {200, reply(110, R"([{"y":2099,"m":12,"d":31,"y2":0,"m2":1,"d2":1}])"), ""},
+        {200, reply(110, R"([{"y":2099,"m":12,"d":31}])"), odd},
+        {200, reply(110, R"([{"y":2099,"m":13,"d":1,"y2":2020,"m2":1,"d2":1}])"), odd},
+        {200, reply(110, R"([{"y":2099,"m":2,"d":29,"y2":2020,"m2":1,"d2":1}])"), odd},
+        {200, reply(110, R"([{"y":2099,"m":12,"d":31,"y2":0,"m2":1,"d2":1}])"), odd},
+        // Answers that are used, as deletions that delete nothing
         {200, reply(177, R"([{"types":"1"}])"), ""},
         {200, reply(177, R"([{"types":4294967297}])"), ""},
-        {200, R"({"t":177,"e":-1,"ct":{"a":[{"types":1}]}})", ""},
+        {200, R"({"t":177,"e":-1,"ct":{"a":[{"types":1}]}})", odd},
         {200, R"({"t":177,"e":3,"m":"100%s no","ct":{"a":[{"types":1}]}})", "100%s no"},
     };
     const Day first = firstDay(player());
@@ -143,6 +156,32 @@ TEST_F(Link, ABadAnswerChangesNothingAndGivesTheScreenBack) {
         EXPECT_EQ(savedFiles(), files);
     }
     for (const std::string& line : driver.log()) EXPECT_THAT(line, testing::Not(HasSubstr("secret1")));
+}
+
+TEST_F(Link, AFailedLoginIsToldOverTheAccountPopupWhichStaysToTryAgain) {
+    const std::string logIn = "tap 400 270\ntype player1\ntap 400 230\ntype secret1\ntap 400 135\nwait 0.1";
+    ASSERT_TRUE(play("tap \"Account\"\nwait 0.5"));
+    const std::pair<std::string, std::string> failures[] = {
+        {"", game().getText(Text::NoConnection)},
+        {R"({"t":100,"e":1,"m":"Wrong user name or password"})", "Wrong user name or password"},
+        {R"({"t":100,"e":0,"ct":{"a":[{}]}})", game().getText(Text::UnexpectedAnswer)},
+    };
+    for (const auto& [answer, toast] : failures) {
+        SCOPED_TRACE(toast);
+        ASSERT_TRUE(play(logIn));
+        answerLast(answer, answer.empty() ? 0 : 200);
+        driver.step();
+        EXPECT_TRUE(driver.sees(toast));
+        EXPECT_TRUE(driver.sees(game().getText(Text::LogIn))) << "the popup has gone";
+        EXPECT_FALSE(player().accountSaved);
+    }
+    ASSERT_TRUE(play(logIn));
+    answerLast(reply(100, R"([{"types":0,"accid":57,"svid":1,"user":"player1","pass":"secret1"}])"));
+    driver.step();
+    EXPECT_TRUE(player().accountSaved);
+    EXPECT_FALSE(driver.sees(game().getText(Text::LogIn)));
+    EXPECT_TRUE(list().backKeyEnabled());
+    EXPECT_EQ(requests().size(), 4u);
 }
 
 TEST_F(Link, AReplyForAScreenThatHasGoneDoesNothing) {
@@ -211,41 +250,68 @@ TEST_F(Link, AnUnreadableCopyTouchesNothing) {
     EXPECT_EQ(savedFiles(), files);
 }
 
-TEST_F(Link, ADamagedRecordSparesASoundCharacterAndFillsAnEmptySlot) {
-    std::vector<CharObject> copy(3, player().characters[0]);
-    copy[0].gold += 1;
-    copy[1].slotId = 2;
-    copy[2].slotId = 4;
-    restore(encode(copy));
-    EXPECT_TRUE(driver.sees("[DATASV001]"));
-    EXPECT_EQ(player().characters[1].name, "Tester");
-    EXPECT_EQ(player().characters[1].boundAccountId, 0) << "a damaged record was bound, and so sealed";
-    EXPECT_EQ(game().saves().readFile(save_file::bag(2)), "bag");
-    ASSERT_TRUE(restart());
-    EXPECT_EQ(character().gold, copy[0].gold - 1);
-}
-
-TEST_F(Link, ACopyThatLacksAFileOfAHeroTouchesNothing) {
-    CharObject copy = player().characters[0];
-    copy.slotId = 2;
-    sealAfresh(copy);
+TEST_F(Link, ACopyIsTakenOnlyWhenEveryFileOfEveryHeroWouldBeAccepted) {
+    list().mycharHeroPlayCallback();
+    game().saves().saveChest(Location::FirstChest, {});
+    scene().cityCloseCallback();
+    driver.step();
+    const CloudSave sound = collectCloudSave(game(), player(), 0);
+    CharObject edited = player().characters[0];
+    edited.gold += 1;
+    replaceCharacter();
     const auto files = savedFiles();
-    for (const std::string_view lacking : {"item2", "skill2", "archi2", "quest2", "itemin2_222"}) {
-        SCOPED_TRACE(lacking);
-        std::string members = kSecondSlotFiles;
-        members.replace(members.find(lacking), lacking.size(), "other");
-        restore(encode({copy}), members);
+
+    const auto cut = [](std::string& file) { file.resize(file.size() / 2); };
+    const std::pair<const char*, std::function<void(CloudSave&)>> damages[] = {
+        {"a quest file cut in half", [&](CloudSave& copy) { cut(copy.slots[0].questFile); }},
+        {"a flipped letter", [](CloudSave& copy) { copy.slots[0].skillFile[30] ^= 1; }},
+        {"bag and worn swapped", [](CloudSave& copy) { std::swap(copy.slots[0].bagFile, copy.slots[0].wornFile); }},
+        {"no achievements", [](CloudSave& copy) { copy.slots[0].achievementFile.clear(); }},
+        {"a chest cut in half", [&](CloudSave& copy) { cut(copy.slots[0].secondChestFile); }},
+        {"no chest that was saved", [](CloudSave& copy) { copy.slots[0].firstChestFile.clear(); }},
+        {"an edited record", [&](CloudSave& copy) { copy.charactersFile = encode({edited}); }},
+        {"a record in another slot",
+         [&](CloudSave& copy) {
+             CharObject moved = player().characters[0];
+             moved.slotId = 2;
+             copy.charactersFile = encode({moved});
+         }},
+    };
+    for (const auto& [damage, change] : damages) {
+        SCOPED_TRACE(damage);
+        CloudSave copy = sound;
+        change(copy);
+        restore(copy);
         EXPECT_TRUE(driver.sees("[DATASV001]"));
-        EXPECT_TRUE(player().characters[1].isEmpty());
+        EXPECT_EQ(player().characters[0].name, "Another");
         EXPECT_EQ(savedFiles(), files);
         list().removeChild(WindowTag::Dialog);
     }
 
-    // A chest without its file is only empty.
-    restore(encode({copy}), std::string(kSecondSlotFiles) + R"(,"itemin2_2":"")");
+    restore(sound);
     EXPECT_FALSE(driver.sees("[DATASV001]"));
-    EXPECT_EQ(player().characters[1].name, "Tester");
-    EXPECT_EQ(game().saves().readFile(save_file::worn(2)), "worn");
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(character().name, "Tester");
+    EXPECT_EQ(character().boundAccountId, 57);
+}
+
+TEST_F(Link, AnUploadSendsNoHeroThatTheGameWouldRefuse) {
+    player().accountSaved = true;
+    const std::string quests = game().saves().readFile(save_file::quests(1));
+    const auto upload = [this] {
+        return play("tap \"Account\"\nwait 0.5\ntap \"Save\"\nwait 0.5\ntap \"OK\"\nwait 0.1");
+    };
+
+    driver.files().write(save_file::quests(1), quests.substr(0, quests.size() / 2));
+    ASSERT_TRUE(upload());
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(driver.sees("Not saved: the data of Tester is not valid"));
+    EXPECT_TRUE(list().backKeyEnabled());
+
+    driver.files().write(save_file::quests(1), quests);
+    ASSERT_TRUE(upload());
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_THAT(requests().back().form, HasSubstr("&name1=Tester&"));
 }
 
 TEST_F(Link, ARestoreThatCannotBeStoredIsTakenBack) {

@@ -250,6 +250,22 @@ TEST_F(Chest, StartsEmptyAndKeepsItsItemsOverARestart) {
     EXPECT_EQ(valuesOf(std::get<ItemList>(next.saves.loadChest(Location::FirstChest))), valuesOf(ring));
 }
 
+TEST_F(Chest, WhoseFileIsGoneAfterASaveIsRefusedAsADamagedOne) {
+    game.saves.saveEmptyChests();
+    game.saves.saveChest(Location::FirstChest, ring);
+    for (const Location chest : save_file::kOwnChests) game.files.remove(save_file::chest(1, chest));
+    EXPECT_EQ(opened(), "[DATAIT013] text 322");
+    EXPECT_EQ(opened(Location::SecondChest), "0") << "it was never saved";
+
+    SampleSession next(disk);
+    ASSERT_TRUE(next.saves.iniPlayer());
+    ASSERT_FALSE(next.play());
+    EXPECT_TRUE(std::holds_alternative<FileRefusal>(next.saves.loadChest(Location::FirstChest)));
+
+    player.chestCounter2 = kChestRepairValue;
+    EXPECT_EQ(opened(), "0");
+}
+
 TEST_F(Chest, RefusesAnOlderCopyUntilItIsRepaired) {
     game.saves.saveChest(Location::FirstChest, ring);
     const std::string withRing = game.saves.readFile(name);

@@ -1,5 +1,7 @@
 #include "save/save_game.h"
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -167,6 +169,40 @@ TEST_F(SavedGame, AChestThatCannotBeReadIsRefusedRatherThanEmpty) {
         fault->clear();
     }
     EXPECT_TRUE(std::holds_alternative<ItemList>(game.saves.loadChest(Location::FirstChest)));
+}
+
+TEST_F(SavedGame, AMissingCharactersFileIsNoNewDeviceWhileAHerosFilesAreThere) {
+    game.saves.saveChest(Location::SharedChest, {});
+    const std::string characters = game.files.read(save_file::kCharacters).value();
+    game.files.remove(save_file::kCharacters);
+    const auto stored = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const std::string& name : game.files.list()) files[name] = game.files.read(name);
+        return files;
+    };
+    for (const std::string& kept : save_file::ofCharacter(1)) {
+        SCOPED_TRACE(kept);
+        game.saves.removeCharacterFiles(1);
+        game.saves.writeFile(kept, "only this one");
+        const auto before = stored();
+        SampleSession next(disk);
+        EXPECT_FALSE(next.saves.iniPlayer());
+        EXPECT_EQ(next.player.getText(322), "text 322");
+        EXPECT_FALSE(game.files.exists(save_file::kCharacters));
+        for (const auto& [name, text] : before) {
+            if (name != save_file::kConfig) {
+                EXPECT_EQ(game.files.read(name), text) << name;
+            }
+        }
+    }
+
+    game.saves.removeCharacterFiles(1);
+    SampleSession emptied(disk);
+    EXPECT_TRUE(emptied.saves.iniPlayer()) << "the shared chest belongs to no hero";
+
+    game.files.write(save_file::kCharacters, characters);
+    game.saves.saveAll();
+    EXPECT_EQ(verdictAfterRestart(), "accepted");
 }
 
 TEST_F(SavedGame, TheSaveCounterRisesBy19To27AndStartsOverAtFiveDigits) {

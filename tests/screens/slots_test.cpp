@@ -73,6 +73,24 @@ TEST_F(Slots, CreationRefusesATakenOrEditedSlot) {
     EXPECT_FALSE(driver.files().exists(save_file::bag(2)));
 }
 
+TEST_F(Slots, CreationNeverWritesOverAnotherHerosFiles) {
+    ASSERT_TRUE(create(1, HeroClass::Mage));
+    // As a characters file from before the hero would leave it
+    const std::string bag = driver.files().read(save_file::bag(1)).value();
+    ASSERT_TRUE(driver.files().write(save_file::bag(2), bag));
+    const std::vector<std::string> files = driver.files().list();
+
+    EXPECT_FALSE(create(2, HeroClass::Lord));
+    EXPECT_TRUE(player.characters[1].isEmpty());
+    player.currentChar = &player.characters[1];
+    game.switchModel(ScreenType::Title, ScreenType::CharacterCreation);
+    ASSERT_TRUE(plays(driver, "wait 0.5\ntap 400 30\ntype Legolas\ntap 550 30\nwait 0.1"));
+    EXPECT_TRUE(driver.sees("This slot still holds the files of another hero"));
+    EXPECT_TRUE(player.characters[1].isEmpty());
+    EXPECT_EQ(driver.files().list(), files);
+    EXPECT_EQ(driver.files().read(save_file::bag(2)), bag);
+}
+
 TEST_F(Slots, DeletionTakesOnlyThatCharactersFiles) {
     ASSERT_TRUE(create(1, HeroClass::Mage));
     driver.files().write(save_file::chest(0, Location::SharedChest), "kept");

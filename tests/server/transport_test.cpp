@@ -54,6 +54,23 @@ TEST_F(Transport, GivesUpOnAHugeAnswer) {
     EXPECT_THAT(post(url(), SampleRequest(&CaseProcess::checkFbOk, 1)).body, HasSubstr("shared"));
 }
 
+TEST_F(Transport, GivesUpOnASilentServerAfterFifteenSeconds) {
+    // It takes connections, and never says a word.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(post(formatText("http://127.0.0.1:%d/QZ/", ntohs(address.sin_port))).status, 0);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(waited.count(), 14.5);
+    EXPECT_LT(waited.count(), 17);
+    close(silent);
+}
+
 /// A client that writes bytes of its own choosing, as a careless or hostile one would.
 class RawClient {
 public:

@@ -12,6 +12,7 @@
 #include "drive/mortal_disk.h"
 #include "drive/survey.h"
 #include "drive/temporary_folder.h"
+#include "engine/asset_check.h"
 #include "engine/audio.h"
 #include "engine/http.h"
 #include "engine/input.h"
@@ -71,7 +72,8 @@ struct Driver::Device {
 struct Driver::Session {
     Session(Device& device, const DriveOptions& options)
         : disk(options.disk ? *options.disk : device.disk),
-          files(disk, defaultAssetFolder(), options.saves.empty() ? device.scratch.path() : options.saves),
+          checked(disk, defaultAssetFolder()),
+          files(checked, defaultAssetFolder(), options.saves.empty() ? device.scratch.path() : options.saves),
           settings(Settings::load(disk, defaultAssetFolder())),
           store(files),
           audio(files),
@@ -87,6 +89,7 @@ struct Driver::Session {
     }
 
     MortalDisk disk;
+    CheckedAssets checked;
     Files files;
     Settings settings;
     KeyValueStore store;

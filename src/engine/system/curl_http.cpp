@@ -15,7 +15,8 @@ namespace velor {
 namespace {
 
 constexpr long kConnectSeconds = 10;
-constexpr long kTransferSeconds = 60;
+/// A player who waits longer takes the game for hung.
+constexpr long kTransferSeconds = 15;
 constexpr std::size_t kLargestAnswer = 32 << 20;
 
 struct Request {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,11 +23,12 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
-/// Sounds of one kind by path. One that fails to load is logged once and stays null.
+/// Sounds of one kind by path, read through the asset files so that a damaged one is refused as any asset is. One
+/// that fails to load is logged once and stays null.
 template <class Sound>
 class SoundShelf {
 public:
-    using Load = Sound* (*)(const char*);
+    using Load = Sound* (*)(SDL_RWops* source, int freeSource);
     using Free = void (*)(Sound*);
 
     SoundShelf(const Files& files, Load load, Free free) : files_(files), load_(load), free_(free) {}
@@ -33,29 +36,37 @@ public:
     Sound* get(std::string_view path) {
         auto found = sounds_.find(path);
         if (found == sounds_.end()) {
-            found = sounds_.emplace(path, Owned(load_(files_.assetPath(path).c_str()), free_)).first;
-            if (!found->second) logMissing("sound", path);
+            found = sounds_.emplace(path, Shelved{files_.readAsset(path).value_or(""), Owned(nullptr, free_)}).first;
+            Shelved& shelved = found->second;
+            if (!shelved.bytes.empty()) {
+                SDL_RWops* source = SDL_RWFromConstMem(shelved.bytes.data(), static_cast<int>(shelved.bytes.size()));
+                shelved.sound.reset(load_(source, 1));
+            }
+            if (!shelved.sound) logMissing("sound", path);
         }
-        return found->second.get();
+        return found->second.sound.get();
     }
 
     void clear() { sounds_.clear(); }
 
 private:
     using Owned = std::unique_ptr<Sound, Free>;
+    /// Music is read from its bytes while it plays, so they go only after it.
+    struct Shelved {
+        std::string bytes;
+        Owned sound;
+    };
 
     const Files& files_;
     Load load_;
     Free free_;
-    std::map<std::string, Owned, std::less<>> sounds_;
+    std::map<std::string, Shelved, std::less<>> sounds_;
 };
 
 class MixerAudio final : public Audio {
 public:
     explicit MixerAudio(const Files& files)
-        : music_(files, Mix_LoadMUS, Mix_FreeMusic),
-          effects_(
-              files, [](const char* path) { return Mix_LoadWAV(path); }, Mix_FreeChunk) {
+        : music_(files, Mix_LoadMUS_RW, Mix_FreeMusic), effects_(files, Mix_LoadWAV_RW, Mix_FreeChunk) {
         Mix_AllocateChannels(kVoices);
     }
 

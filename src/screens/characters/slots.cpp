@@ -139,6 +139,7 @@ bool isValidHeroName(std::string_view name) {
 bool createHero(GameplayDelegate& game, PlayerClass& player, HeroClass heroClass, std::string_view name) {
     CharObject* const character = player.currentChar;
     if (!character || !character->isEmpty() || character->dataCk2 != getDataCk2(*character)) return false;
+    if (game.saves().holdsFilesOf(character->slotId)) return false;
 
     *character = newCharacter(game, player, heroClass, name);
     clearBelongings(player);

@@ -24,7 +24,7 @@ int startingWeapon(HeroClass heroClass);
 bool isValidHeroName(std::string_view name);
 
 /// Makes a new character, with its starting kit, in the current slot and saves its files. False, and nothing
-/// changes, when that slot is not an empty one with a sound check value.
+/// changes, when that slot is not an empty one with a sound check value, or when another hero's files are in it.
 bool createHero(GameplayDelegate& game, PlayerClass& player, HeroClass heroClass, std::string_view name);
 
 /// Empties the slot, saves the characters and removes the slot's files.

@@ -11,6 +11,7 @@
 #include "bake/pipeline/disk.h"
 #include "bake/pipeline/job_cache.h"
 #include "bake/pipeline/words.h"
+#include "engine/formats/asset_list.h"
 
 namespace velor {
 namespace {
@@ -75,6 +76,7 @@ public:
         runInParallel();
         checkOwners();
         if (options_.only.empty() && planner_.diagnostics().empty()) removeLeftovers();
+        writeAssetList();
         cache_.dropUnused();
         const auto count = [&](Outcome outcome) {
             return static_cast<int>(std::ranges::count(tasks_, outcome, &Task::outcome));
@@ -192,6 +194,15 @@ private:
         for (const std::string& file : earlierOutputs_) {
             if (!owners_.contains(file)) fs::remove(options_.assets / file, ignored);
         }
+    }
+
+    /// Of every file that a stamp names, as it now stands, so that the game can tell one that changed after the bake.
+    void writeAssetList() {
+        AssetList list;
+        for (const std::string& file : readEarlierOutputs()) {
+            if (const auto bytes = loadFromDisk(options_.assets / file)) list[file] = recordOf(*bytes);
+        }
+        store(options_.assets / kAssetListName, encodeAssetList(list));
     }
 
     std::vector<std::string> readEarlierOutputs() const {
