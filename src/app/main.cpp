@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "engine/strings.h"
 #include "engine/system/display.h"
 #include "engine/system/folder_lock.h"
 #include "engine/system/frame_loop.h"
@@ -75,17 +76,19 @@ bool launch() {
     CheckedAssets checked(disk, defaultAssetFolder());
     Files files(checked, defaultAssetFolder(), saveFolder(settings));
     if (!files.makeFolder("")) {
-        logText("cannot make the save folder %s", files.writablePath());
+        showStartFailure(formatText("Velor cannot make its save folder %s.", files.writablePath()));
         return false;
     }
     const FolderLock lock(files.writablePath());
     if (lock.heldByAnother()) {
-        logText("Velor is already running on the saves in %s", files.writablePath());
+        showStartFailure(formatText("Velor is already running on the saves in %s.", files.writablePath()));
         return false;
     }
     if (!lock.isHeld()) {
-        logText("cannot keep other copies of Velor out of the saves in %s (%s), so as not to play on them",
-                files.writablePath(), lock.failure());
+        showStartFailure(
+            formatText("Velor cannot keep other copies of itself out of the saves in %s (%s), so it does "
+                       "not play on them.",
+                       files.writablePath(), lock.failure()));
         return false;
     }
     return play(files, settings);

@@ -117,10 +117,8 @@ void mychar::mycharHeroDelCallback() {
         return;
     }
     setEnable(false);
-    viewDialog({.type = DialogType::DeleteCharacter,
-                .kind = player_.currentChar->slotId,
-                .text = question,
-                .confirm = true});
+    viewDialog(
+        {.type = DialogType::DeleteCharacter, .kind = player_.currentChar->slotId, .text = question, .confirm = true});
 }
 
 /// By number, since a request that fails late switches the cards on while the question stands.

@@ -108,6 +108,12 @@ void Display::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void showStartFailure(const std::string& message) {
+    logText("%s", message);
+    // With no display server, or off screen, there is no box to show; the log has said it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velor", message.c_str(), nullptr);
+}
+
 std::optional<Vec2> parseWindowSize(std::string_view text) {
     const std::vector<std::string_view> sides = split(text, 'x');
     const auto side = [&](std::size_t index) { return sides.size() == 2 ? parseInt(sides[index]).value_or(0) : 0; };

@@ -37,6 +37,9 @@ private:
     void* context_;
 };
 
+/// Tells the player why the game cannot start: in a box on the desktop where there is one, and always in the log.
+void showStartFailure(const std::string& message);
+
 /// Reads a window size such as "800x480".
 std::optional<Vec2> parseWindowSize(std::string_view text);
 
