@@ -18,6 +18,7 @@
 #include "engine/numbers.h"
 #include "engine/strings.h"
 #include "net/reply_parser.h"
+#include "server/reply.h"
 #include "support/sample_requests.h"
 
 namespace velor {
@@ -33,10 +34,17 @@ constexpr std::uint32_t kCreated = 1'700'000'000;
 constexpr int kSlot = 2;
 constexpr int kSlotIndex = kSlot - 1;
 
-/// The order in which each player asks, over and over.
+/// The order in which each player asks, over and over, each from a place of its own in it: four leaderboard pages,
+/// two date windows, two attendances and two uploads.
 constexpr std::array kMix{CrowdRequest::Ranking,    CrowdRequest::DateWindow, CrowdRequest::Ranking,
                           CrowdRequest::Attendance, CrowdRequest::Upload,     CrowdRequest::Ranking,
-                          CrowdRequest::DateWindow, CrowdRequest::Attendance};
+                          CrowdRequest::DateWindow, CrowdRequest::Attendance, CrowdRequest::Ranking,
+                          CrowdRequest::Upload};
+/// Between the tries of a player whose registration was refused for the others under way, and how many it makes.
+constexpr std::chrono::milliseconds kRegistrationPause{40};
+constexpr int kRegistrationTries = 1500;
+/// Over which the players' first requests are spread, so that they do not ask in step.
+constexpr std::chrono::milliseconds kStartSpread{1000};
 
 }  // namespace
 
@@ -134,15 +142,19 @@ struct Player {
         if (result.firstErrors.size() < kKeptErrors) result.firstErrors.push_back(std::move(what));
     }
 
-    /// Registers and uploads a first copy, so that its hero can attend.
+    /// As a player would, it tries again while too many others register from the same address.
     bool enrol(CrowdResult& result) {
-        const auto reply = ask(SampleRequest(&CaseProcess::createAccount, 1, user, kPassword, kPassword));
-        account = reply && reply->errorCode == 0 ? reply->payload().integer("accid") : 0;
-        if (account == 0) {
-            fail(result, user + " could not register");
-            return false;
+        const SampleRequest request(&CaseProcess::createAccount, 1, user, kPassword, kPassword);
+        std::optional<ReceiveObject> reply = ask(request);
+        for (int tries = 1;
+             tries < kRegistrationTries && reply && reply->message == server::message::kManyRegistrations.english;
+             ++tries) {
+            std::this_thread::sleep_for(kRegistrationPause + kRegistrationPause * (random() % 16) / 16);
+            reply = ask(request);
         }
-        return upload(result, 0);
+        account = reply && reply->errorCode == 0 ? reply->payload().integer("accid") : 0;
+        if (account == 0) fail(result, user + " could not register");
+        return account != 0;
     }
 
     bool upload(CrowdResult& result, int number) {
@@ -156,9 +168,13 @@ struct Player {
         return true;
     }
 
-    void play(CrowdResult& result, Clock::time_point end) {
+    /// It uploads its hero until an upload is acknowledged, as the hero can attend only then.
+    void play(CrowdResult& result, Clock::time_point start, Clock::time_point end) {
+        std::this_thread::sleep_until(start + kStartSpread * index / std::max(plan.players, 1));
         for (std::size_t turn = 0; Clock::now() < end; ++turn) {
-            const CrowdRequest kind = kMix[turn % kMix.size()];
+            const CrowdRequest kind = lastAcknowledged < 0
+                                          ? CrowdRequest::Upload
+                                          : kMix[(turn + static_cast<std::size_t>(index)) % kMix.size()];
             const Clock::time_point start = Clock::now();
             bool isAnswered = true;
             if (kind == CrowdRequest::Upload) {
@@ -316,14 +332,15 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
                 }
                 allEnrolled.wait(lock, [&] { return end.has_value(); });
             }
-            if (isEnrolled) player.play(part, *end);
+            if (isEnrolled) player.play(part, *end - plan.length, *end);
             {
                 std::unique_lock lock(mutex);
                 settled.wait(lock, [&] { return isSettled; });
             }
             if (isEnrolled) {
-                part.playersWithAnUpload = player.uploads > 0;
-                part.copiesNotAsAcknowledged = player.uploads > 0 && !player.holdsItsCopy();
+                const bool isUploaded = player.lastAcknowledged > 0;
+                part.playersWithAnUpload = isUploaded;
+                part.copiesNotAsAcknowledged = isUploaded && !player.holdsItsCopy();
             }
             const std::lock_guard lock(mutex);
             merge(result, part);

@@ -58,8 +58,8 @@ struct CrowdResult {
     double quantile(CrowdRequest kind, double share) const;
 };
 
-/// Each player registers, uploads a hero, and then asks in a fixed mix on one kept connection until the time is up.
-/// At the end each signs in again to compare the stored copy with its last acknowledged upload.
+/// Each player registers; once all have, each uploads a hero and then asks in a fixed mix on one kept connection until
+/// the time is up. At the end each signs in again to compare the stored copy with its last acknowledged upload.
 CrowdResult runCrowd(int port, const CrowdPlan& plan);
 
 struct TricklePlan {
