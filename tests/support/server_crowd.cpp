@@ -168,14 +168,17 @@ struct Player {
         return true;
     }
 
-    /// It uploads its hero until an upload is acknowledged, as the hero can attend only then.
-    void play(CrowdResult& result, Clock::time_point start, Clock::time_point end) {
+    /// It uploads its hero until an upload is acknowledged, as the hero can attend only then. `hasUploaded` runs once
+    /// that is so, or once the time is up without it.
+    void play(CrowdResult& result, Clock::time_point start, Clock::time_point end,
+              const std::function<void()>& hasUploaded) {
         std::this_thread::sleep_until(start + kStartSpread * index / std::max(plan.players, 1));
         for (std::size_t turn = 0; Clock::now() < end; ++turn) {
             const CrowdRequest kind = lastAcknowledged < 0
                                           ? CrowdRequest::Upload
                                           : kMix[(turn + static_cast<std::size_t>(index)) % kMix.size()];
             const Clock::time_point start = Clock::now();
+            const bool isFirstUpload = lastAcknowledged < 0;
             bool isAnswered = true;
             if (kind == CrowdRequest::Upload) {
                 isAnswered = upload(result, ++uploads);
@@ -188,8 +191,13 @@ struct Player {
                                             reply ? reply->message : "no answer"));
                 }
             }
-            if (isAnswered) result.seconds[static_cast<std::size_t>(kind)].push_back(secondsSince(start));
+            if (!isAnswered) continue;
+            result.seconds[static_cast<std::size_t>(kind)].push_back(secondsSince(start));
+            if (!isFirstUpload) continue;
+            result.firstUploadSeconds.push_back(secondsSince(start));
+            hasUploaded();
         }
+        if (lastAcknowledged < 0) hasUploaded();
     }
 
     SampleRequest request(CrowdRequest kind) {
@@ -234,6 +242,8 @@ void merge(CrowdResult& into, const CrowdResult& part) {
     for (std::size_t kind = 0; kind < kCrowdRequests; ++kind) {
         into.seconds[kind].insert(into.seconds[kind].end(), part.seconds[kind].begin(), part.seconds[kind].end());
     }
+    into.firstUploadSeconds.insert(into.firstUploadSeconds.end(), part.firstUploadSeconds.begin(),
+                                   part.firstUploadSeconds.end());
     into.errors += part.errors;
     for (const std::string& error : part.firstErrors) {
         if (into.firstErrors.size() < kKeptErrors) into.firstErrors.push_back(error);
@@ -302,7 +312,10 @@ KeptConnection::Outcome KeptConnection::exchange(const std::string& message, std
 }
 
 double CrowdResult::quantile(CrowdRequest kind, double share) const {
-    std::vector<double> sorted = seconds[static_cast<std::size_t>(kind)];
+    return quantileOf(seconds[static_cast<std::size_t>(kind)], share);
+}
+
+double quantileOf(std::vector<double> sorted, double share) {
     if (sorted.empty()) return 0;
     std::ranges::sort(sorted);
     const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
@@ -315,6 +328,12 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
     int enrolled = 0;
     std::condition_variable allEnrolled;
     std::optional<Clock::time_point> end;
+    int uploaded = 0;  ///< Players who have had a first upload acknowledged, or will have none.
+    std::condition_variable allUploaded;
+    const auto hasUploaded = [&] {
+        const std::lock_guard lock(mutex);
+        if (++uploaded == plan.players) allUploaded.notify_all();
+    };
     bool isSettled = false;
     std::condition_variable settled;
 
@@ -332,7 +351,11 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
                 }
                 allEnrolled.wait(lock, [&] { return end.has_value(); });
             }
-            if (isEnrolled) player.play(part, *end - plan.length, *end);
+            if (isEnrolled) {
+                player.play(part, *end - plan.length, *end, hasUploaded);
+            } else {
+                hasUploaded();
+            }
             {
                 std::unique_lock lock(mutex);
                 settled.wait(lock, [&] { return isSettled; });
@@ -348,7 +371,7 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
     }
     {
         std::unique_lock lock(mutex);
-        allEnrolled.wait(lock, [&] { return end.has_value(); });
+        allUploaded.wait(lock, [&] { return uploaded == plan.players; });
     }
     if (plan.meanwhile) plan.meanwhile();
     {
