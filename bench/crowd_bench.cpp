@@ -1,5 +1,6 @@
-// Two hundred players at once must each be answered within a second, and slow clients must not shut anyone out.
-// Both run against the server in this process over loopback, with the password hashes of a real server.
+// Two hundred players at once, just registered, must each be answered within a second, their first uploads too, and
+// slow clients must not shut anyone out. Both run against the server in this process over loopback, with the password
+// hashes of a real server.
 #include <algorithm>
 #include <iostream>
 
@@ -27,6 +28,7 @@ void reportCrowd(benchmark::State& state, const CrowdResult& result) {
         state.counters[name + "s"] = static_cast<double>(result.seconds[kind].size());
         worst = std::max(worst, p99);
     }
+    state.counters["first_upload_p99_ms"] = quantileOf(result.firstUploadSeconds, 0.99) * kMilliseconds;
     state.counters["worst_p99_ms"] = worst;
     state.counters["errors"] = result.errors;
     state.counters["acknowledged"] = result.acknowledgedUploads;

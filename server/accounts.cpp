@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "core/credential_rule.h"
 #include "server/cloud_copies.h"
 #include "server/database.h"
@@ -41,34 +44,71 @@ struct Login {
     std::string password;
 };
 
-/// Checks the password, which may be slow and so holds no lock, and then runs `work` on the account in a transaction.
-template <class Work>
-Reply asOwner(const Context& context, const Login& login, Work work) {
+/// The account of a name, 0 when there is none, and its password's hash.
+struct Owner {
     std::int64_t account = 0;
     std::string hash;
-    const bool isRead = context.database.transact([&](Database::Transaction& store) {
-        store.run("SELECT id, password_hash FROM accounts WHERE name = ?", {login.user}, [&](const Row& row) {
-            account = row.integer(0);
-            hash = row.text(1);
-        });
+
+    bool operator==(const Owner&) const = default;
+};
+
+Owner ownerOf(Database::Transaction& store, const Login& login) {
+    Owner owner;
+    store.run("SELECT id, password_hash FROM accounts WHERE name = ?", {login.user}, [&owner](const Row& row) {
+        owner = {row.integer(0), std::string(row.text(1))};
     });
-    if (!isRead) return refuse(message::kServerFault);
-    switch (context.signIns->check(login.user, login.password, account == 0 ? nullptr : &hash, context.from)) {
+    return owner;
+}
+
+/// Checks the password and then runs `work` on the account, in a transaction that may write when `writes` is set.
+/// A pair that matched lately needs that transaction only. Any other is checked between a transaction that reads and
+/// the one that works, as the check may be slow and so holds none.
+template <class Work>
+Reply asOwner(const Context& context, const Login& login, bool writes, Work work) {
+    const auto transact = [&](const std::function<void(Database::Transaction&)>& body) {
+        return writes ? context.database.transact(body) : context.database.read(body);
+    };
+    std::optional<SignIn> outcome;
+    Reply reply;
+    if (context.signIns->isRemembered(login.user, login.password)) {
+        const bool isDone = transact([&](Database::Transaction& store) {
+            const Owner owner = ownerOf(store, login);
+            if (owner.account == 0) return;
+            outcome = context.signIns->recall(login.user, login.password, owner.hash, context.from);
+            if (outcome == SignIn::Accepted) reply = work(store, owner.account);
+        });
+        if (!isDone) return refuse(message::kServerFault);
+    }
+    if (!outcome) {
+        Owner owner;
+        if (!context.database.read([&](Database::Transaction& store) { owner = ownerOf(store, login); })) {
+            return refuse(message::kServerFault);
+        }
+        outcome = context.signIns->check(login.user, login.password, owner.account == 0 ? nullptr : &owner.hash,
+                                         context.from);
+        bool isSame = true;
+        const bool isDone = outcome != SignIn::Accepted || transact([&](Database::Transaction& store) {
+                                // Else the account was deleted, or made again, while the password was checked.
+                                isSame = ownerOf(store, login) == owner;
+                                if (isSame) reply = work(store, owner.account);
+                            });
+        if (!isDone) return refuse(message::kServerFault);
+        if (!isSame) outcome = SignIn::Refused;
+    }
+    switch (*outcome) {
         case SignIn::Accepted: break;
         case SignIn::Refused: return refuse(kWrongLogin);
         case SignIn::Shut: return refuse(kShut);
     }
-
-    Reply reply;
-    const bool isStored =
-        context.database.transact([&](Database::Transaction& store) { reply = work(store, account); });
-    return isStored ? reply : refuse(message::kServerFault);
+    return reply;
 }
 
 Reply registerAccount(const Context& context, const Login& login) {
+    const SignIns::Registration place = context.signIns->beginRegistration(context.from);
+    if (!place.isHeld()) return refuse(message::kManyRegistrations);
     // A name that is taken costs no hash; one taken while this one hashes is still refused below.
     bool isTaken = false;
-    const bool isRead = context.database.transact([&](Database::Transaction& store) {
+    const bool isRead = context.database.read([&](Database::Transaction& store) {
         store.run("SELECT 1 FROM accounts WHERE name = ?", {login.user}, [&isTaken](const Row&) { isTaken = true; });
     });
     if (!isRead) return refuse(message::kServerFault);
@@ -81,11 +121,13 @@ Reply registerAccount(const Context& context, const Login& login) {
     });
     if (!isStored) return refuse(message::kServerFault);
     if (account == 0) return refuse(kNameTaken);
+    // So that the first upload, which comes soon after, is not held up by a second hash.
+    context.signIns->remember(login.user, login.password, hash, context.from);
     return {{login.confirm(account, 0)}, kRegistered};
 }
 
 Reply logIn(const Context& context, const Login& login) {
-    return asOwner(context, login, [&](Database::Transaction& store, std::int64_t account) {
+    return asOwner(context, login, false, [&](Database::Transaction& store, std::int64_t account) {
         const Record files = loadCopy(store, account);
         Record record = login.confirm(account, files.empty() ? 0 : 1);
         record.insert(record.end(), files.begin(), files.end());
@@ -111,7 +153,7 @@ Reply saveData(const Context& context, Form& form) {
         upload.bytes() > kLargestCopy) {
         return refuse(message::kBadRequest);
     }
-    return asOwner(context, login, [&](Database::Transaction& store, std::int64_t account) {
+    return asOwner(context, login, true, [&](Database::Transaction& store, std::int64_t account) {
         for (const CharacterSummary& character : upload.characters) {
             if (character.boundAccount != 0 && character.boundAccount != account) return refuse(kForeignCharacter);
         }
@@ -123,7 +165,7 @@ Reply saveData(const Context& context, Form& form) {
 Reply deleteAccount(const Context& context, Form& form) {
     const Login login(form);
     if (!login.isSoundIn(form)) return refuse(message::kBadRequest);
-    return asOwner(context, login, [](Database::Transaction& store, std::int64_t account) {
+    return asOwner(context, login, true, [](Database::Transaction& store, std::int64_t account) {
         store.run("DELETE FROM accounts WHERE id = ?", {account});
         return Reply{{Record{{"types", 1}}}, kDeleted};
     });

@@ -29,7 +29,11 @@ private:
     sqlite3_stmt* statement_;
 };
 
-/// The server's SQLite file, for any thread. Values reach it only as bound parameters.
+/// One open connection to the file, for one thread at a time, and the statements that it has prepared.
+class Connection;
+
+/// The server's SQLite file, for any thread. Values reach it only as bound parameters. Each statement is prepared once
+/// on each connection, and kept.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
@@ -43,9 +47,9 @@ public:
 
     private:
         friend class Database;
-        explicit Transaction(sqlite3* connection) : connection_(connection) {}
+        explicit Transaction(Connection& connection) : connection_(connection) {}
 
-        sqlite3* connection_;
+        Connection& connection_;
         bool hasFailed_ = false;
     };
 
@@ -55,7 +59,7 @@ public:
     /// Opens the file, or creates it for its owner only. Null, after a log line, when it cannot.
     static std::unique_ptr<Database> open(const std::string& path);
 
-    explicit Database(sqlite3* connection) : connection_(connection) {}
+    Database(std::unique_ptr<Connection> writer, std::string path);
     ~Database();
 
     /// Runs `work` as a transaction, perhaps on another thread, while this one waits. True when all that it changed is
@@ -64,6 +68,10 @@ public:
     /// The work that gathers while the file is busy is then committed together, and so shares one wait for the disk.
     /// Each part is undone alone when it fails.
     bool transact(const std::function<void(Transaction&)>& work);
+    /// Runs `work`, which only reads, as a transaction on a connection that no other thread uses meanwhile: it sees
+    /// what was stored before it began, and neither waits for the writing nor holds it up. True when all of it could be
+    /// read.
+    bool read(const std::function<void(Transaction&)>& work);
 
 private:
     struct Pending {
@@ -75,7 +83,14 @@ private:
     /// Runs them in one transaction of the file.
     void runTogether(const std::vector<Pending*>& batch);
 
-    sqlite3* connection_;
+    /// A connection that only reads, opened if none is free; null, after a log line, when it cannot be.
+    std::unique_ptr<Connection> takeReader();
+
+    std::unique_ptr<Connection> writer_;
+    std::string path_;
+    std::mutex readersMutex_;
+    /// Those not in use. There are never more than the threads that have read at once.
+    std::vector<std::unique_ptr<Connection>> freeReaders_;
     std::mutex mutex_;
     std::condition_variable done_;
     std::vector<Pending*> gathered_;

@@ -59,7 +59,7 @@ Reply rankPage(const Context& context, RankPage page) {
     const std::int64_t above = (page.page - 1) * kRankPageSize;
     std::int64_t place = above;
     Reply reply;
-    const bool isRead = context.database.transact([&](Database::Transaction& store) {
+    const bool isRead = context.database.read([&](Database::Transaction& store) {
         store.run(query.c_str(), {kRankPageSize, above}, [&](const Row& row) {
             const auto file = [&](const char* pattern) {
                 return fileOf(store, row.integer(7), formatText(pattern, row.integer(8)));

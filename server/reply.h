@@ -19,6 +19,9 @@ struct Message {
 namespace message {
 constexpr Message kBadRequest{"The request is not valid", "Yêu cầu không hợp lệ"};
 constexpr Message kServerFault{"The server has a problem; try again later", "Máy chủ gặp sự cố, hãy thử lại sau"};
+/// Of a registration from an address that has as many under way as it may.
+constexpr Message kManyRegistrations{"Too many accounts are being made from your network: try again in a moment",
+                                     "Có quá nhiều tài khoản đang được tạo từ mạng của bạn, hãy thử lại sau giây lát"};
 }  // namespace message
 
 /// One object of a reply's list.

@@ -114,11 +114,15 @@ Reply checkGift(const Context& context, Form& form) {
         // Else anyone could use up a code of a few uses with heroes that do not exist.
         isKnown = gift->uses == 0 || isUploaded(store, account, *hero);
         if (!isKnown) return;
-        if (gift->uses != 0 && store.number("SELECT count(*) FROM redemptions WHERE code = ?", {code}) >= gift->uses) {
+        // Else one account could take every use, through heroes that it uploads for the purpose.
+        if (gift->uses != 0 &&
+            (store.number("SELECT count(*) FROM redemptions WHERE code = ?", {code}) >= gift->uses ||
+             store.number("SELECT count(*) FROM redemptions WHERE code = ? AND account = ?", {code, account}) > 0)) {
             return;
         }
         const std::string key = hero->key();
-        isGranted = store.number("INSERT OR IGNORE INTO redemptions VALUES (?, ?) RETURNING 1", {code, key}) == 1;
+        isGranted = store.number("INSERT OR IGNORE INTO redemptions (code, hero, account) VALUES (?, ?, ?) RETURNING 1",
+                                 {code, key, account}) == 1;
     });
     if (!isStored) return refuse(message::kServerFault);
     if (!isKnown) return refuse(kUnknownCharacter);
@@ -134,7 +138,9 @@ Reply takeAttendance(const Context& context, Form& form) {
     const UnixTime now = context.clock.now();
     std::optional<Attendance> record;
     bool isGranted = false;
-    const bool isStored = context.database.transact([&](Database::Transaction& store) {
+    const auto attend = [&](Database::Transaction& store, bool takes) {
+        record.reset();
+        isGranted = false;
         store.run(
             "SELECT attendances, attendances_today, attended FROM characters WHERE account = ? AND slot = ? AND "
             "created = ?",
@@ -144,12 +150,17 @@ Reply takeAttendance(const Context& context, Form& form) {
         if (!record) return;
         if (record->last / kSecondsPerDay != now / kSecondsPerDay) record->today = 0;
         isGranted = now >= record->last + kSecondsBetweenAttendances;
-        if (!isGranted) return;
+        if (!isGranted || !takes) return;
         record = Attendance{saturate(record->total + 1), record->today + 1, now};
         store.run(
             "UPDATE characters SET attendances = ?, attendances_today = ?, attended = ? WHERE account = ? AND slot = ?",
             {record->total, record->today, now, account, slot});
-    });
+    };
+    // Most come too early, and need not wait for the writing; one that is due is taken again as it is written.
+    bool isStored = context.database.read([&](Database::Transaction& store) { attend(store, false); });
+    if (isStored && isGranted) {
+        isStored = context.database.transact([&](Database::Transaction& store) { attend(store, true); });
+    }
     if (!isStored) return refuse(message::kServerFault);
     if (!record) return refuse(kUnknownCharacter);
 

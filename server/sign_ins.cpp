@@ -38,18 +38,11 @@ SignIn SignIns::check(std::string_view user, std::string_view password, const st
     const std::string digest = hash ? digestOf(user, password) : "";
     {
         const std::lock_guard lock(mutex_);
-        const auto isShut = [now](const Runs& runs, std::string_view key) {
-            const auto run = runs.find(key);
-            return run != runs.end() && now < run->second.shutUntil;
-        };
-        if (isShut(accounts_, user) || (!from.empty() && isShut(addresses_, from))) return SignIn::Shut;
         // A pair that matched lately is no guess, and needs no place among the checks under way.
-        if (const auto found = remembered_.find(digest); hash && found != remembered_.end() &&
-                                                         found->second.hash == *hash &&
-                                                         now < found->second.since + kRememberedSeconds) {
-            accept(user, from, now);
-            return SignIn::Accepted;
+        if (hash) {
+            if (const std::optional<SignIn> recalled = recallDigest(digest, user, *hash, from, now)) return *recalled;
         }
+        if (isShut(accounts_, user, now) || (!from.empty() && isShut(addresses_, from, now))) return SignIn::Shut;
         if (!reserve(user, from, now)) return SignIn::Shut;
     }
     // The slow part, with no lock held.
@@ -66,14 +59,63 @@ SignIn SignIns::check(std::string_view user, std::string_view password, const st
         if (address) fail(*address, user, now);
         return SignIn::Refused;
     }
+    rememberDigest(digest, *hash, from, now);
+    accept(user, from, now);
+    return SignIn::Accepted;
+}
+
+std::optional<SignIn> SignIns::recall(std::string_view user, std::string_view password, const std::string& hash,
+                                      std::string_view from) {
+    const std::string digest = digestOf(user, password);
+    const std::lock_guard lock(mutex_);
+    return recallDigest(digest, user, hash, from, clock_.now());
+}
+
+std::optional<SignIn> SignIns::recallDigest(const std::string& digest, std::string_view user, const std::string& hash,
+                                            std::string_view from, UnixTime now) {
+    const auto found = remembered_.find(digest);
+    if (found == remembered_.end() || found->second.hash != hash || now >= found->second.since + kRememberedSeconds) {
+        return std::nullopt;
+    }
+    // Guesses from elsewhere shut out everyone else, but not the player who has been playing all along.
+    if (found->second.from != from &&
+        (isShut(accounts_, user, now) || (!from.empty() && isShut(addresses_, from, now)))) {
+        return SignIn::Shut;
+    }
+    found->second.from = from;
+    return SignIn::Accepted;
+}
+
+void SignIns::remember(std::string_view user, std::string_view password, const std::string& hash,
+                       std::string_view from) {
+    const std::string digest = digestOf(user, password);
+    const std::lock_guard lock(mutex_);
+    rememberDigest(digest, hash, from, clock_.now());
+}
+
+void SignIns::rememberDigest(const std::string& digest, const std::string& hash, std::string_view from, UnixTime now) {
     if (remembered_.size() >= kMostRemembered) {
         std::erase_if(remembered_, [now](const auto& entry) { return now >= entry.second.since + kRememberedSeconds; });
         if (remembered_.size() >= kMostRemembered) remembered_.clear();
     }
     // From the first match: a password that stops matching is not taken for longer than that.
-    remembered_[digest] = {*hash, now};
-    accept(user, from, now);
-    return SignIn::Accepted;
+    remembered_[digest] = {hash, now, std::string(from)};
+}
+
+SignIns::Registration SignIns::beginRegistration(std::string_view from) {
+    const std::lock_guard lock(mutex_);
+    auto under = registering_.find(from);
+    if (under == registering_.end()) under = registering_.emplace(std::string(from), 0).first;
+    if (under->second >= kRegistrationsAtOnce) return {nullptr, ""};
+    ++under->second;
+    return {this, std::string(from)};
+}
+
+SignIns::Registration::~Registration() {
+    if (!signIns_) return;
+    const std::lock_guard lock(signIns_->mutex_);
+    const auto under = signIns_->registering_.find(from_);
+    if (--under->second == 0) signIns_->registering_.erase(under);
 }
 
 void SignIns::accept(std::string_view user, std::string_view from, UnixTime now) {
@@ -91,6 +133,11 @@ void SignIns::accept(std::string_view user, std::string_view from, UnixTime now)
             spent.erase(onAccount);
         }
     }
+}
+
+bool SignIns::isShut(const Runs& runs, std::string_view key, UnixTime now) {
+    const auto run = runs.find(key);
+    return run != runs.end() && now < run->second.shutUntil;
 }
 
 bool SignIns::isRemembered(std::string_view user, std::string_view password) {

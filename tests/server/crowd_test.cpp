@@ -15,6 +15,7 @@ TEST(Crowd, AnswersEveryPlayerOnAKeptConnectionAndStoresWhatItAcknowledged) {
     const CrowdResult result = runCrowd(portOf(server.plainUrl()), {.players = kPlayers, .length = 3s});
     EXPECT_EQ(result.errors, 0) << testing::PrintToString(result.firstErrors);
     EXPECT_EQ(result.playersWithAnUpload, kPlayers);
+    EXPECT_EQ(result.firstUploadSeconds.size(), kPlayers) << "each player's first upload is timed";
     EXPECT_EQ(result.copiesNotAsAcknowledged, 0);
     for (std::size_t kind = 0; kind < kCrowdRequests; ++kind) {
         EXPECT_GE(result.seconds[kind].size(), kPlayers) << kCrowdRequestNames[kind];

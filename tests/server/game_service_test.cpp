@@ -37,7 +37,10 @@ protected:
     ReceiveObject logIn(const std::string& user, const std::string& password = kPassword) {
         return ask(&CaseProcess::createAccount, 0, user, password, "");
     }
-    ReceiveObject upload(const CloudSave& save) { return ask(&CaseProcess::saveDataOnline, save, "263"); }
+    ReceiveObject upload(const CloudSave& save, std::string_view from = {}) {
+        const SampleRequest request(&CaseProcess::saveDataOnline, save, "263");
+        return post(request.name, request.body, from);
+    }
 
     /// With one character, in slot 2.
     static CloudSave saveOf(const std::string& user, const std::string& hero = "Hero") {
@@ -202,12 +205,13 @@ TEST_F(Server, LeavesOutOfAPageTheFilesThatWouldSwellIt) {
     EXPECT_EQ(logIn("player1").payload().text("skill2").size(), 300'000U) << "the copy keeps it whole";
 }
 
-TEST_F(Server, RedeemsACodeOnceForACharacterAndWithinItsLimit) {
+TEST_F(Server, RedeemsACodeOnceForACharacterAndOnceForAnAccountWithinItsLimit) {
     addGift("TWICE2\t2\t0\t50\t3\t650\t0\t0");
     addGift("ANYONE\t0\t0\t20\t0\t0\t0\t0");
     addGift("BROKEN\t0\t1");
     const int account = enrol("player1");
     const int stranger = enrol("player2");
+    const int third = enrol("player3");
     CloudSave save = saveOf("player1");
     for (int hero = 1; hero <= 3; ++hero) {
         save.slots[hero - 1] = save.slots[1];
@@ -233,16 +237,32 @@ TEST_F(Server, RedeemsACodeOnceForACharacterAndWithinItsLimit) {
 
     EXPECT_EQ(redeem(account, "TWICE2", 1).payload().integer("mo"), 50);
     EXPECT_EQ(redeem(account, "TWICE2", 1).message, "This gift code has been used");
-    EXPECT_EQ(redeem(account, "TWICE2", 2).payload().integer("it"), 650);
-    EXPECT_EQ(redeem(account, "TWICE2", 3).message, "This gift code has been used");
+    EXPECT_EQ(redeem(account, "TWICE2", 2).message, "This gift code has been used") << "another hero of the account";
+    for (CloudSlot& slot : save.slots) slot.idrd += 10;
+    ASSERT_EQ(upload(save).errorCode, 0);
+    EXPECT_EQ(redeem(account, "TWICE2", 11).message, "This gift code has been used") << "a hero uploaded for it";
+
+    CloudSave theirs = saveOf("player2");
+    theirs.slots[1].idrd = 21;
+    ASSERT_EQ(upload(theirs).errorCode, 0);
+    EXPECT_EQ(redeem(stranger, "TWICE2", 21).payload().integer("it"), 650);
+    theirs = saveOf("player3");
+    theirs.slots[1].idrd = 31;
+    ASSERT_EQ(upload(theirs).errorCode, 0);
+    EXPECT_EQ(redeem(third, "TWICE2", 31).message, "This gift code has been used") << "both uses are gone";
+
     EXPECT_EQ(redeem(0, "ANYONE", 7).payload().integer("mo"), 20) << "a code for everyone needs no copy";
-    for (const char* code : {"BROKEN", "twice2", ""}) EXPECT_EQ(redeem(account, code, 3).errorCode, 1) << code;
+    EXPECT_EQ(redeem(account, "ANYONE", 12).payload().integer("mo"), 20);
+    EXPECT_EQ(redeem(account, "ANYONE", 13).payload().integer("mo"), 20) << "it goes to each hero of an account";
+    EXPECT_EQ(redeem(account, "ANYONE", 13).message, "This gift code has been used");
+    for (const char* code : {"BROKEN", "twice2", ""}) EXPECT_EQ(redeem(account, code, 13).errorCode, 1) << code;
 }
 
-TEST_F(Server, ShutsSignInForAWhileAfterTenWrongPasswordsInARow) {
+TEST_F(Server, ShutsSignInForAWhileAfterTenWrongPasswordsInARowButNotToThePlayerWhoSignedInLately) {
+    constexpr const char* kOwner = "10.0.9.9";
     enrol("player1");
     enrol("player2");
-    upload(saveOf("player1"));
+    upload(saveOf("player1"), kOwner);
     constexpr const char* kShut = "Too many wrong passwords: try again in 15 minutes";
     // Each from an address of its own, so that only the account's count can shut it.
     for (int i = 1; i <= 30; ++i) {
@@ -251,19 +271,43 @@ TEST_F(Server, ShutsSignInForAWhileAfterTenWrongPasswordsInARow) {
             << i;
     }
     EXPECT_EQ(logInFrom("10.0.1.1", "player1").message, kShut) << "the right password too";
-    EXPECT_EQ(upload(saveOf("player1", "Other")).message, kShut);
-    EXPECT_EQ(
-        post("CreateAccount", "lang=1&" + SampleRequest(&CaseProcess::createAccount, 0, "player1", kPassword, "").body)
-            .message,
-        "Sai mật khẩu quá nhiều lần, hãy thử lại sau 15 phút");
+    EXPECT_EQ(upload(saveOf("player1", "Other"), "10.0.1.1").message, kShut);
+    const SampleRequest signIn(&CaseProcess::createAccount, 0, "player1", kPassword, "");
+    EXPECT_EQ(post("CreateAccount", "lang=1&" + signIn.body, "10.0.1.1").message,
+              "Sai mật khẩu quá nhiều lần, hãy thử lại sau 15 phút");
     EXPECT_EQ(logInFrom("10.0.1.1", "player2").errorCode, 0) << "another account";
 
-    clock.advance(server::kShutSeconds);
-    EXPECT_EQ(logInFrom("10.0.1.1", "player1").payload().text("skill2"), "skills of Hero");
+    // Where it played from, the pair that matched lately is still taken, and takes nothing off the count.
+    EXPECT_EQ(upload(saveOf("player1", "Mine"), kOwner).errorCode, 0);
+    EXPECT_EQ(logInFrom(kOwner, "player1").payload().text("skill2"), "skills of Mine");
+    EXPECT_EQ(logInFrom("10.0.1.1", "player1").message, kShut);
+    clock.advance(server::kRememberedSeconds);
+    EXPECT_EQ(logInFrom(kOwner, "player1").message, kShut) << "it matched too long ago";
+
+    clock.advance(server::kShutSeconds - server::kRememberedSeconds);
+    EXPECT_EQ(logInFrom("10.0.1.1", "player1").payload().text("skill2"), "skills of Mine");
+}
+
+TEST_F(Server, APairThatMatchedLatelyLeavesTheCountOfWrongPasswordsAsItWas) {
+    enrol("player1");
+    ASSERT_EQ(upload(saveOf("player1")).errorCode, 0);
+    int wrong = 0;
+    int saved = 0;
+    // Guesses from five addresses, between which the owner uploads again and again.
+    for (int address = 1; address <= 5; ++address) {
+        for (int i = 1; i < server::kFailuresInARow; ++i) {
+            wrong += logInFrom(formatText("10.0.0.%d", address), "player1", "wrong1").message ==
+                     "Wrong user name or password";
+        }
+        saved += upload(saveOf("player1")).errorCode == 0;
+    }
+    EXPECT_EQ(wrong, server::kFailuresInARow);
+    EXPECT_EQ(saved, 5);
 }
 
 TEST_F(Server, ShutsAnAddressThatGuessesAtManyAccounts) {
     enrol("player1");
+    enrol("player2");
     constexpr const char* kWrong = "Wrong user name or password";
     const auto guess = [this](const char* from, int i) {
         return logInFrom(from, formatText("victim%d", i), "wrong1").message;
@@ -272,15 +316,17 @@ TEST_F(Server, ShutsAnAddressThatGuessesAtManyAccounts) {
     for (int i = 1; i < server::kFailuresInARow; ++i) guess("10.0.0.1", i);
     EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0);
     EXPECT_EQ(guess("10.0.0.1", server::kFailuresInARow), kWrong);
-    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 1);
-    EXPECT_EQ(logInFrom("10.0.0.2", "player1").errorCode, 0);
+    EXPECT_EQ(logInFrom("10.0.0.1", "player2").errorCode, 1);
+    EXPECT_EQ(logInFrom("10.0.0.1", "player1").errorCode, 0) << "it signed in from there lately";
+    EXPECT_EQ(logInFrom("10.0.0.2", "player2").errorCode, 0);
 
-    // One on an account that the address failed at takes back only the failures spent on that account.
+    // A new match on an account that the address failed at takes back only the failures spent on that account.
+    clock.advance(server::kRememberedSeconds);
     for (int i = 1; i <= 5; ++i) guess("10.0.0.3", i);
     for (int i = 1; i <= 4; ++i) logInFrom("10.0.0.3", "player1", "wrong1");
     EXPECT_EQ(logInFrom("10.0.0.3", "player1").errorCode, 0);
     for (int i = 6; i <= server::kFailuresInARow; ++i) EXPECT_EQ(guess("10.0.0.3", i), kWrong) << i;
-    EXPECT_EQ(logInFrom("10.0.0.3", "player1").errorCode, 1);
+    EXPECT_EQ(logInFrom("10.0.0.3", "player2").errorCode, 1);
 }
 
 TEST_F(Server, RefusesATakenNameWithoutHashingThePassword) {

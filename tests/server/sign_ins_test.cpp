@@ -102,5 +102,19 @@ TEST(SignIns, PlayersWhoseSignInsMatchedLatelyAreNotHeldBackByGuessesUnderWay) {
     EXPECT_EQ(outcomes, (std::map<SignIn, int>{{SignIn::Accepted, kPlayers}, {SignIn::Refused, kGuesses}}));
 }
 
+TEST(SignIns, LetsAnAddressRegisterOnlyAFewAtOnce) {
+    SimulatedClock clock;
+    server::SignIns signIns(clock);
+    std::vector<server::SignIns::Registration> places;
+    for (int i = 0; i < server::kRegistrationsAtOnce; ++i) {
+        places.push_back(signIns.beginRegistration("10.0.0.1"));
+        EXPECT_TRUE(places.back().isHeld()) << i;
+    }
+    EXPECT_FALSE(signIns.beginRegistration("10.0.0.1").isHeld());
+    EXPECT_TRUE(signIns.beginRegistration("10.0.0.2").isHeld());
+    places.pop_back();
+    EXPECT_TRUE(signIns.beginRegistration("10.0.0.1").isHeld()) << "once one has ended";
+}
+
 }  // namespace
 }  // namespace velor

@@ -388,6 +388,42 @@ TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     for (std::thread& newcomer : newcomers) newcomer.join();
 }
 
+TEST_F(Transport, AFloodOfRegistrationsFromOneAddressHoldsUpNoSignIn) {
+    server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
+    const server::Listener listener(slow, {});
+    const int port = portOf(listener.url());
+    const SampleRequest enrol(&CaseProcess::createAccount, 1, "player0", "secret1", "secret1");
+    ASSERT_TRUE(KeptConnection(port).post(enrol.name, enrol.body));
+    // So that each sign-in hashes the password again.
+    const auto signIn = [&] {
+        clock.advance(server::kRememberedSeconds);
+        const SampleRequest request(&CaseProcess::createAccount, 0, "player0", "secret1", "");
+        const auto start = std::chrono::steady_clock::now();
+        const std::string reply = KeptConnection(port).post(request.name, request.body).value_or("");
+        EXPECT_THAT(reply, HasSubstr("accid"));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto alone = signIn();
+
+    constexpr int kNewcomers = 200;
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> newcomers;
+    for (int i = 1; i <= kNewcomers; ++i) {
+        newcomers.emplace_back([&, i] {
+            const SampleRequest request(&CaseProcess::createAccount, 1, formatText("player%d", i), "secret1",
+                                        "secret1");
+            const std::string reply = KeptConnection(port).post(request.name, request.body).value_or("");
+            refused += reply.find(server::message::kManyRegistrations.english) != std::string::npos;
+        });
+    }
+    std::this_thread::sleep_for(20ms);  // for them to wait in line
+    const auto meanwhile = signIn();
+    for (std::thread& newcomer : newcomers) newcomer.join();
+    // Hashed in turn, they would hold it up for as long as dozens of sign-ins.
+    EXPECT_LT(meanwhile, alone * 8);
+    EXPECT_GT(refused, kNewcomers / 2);
+}
+
 TEST_F(Transport, WaitsWithoutSpinningWhileItHasNoDescriptorForAConnection) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);

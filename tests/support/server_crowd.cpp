@@ -18,6 +18,7 @@
 #include "engine/numbers.h"
 #include "engine/strings.h"
 #include "net/reply_parser.h"
+#include "server/reply.h"
 #include "support/sample_requests.h"
 
 namespace velor {
@@ -33,10 +34,17 @@ constexpr std::uint32_t kCreated = 1'700'000'000;
 constexpr int kSlot = 2;
 constexpr int kSlotIndex = kSlot - 1;
 
-/// The order in which each player asks, over and over.
+/// The order in which each player asks, over and over, each from a place of its own in it: four leaderboard pages,
+/// two date windows, two attendances and two uploads.
 constexpr std::array kMix{CrowdRequest::Ranking,    CrowdRequest::DateWindow, CrowdRequest::Ranking,
                           CrowdRequest::Attendance, CrowdRequest::Upload,     CrowdRequest::Ranking,
-                          CrowdRequest::DateWindow, CrowdRequest::Attendance};
+                          CrowdRequest::DateWindow, CrowdRequest::Attendance, CrowdRequest::Ranking,
+                          CrowdRequest::Upload};
+/// Between the tries of a player whose registration was refused for the others under way, and how many it makes.
+constexpr std::chrono::milliseconds kRegistrationPause{40};
+constexpr int kRegistrationTries = 1500;
+/// Over which the players' first requests are spread, so that they do not ask in step.
+constexpr std::chrono::milliseconds kStartSpread{1000};
 
 }  // namespace
 
@@ -134,15 +142,19 @@ struct Player {
         if (result.firstErrors.size() < kKeptErrors) result.firstErrors.push_back(std::move(what));
     }
 
-    /// Registers and uploads a first copy, so that its hero can attend.
+    /// As a player would, it tries again while too many others register from the same address.
     bool enrol(CrowdResult& result) {
-        const auto reply = ask(SampleRequest(&CaseProcess::createAccount, 1, user, kPassword, kPassword));
-        account = reply && reply->errorCode == 0 ? reply->payload().integer("accid") : 0;
-        if (account == 0) {
-            fail(result, user + " could not register");
-            return false;
+        const SampleRequest request(&CaseProcess::createAccount, 1, user, kPassword, kPassword);
+        std::optional<ReceiveObject> reply = ask(request);
+        for (int tries = 1;
+             tries < kRegistrationTries && reply && reply->message == server::message::kManyRegistrations.english;
+             ++tries) {
+            std::this_thread::sleep_for(kRegistrationPause + kRegistrationPause * (random() % 16) / 16);
+            reply = ask(request);
         }
-        return upload(result, 0);
+        account = reply && reply->errorCode == 0 ? reply->payload().integer("accid") : 0;
+        if (account == 0) fail(result, user + " could not register");
+        return account != 0;
     }
 
     bool upload(CrowdResult& result, int number) {
@@ -156,10 +168,17 @@ struct Player {
         return true;
     }
 
-    void play(CrowdResult& result, Clock::time_point end) {
+    /// It uploads its hero until an upload is acknowledged, as the hero can attend only then. `hasUploaded` runs once
+    /// that is so, or once the time is up without it.
+    void play(CrowdResult& result, Clock::time_point start, Clock::time_point end,
+              const std::function<void()>& hasUploaded) {
+        std::this_thread::sleep_until(start + kStartSpread * index / std::max(plan.players, 1));
         for (std::size_t turn = 0; Clock::now() < end; ++turn) {
-            const CrowdRequest kind = kMix[turn % kMix.size()];
+            const CrowdRequest kind = lastAcknowledged < 0
+                                          ? CrowdRequest::Upload
+                                          : kMix[(turn + static_cast<std::size_t>(index)) % kMix.size()];
             const Clock::time_point start = Clock::now();
+            const bool isFirstUpload = lastAcknowledged < 0;
             bool isAnswered = true;
             if (kind == CrowdRequest::Upload) {
                 isAnswered = upload(result, ++uploads);
@@ -172,8 +191,13 @@ struct Player {
                                             reply ? reply->message : "no answer"));
                 }
             }
-            if (isAnswered) result.seconds[static_cast<std::size_t>(kind)].push_back(secondsSince(start));
+            if (!isAnswered) continue;
+            result.seconds[static_cast<std::size_t>(kind)].push_back(secondsSince(start));
+            if (!isFirstUpload) continue;
+            result.firstUploadSeconds.push_back(secondsSince(start));
+            hasUploaded();
         }
+        if (lastAcknowledged < 0) hasUploaded();
     }
 
     SampleRequest request(CrowdRequest kind) {
@@ -218,6 +242,8 @@ void merge(CrowdResult& into, const CrowdResult& part) {
     for (std::size_t kind = 0; kind < kCrowdRequests; ++kind) {
         into.seconds[kind].insert(into.seconds[kind].end(), part.seconds[kind].begin(), part.seconds[kind].end());
     }
+    into.firstUploadSeconds.insert(into.firstUploadSeconds.end(), part.firstUploadSeconds.begin(),
+                                   part.firstUploadSeconds.end());
     into.errors += part.errors;
     for (const std::string& error : part.firstErrors) {
         if (into.firstErrors.size() < kKeptErrors) into.firstErrors.push_back(error);
@@ -286,7 +312,10 @@ KeptConnection::Outcome KeptConnection::exchange(const std::string& message, std
 }
 
 double CrowdResult::quantile(CrowdRequest kind, double share) const {
-    std::vector<double> sorted = seconds[static_cast<std::size_t>(kind)];
+    return quantileOf(seconds[static_cast<std::size_t>(kind)], share);
+}
+
+double quantileOf(std::vector<double> sorted, double share) {
     if (sorted.empty()) return 0;
     std::ranges::sort(sorted);
     const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
@@ -299,6 +328,12 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
     int enrolled = 0;
     std::condition_variable allEnrolled;
     std::optional<Clock::time_point> end;
+    int uploaded = 0;  ///< Players who have had a first upload acknowledged, or will have none.
+    std::condition_variable allUploaded;
+    const auto hasUploaded = [&] {
+        const std::lock_guard lock(mutex);
+        if (++uploaded == plan.players) allUploaded.notify_all();
+    };
     bool isSettled = false;
     std::condition_variable settled;
 
@@ -316,14 +351,19 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
                 }
                 allEnrolled.wait(lock, [&] { return end.has_value(); });
             }
-            if (isEnrolled) player.play(part, *end);
+            if (isEnrolled) {
+                player.play(part, *end - plan.length, *end, hasUploaded);
+            } else {
+                hasUploaded();
+            }
             {
                 std::unique_lock lock(mutex);
                 settled.wait(lock, [&] { return isSettled; });
             }
             if (isEnrolled) {
-                part.playersWithAnUpload = player.uploads > 0;
-                part.copiesNotAsAcknowledged = player.uploads > 0 && !player.holdsItsCopy();
+                const bool isUploaded = player.lastAcknowledged > 0;
+                part.playersWithAnUpload = isUploaded;
+                part.copiesNotAsAcknowledged = isUploaded && !player.holdsItsCopy();
             }
             const std::lock_guard lock(mutex);
             merge(result, part);
@@ -331,7 +371,7 @@ CrowdResult runCrowd(int port, const CrowdPlan& plan) {
     }
     {
         std::unique_lock lock(mutex);
-        allEnrolled.wait(lock, [&] { return end.has_value(); });
+        allUploaded.wait(lock, [&] { return uploaded == plan.players; });
     }
     if (plan.meanwhile) plan.meanwhile();
     {

@@ -41,13 +41,15 @@ struct CrowdPlan {
     std::chrono::milliseconds length{20'000};
     std::size_t fileBytes = 4096;  ///< Of each of the files of a character in an upload.
     bool opensEachTime = false;    ///< A new connection for each request, in place of one kept.
-    /// Runs while they play, once all have registered; they check their copies once it has returned.
+    /// Runs while they play, once each has had a first upload acknowledged; they check their copies once it has
+    /// returned.
     std::function<void()> meanwhile{};
 };
 
 struct CrowdResult {
     /// The seconds that each request took, by kind.
     std::array<std::vector<double>, kCrowdRequests> seconds;
+    std::vector<double> firstUploadSeconds;  ///< Of each player's first upload that was acknowledged, among the others.
     int errors = 0;
     std::vector<std::string> firstErrors;  ///< What went wrong, for the first few.
     int acknowledgedUploads = 0;
@@ -58,8 +60,11 @@ struct CrowdResult {
     double quantile(CrowdRequest kind, double share) const;
 };
 
-/// Each player registers, uploads a hero, and then asks in a fixed mix on one kept connection until the time is up.
-/// At the end each signs in again to compare the stored copy with its last acknowledged upload.
+/// Of the seconds, 0 to 1; 0 when there are none.
+double quantileOf(std::vector<double> seconds, double share);
+
+/// Each player registers; once all have, each uploads a hero and then asks in a fixed mix on one kept connection until
+/// the time is up. At the end each signs in again to compare the stored copy with its last acknowledged upload.
 CrowdResult runCrowd(int port, const CrowdPlan& plan);
 
 struct TricklePlan {
