@@ -67,6 +67,10 @@ std::string Recipe::losing(std::string_view what) const {
     return say("%s: %s %s", Text::Failed, Text::Lose, what);
 }
 
+std::string Recipe::losing(std::string_view first, std::string_view second) const {
+    return say("%s: %s %s, %s", Text::Failed, Text::Lose, first, second);
+}
+
 RecipePtr makeRecipe(SmithMode mode, const Recipe::Tools& tools) {
     for (const auto family : {upgradeRecipe, wingRecipe, equipmentRecipe, materialRecipe, mountRecipe, optionRecipe,
                               talismanRecipe, socketRecipe, soulRecipe, stackRecipe}) {

@@ -126,6 +126,7 @@ protected:
     std::string fallsTo(std::string_view what, int level) const;
     /// "failed: Lose ...": the note on a failure that uses up what is named.
     std::string losing(std::string_view what) const;
+    std::string losing(std::string_view first, std::string_view second) const;
     /// The toasts that end a piece of work, named by what was being done.
     std::string succeeded(std::string_view work) const { return words(work, Text::Succeeded); }
     std::string failed(std::string_view work) const { return words(work, Text::Failed); }

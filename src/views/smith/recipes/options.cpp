@@ -123,7 +123,7 @@ public:
         if (!linesOf(*anvil.main)) return Quote::refusal(text(Text::ItemDoesNotFit));
         Quote quote =
             Quote::offer(title(), kChance, kInlayCost, {need(anvil, kMasterCatalyst), need(anvil, kOptionStone)});
-        quote.note = QuoteRow::met(losing(say("%s, %s", nameOf(kMasterCatalyst), nameOf(kOptionStone))));
+        quote.note = QuoteRow::met(losing(nameOf(kMasterCatalyst), nameOf(kOptionStone)));
         return quote;
     }
 

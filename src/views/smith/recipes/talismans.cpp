@@ -45,7 +45,7 @@ protected:
                                     need(anvil, kSureStone, kStones)});
         if (quote.isMet()) {
             quote.note = QuoteRow::met(anvil.has(kProtectionCharm) ? losing(text(Text::Materials))
-                                                                   : losing(say("%s, %s", name(), Text::Materials)));
+                                                                   : losing(name(), text(Text::Materials)));
         }
         return quote;
     }
