@@ -136,6 +136,34 @@ bool takeCharacters(PlayerClass& player, const Payload& reply, FileTexts& files)
     return true;
 }
 
+/// Each file of a copy as it was read: nothing when it is missing, and an empty text when it cannot be read.
+using FileReads = std::map<std::string, StoredFile>;
+
+FileReads readCopyFiles(const SaveGame& saves) {
+    const StoredFiles stored = saves.storedFiles();
+    FileReads files;
+    for (const std::string& name : {std::string(save_file::kCharacters), sharedChestFile()}) files[name] = stored(name);
+    for (int slotId = 1; slotId <= PlayerClass::kCharacterSlots; ++slotId) {
+        for (const CloudFile& file : cloudFilesOf(slotId)) files[file.fileName] = stored(file.fileName);
+    }
+    return files;
+}
+
+CloudSave copyOf(const GameplayDelegate& game, const PlayerClass& player, int types, const FileReads& files) {
+    const auto text = [&files](const std::string& name) { return files.at(name).value_or(""); };
+    CloudSave save;
+    save.types = types;
+    save.user = player.userName;
+    save.password = player.password;
+    save.charactersFile = text(save_file::kCharacters);
+    save.sharedChestFile = text(sharedChestFile());
+    for (std::size_t index = 0; index < save.slots.size(); ++index) {
+        CloudSlot& slot = save.slots[index] = summaryOf(game, player.characters[index]);
+        for (const CloudFile& file : cloudFilesOf(static_cast<int>(index) + 1)) slot.*file.text = text(file.fileName);
+    }
+    return save;
+}
+
 }  // namespace
 
 void storeAccount(PlayerClass& player, const Payload& reply) {
@@ -154,20 +182,19 @@ void clearAccount(PlayerClass& player) {
 }
 
 CloudSave collectCloudSave(GameplayDelegate& game, const PlayerClass& player, int types) {
-    const SaveGame& saves = game.saves();
-    CloudSave save;
-    save.types = types;
-    save.user = player.userName;
-    save.password = player.password;
-    save.charactersFile = saves.readFile(save_file::kCharacters);
-    save.sharedChestFile = saves.readFile(sharedChestFile());
-    for (std::size_t index = 0; index < save.slots.size(); ++index) {
-        CloudSlot& slot = save.slots[index] = summaryOf(game, player.characters[index]);
-        for (const CloudFile& file : cloudFilesOf(static_cast<int>(index) + 1)) {
-            slot.*file.text = saves.readFile(file.fileName);
-        }
+    return copyOf(game, player, types, readCopyFiles(game.saves()));
+}
+
+std::variant<CloudSave, std::string> copyToUpload(GameplayDelegate& game, PlayerClass& player, int types) {
+    // Checked as it is sent: a file that is read a second time may fail to be read, and go as a missing one.
+    const FileReads files = readCopyFiles(game.saves());
+    const StoredFile& characters = files.at(save_file::kCharacters);
+    const StoredFiles stored = [&files](const std::string& name) { return files.at(name); };
+    for (const CharObject& character : player.characters) {
+        const bool hasRecord = character.isEmpty() || (characters && !characters->empty());
+        if (!hasRecord || !isAccepted(player, asBackedUp(character, player.accountId), stored)) return character.name;
     }
-    return save;
+    return copyOf(game, player, types, files);
 }
 
 void bindCharacters(PlayerClass& player) {
@@ -178,14 +205,6 @@ void bindCharacters(PlayerClass& player) {
             amend(character, [&] { character.playCount = character.boundAccountId = 0; });
         }
     }
-}
-
-std::optional<std::string> firstRefusedHero(GameplayDelegate& game, PlayerClass& player) {
-    const StoredFiles stored = game.saves().storedFiles();
-    for (const CharObject& character : player.characters) {
-        if (!isAccepted(player, asBackedUp(character, player.accountId), stored)) return character.name;
-    }
-    return std::nullopt;
 }
 
 bool restoreCloudCopy(GameplayDelegate& game, PlayerClass& player, const Payload& reply) {

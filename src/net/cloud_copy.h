@@ -1,8 +1,8 @@
 // The account and its copy of the characters, as the device sees them. No nodes.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "core/records/cloud_save.h"
 
@@ -19,12 +19,12 @@ constexpr int kUploadAndSignOut = 1;
 void storeAccount(PlayerClass& player, const Payload& reply);
 void clearAccount(PlayerClass& player);
 
-/// The name of the first character that the game would not let play with its record and its files as they are
-/// stored, once the account vouches for it; nothing when all would play. Such a copy is not to be sent.
-std::optional<std::string> firstRefusedHero(GameplayDelegate& game, PlayerClass& player);
-
 /// All three slots, with their files as they are stored.
 CloudSave collectCloudSave(GameplayDelegate& game, const PlayerClass& player, int types);
+
+/// The copy to upload, with each file read once; or the name of the first character that the game would not let play
+/// with its record and the files as they were read, once the account vouches for it. Such a copy is not to be sent.
+std::variant<CloudSave, std::string> copyToUpload(GameplayDelegate& game, PlayerClass& player, int types);
 
 /// After an upload: binds the unbound characters to the account and clears their count of plays. Saves nothing.
 void bindCharacters(PlayerClass& player);

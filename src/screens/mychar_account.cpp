@@ -1,8 +1,8 @@
 // The character list's dealings with the account: its popups, the cloud copy and the server's replies.
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "core/case_delegate.h"
 #include "core/gameplay_delegate.h"
@@ -91,13 +91,14 @@ void mychar::upload(int types) {
         return game_.openMessage(player_.inLanguage("Không có nhân vật để lưu", "There is no hero to save"));
     }
     // The copy would replace a sound one on the server, and be refused on every device that takes it.
-    if (const std::optional<std::string> refused = firstRefusedHero(game_, player_)) {
+    const std::variant<CloudSave, std::string> copy = copyToUpload(game_, player_, types);
+    if (const auto* refused = std::get_if<std::string>(&copy)) {
         setEnable(true);
         return game_.openMessage(formatText(
             player_.inLanguage("Không thể lưu: dữ liệu của %s không hợp lệ", "Not saved: the data of %s is not valid"),
             *refused));
     }
-    server_.saveDataOnline(collectCloudSave(game_, player_, types));
+    server_.saveDataOnline(std::get<CloudSave>(copy));
 }
 
 void mychar::createAccount(const ReceiveObject& reply) {

@@ -4,6 +4,7 @@
 
 #include "core/ids/texts.h"
 #include "core/ids/windows.h"
+#include "crashes/doomed_disk.h"
 #include "engine/codec.h"
 #include "engine/files.h"
 #include "net/cloud_copy.h"
@@ -22,10 +23,15 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-/// The character list with one saved character, and a server whose every word the test chooses.
-class Link : protected ScriptedServer, public WorldJourney {
+struct FailingDisk {
+    DoomedDisk disk;
+};
+
+/// The character list with one saved character, a server whose every word the test chooses, and a disk of which any
+/// call can be made to fail.
+class Link : protected FailingDisk, protected ScriptedServer, public WorldJourney {
 protected:
-    Link() : WorldJourney(serving()) {}
+    Link() : WorldJourney(serving({.disk = &disk})) {}
     void SetUp() override {
         ASSERT_TRUE(start(HeroClass::Mage, 20));
         scene().cityCloseCallback();
@@ -346,6 +352,36 @@ TEST_F(Link, TheAccountPopupSendsOnlyWhatKeepsTheRules) {
     ASSERT_TRUE(play("tap 60 28\ntap 400 135"));
     EXPECT_EQ(requests().size(), 2u) << "the popup must take another try";
     EXPECT_FALSE(driver.sees(game().getText(Text::ConfirmDelete))) << "the list answers under the popup";
+}
+
+TEST_F(Link, AnUploadSendsEachFileAsTheGameAcceptedItOrNothingWhicheverReadFails) {
+    player().accountSaved = true;
+    /// Confirms an upload while `doom` rules the disk; the form that it sent, if any.
+    const auto upload = [this](const std::function<bool()>& doom) -> std::optional<std::string> {
+        const std::size_t sent = requests().size();
+        EXPECT_TRUE(play("tap \"Account\"\nwait 0.5\ntap \"Save\"\nwait 0.5"));
+        disk.beforeEachCall = doom;
+        EXPECT_TRUE(play("tap \"OK\""));
+        disk.beforeEachCall = [] { return true; };
+        if (requests().size() == sent) return std::nullopt;
+        answerLast("", 503);  // The list takes no other until it is answered.
+        EXPECT_TRUE(play("wait 3"));
+        return requests().back().form;
+    };
+
+    int calls = 0;
+    const std::optional<std::string> sound = upload([&calls] { return ++calls > 0; });
+    ASSERT_TRUE(sound);
+    std::map<std::string, int> outcomes;
+    for (int call = 0; call < calls; ++call) {
+        const std::optional<std::string> sent = upload([call]() mutable { return call-- != 0; });
+        if (sent) {
+            EXPECT_EQ(*sent, *sound) << "failing call " << call << " of " << calls;
+        }
+        ++outcomes[!sent ? "not sent" : *sent == *sound ? "sent whole" : "sent damaged"];
+    }
+    RecordProperty("calls", calls);
+    for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
 }
 
 }  // namespace
