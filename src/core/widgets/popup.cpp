@@ -185,10 +185,10 @@ Label& Popup::addParagraph(const Placement& placement, Wording wording, float wi
     return velor::addParagraph(body(), placement, resolve(wording), width);
 }
 
-Label& Popup::addTitle(Wording wording) {
+Label& Popup::addTitle(Wording wording, float drop) {
     constexpr float kRoomForCloseButton = 28;
     const Vec2 frame = body().size();
-    Label& title = addLabel({.at = {frame.x / 2, frame.y - 14}, .z = kTitleZ}, wording);
+    Label& title = addLabel({.at = {frame.x / 2, frame.y - drop}, .z = kTitleZ}, wording);
     title.shrinkToWidth(frame.x - 2 * kRoomForCloseButton);
     return title;
 }

@@ -90,8 +90,12 @@ protected:
     Label& addNumber(const Placement& placement, std::string_view figure);
     /// Wraps at `width`; placed by its top left corner.
     Label& addParagraph(const Placement& placement, Wording wording, float width);
+    /// How far below the top of the frame a title stands: most windows set it one point above their close button, some
+    /// level with it.
+    static constexpr float kTitleDrop = 14;
+    static constexpr float kLowTitleDrop = 15;
     /// Centred in the frame's title strip, and shrunk to fit it.
-    Label& addTitle(Wording wording);
+    Label& addTitle(Wording wording, float drop = kTitleDrop);
 
     Button& addButton(const Placement& placement, Wording caption, Callback pressed,
                       const ButtonLook& look = look::kButton);

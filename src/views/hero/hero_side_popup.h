@@ -14,7 +14,7 @@ protected:
     HeroSidePopup(ActionDelegate& owner, NaptheDelegate& heroView, Text title)
         : WorldPopup(owner, WindowTag::Hero), heroView_(heroView) {
         setWindow("formsarun2.png", {2 * kMiddle, 480}, {366, 240});
-        addTitle(title);
+        addTitle(title, kLowTitleDrop);
         addCloseButton([this] { heroView_.CancelNap(); });
     }
 

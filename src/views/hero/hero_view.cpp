@@ -46,7 +46,7 @@ void addPlusButton(AppObject& row, ActionDelegate& owner, Action code) {
 
 HeroView::HeroView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     setSidePanel();
-    addTitle(Text::Info);
+    addTitle(Text::Info, kLowTitleDrop);
     addIconButton({.at = {50, 38}}, "btherokm.png", [this] {
         CancelNap();
         closeInfo();

@@ -35,6 +35,8 @@ constexpr std::array<Slot, pet_slot::kCount> kPetSlots{{
 
 constexpr float kFigureScale = 1.3f;
 constexpr Vec2 kSkillIconAt{21, 33};
+/// Of the icon of a skill that a higher level unlocks.
+constexpr Color kLockedTint{119, 119, 119};
 
 }  // namespace
 
@@ -44,7 +46,7 @@ PetViewItem::PetViewItem(ActionDelegate& owner, ItemPtr pet) : WorldPopup(owner,
     slots_->showAll(player().petItems, Location::WornByPet);
     warnOfWrongClass();
     addFigure();
-    freePoints_ = &addLabel({.at = {30, 185}, .anchor = anchor::kLeft}, "");
+    freePoints_ = &addLabel({.at = {30, 192}, .anchor = anchor::kLeft}, "");
     updateView();
 }
 
@@ -116,7 +118,7 @@ void PetViewItem::showSkill(MenuItem& cell, const PetSkill& skill, int position)
     auto& icon = cell.add<Sprite>({.at = kSkillIconAt}, formatText("skillicon%d.png", skill.definition->id));
     if (skill.unlockLevel == 0) return showSkillLevel(cell, skill);
 
-    icon.setColor(color::kGrey);
+    icon.setColor(kLockedTint);
     velor::addLabel(cell, {.at = {20, 5}, .z = 5, .scale = 0.5f, .color = color::kRed},
                     formatText("Lv.%d", skill.unlockLevel))
         .shrinkToWidth(38);

@@ -82,7 +82,7 @@ BagViewHero::BagViewHero(const PlayerClass& player) : WornSlots(player, kHeroSlo
 
 BagViewExpand::BagViewExpand(ActionDelegate& owner, Callback closed) : WorldPopup(owner, WindowTag::Bag) {
     setWindow("formsarun2.png", {200, 480}, {-100, 240});
-    addTitle(Text::Extra);
+    addTitle(Text::Extra, kLowTitleDrop);
     addHeading(360, text(Text::Charm));
     addHeading(255, formatText("%s-%s", itemName(player(), item::kManual), itemName(player(), item::kPet)));
     slots_ = &add<WornSlots>({}, player(), kExtraSlots, slot::kFirstExtra);

@@ -36,7 +36,7 @@ Label& addEntry(Node& parent, Vec2 at, std::string_view text, Color color, float
 
 PortView::PortView(ActionDelegate& owner, TeleportMode mode, int currentMapId) : WorldPopup(owner, kTag) {
     setSidePanel();
-    addTitle(Text::Map);
+    addTitle(Text::Map, kLowTitleDrop);
     addCloseButton([this] {
         closeInfo();
         close();

@@ -41,7 +41,7 @@ void showOnOneLine(Label& label, const QuoteRow& row) {
 
 SmithyView0::SmithyView0(ActionDelegate& owner, SmithMode mode)
     : Workbench(owner, kTag, Location::SmithPanel), smithy_(player(), game().random(), mode, tidyUp()) {
-    addFittings(smithy_.title(), smithy_.caption());
+    addFittings(smithy_.title(), smithy_.caption(), kLowTitleDrop);
     addIconButton({.at = {25, 25}}, "btguide.png", [this] { menuGuideCallback(); });
     addRows();
     addLineButtons();

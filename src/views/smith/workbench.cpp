@@ -4,7 +4,7 @@
 
 namespace velor {
 
-Label& Workbench::addFittings(Wording title, Wording caption) {
+Label& Workbench::addFittings(Wording title, Wording caption, float titleDrop) {
     setSidePanel();
     operationButton_ = &addButton({.at = {133, 46}}, caption, [this] {
         closeInfo();
@@ -14,7 +14,7 @@ Label& Workbench::addFittings(Wording title, Wording caption) {
     setWorkButton(*operationButton_);
     addCloseButton([this] { menuCloseCallback(); });
     addGrid({6, 4}, {60, 335});
-    return addTitle(title);
+    return addTitle(title, titleDrop);
 }
 
 bool Workbench::charge(int cost, const ItemList& usedUp) {

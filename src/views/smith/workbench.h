@@ -11,7 +11,7 @@ protected:
     using WorkPanel::WorkPanel;
 
     /// Adds the frame, the two buttons and the grid, and gives the title.
-    Label& addFittings(Wording title, Wording caption);
+    Label& addFittings(Wording title, Wording caption, float titleDrop = kTitleDrop);
     /// The run. The button is off from here until the next check.
     virtual void menuOpenCallback() = 0;
 

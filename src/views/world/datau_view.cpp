@@ -25,7 +25,7 @@ OptionLine DatauView::challenge() const {
 }
 
 void DatauView::addStageTitle() {
-    addTitle(formatText("%s: %d", text(Text::HandInTask), character().challengeStage + 1));
+    addTitle(formatText("%s: %d", text(Text::HandInTask), character().challengeStage + 1), kLowTitleDrop);
 }
 
 void DatauView::dismiss() {

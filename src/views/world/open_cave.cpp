@@ -22,6 +22,8 @@ struct Pack {
 constexpr std::array kPacks{Pack{20000, color::kAmber}, Pack{5000, color::kWhite}, Pack{10000, color::kMagenta}};
 constexpr std::uint32_t kFreePackSeconds = 1800;
 constexpr int kTickKey = 0;
+constexpr float kPriceY = 145;
+constexpr float kDescriptionWidth = 250;
 
 }  // namespace
 
@@ -35,17 +37,28 @@ const OpenCave::Offer OpenCave::kFreePack{1, 0, WalletCode::OneGoldPack};
 const OpenCave::Offer OpenCave::kOnePack{1, 20, WalletCode::OneGoldPack};
 const OpenCave::Offer OpenCave::kTenPacks{10, 180, WalletCode::TenGoldPacks};
 
+/// Where an offer's price, coin and button stand; the coin keeps its gap from the right end of the price.
+struct OpenCave::OfferLayout {
+    float buttonX;
+    float priceX;
+    float coinGap;
+};
+
+const OpenCave::OfferLayout OpenCave::kOneLayout{.buttonX = 73, .priceX = 58, .coinGap = 20};
+const OpenCave::OfferLayout OpenCave::kTenLayout{.buttonX = 193, .priceX = 178, .coinGap = 30};
+
 OpenCave::OpenCave(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     setSidePanel();
-    addTitle(Text::GoldExchange);
+    addTitle(Text::GoldExchange, kLowTitleDrop);
     addParagraph({.at = {133, 420}, .z = 10, .anchor = anchor::kCentre, .color = color::kGreen},
                  player().inLanguage("Ngẫu nhiên nhận 5000, 10000, 20000 vàng cho mỗi lần mua",
                                      "Randomly receive 5000, 10000, 20000 golds"),
-                 240)
+                 kDescriptionWidth)
         .setAlign(TextAlign::Centre);
-    buyOne_ = &addOffer(73, Text::BuyOne, kOnePack.price, [this] { buyOne(); });
-    buyTen_ = &addOffer(193, Text::BuyTen, kTenPacks.price, [this] { receiveBuySilver(kTenPacks); });
-    countdown_ = &addLabel({.at = {73, 72}, .z = 600, .color = color::kRed}, "");
+    buyOne_ = &addOffer(kOneLayout, Text::BuyOne, kOnePack.price, [this] { buyOne(); });
+    // Below the button: on it, the countdown would cross the button's lower edge.
+    countdown_ = &addLabel({.at = {kOneLayout.buttonX, 72}, .z = 600, .color = color::kRed}, "");
+    buyTen_ = &addOffer(kTenLayout, Text::BuyTen, kTenPacks.price, [this] { receiveBuySilver(kTenPacks); });
     results_ = &add<ListApp>({.at = {15, 165}, .z = 10}, Vec2{250, 230}, Vec2{250, 30});
     addCloseButton([this] { close(); });
 
@@ -53,10 +66,10 @@ OpenCave::OpenCave(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     schedule(kTickKey, 1, [this](float) { updateSecond(); });
 }
 
-Button& OpenCave::addOffer(float x, Text caption, int price, Callback pressed) {
-    addLabel({.at = {x + 2, 145}, .anchor = anchor::kRight}, std::to_string(price));
-    addSprite({.at = {x + 18, 145}}, "mvmoney.png");
-    return addButton({.at = {x, 105}}, caption, std::move(pressed));
+Button& OpenCave::addOffer(const OfferLayout& layout, Text caption, int price, Callback pressed) {
+    const Label& label = addLabel({.at = {layout.priceX, kPriceY}}, std::to_string(price));
+    addSprite({.at = {label.boundingBox().right() + layout.coinGap, kPriceY}}, "mvmoney.png");
+    return addButton({.at = {layout.buttonX, 105}}, caption, std::move(pressed));
 }
 
 int OpenCave::secondsToWait() const {

@@ -16,8 +16,9 @@ public:
 
 private:
     struct Offer;
+    struct OfferLayout;
 
-    Button& addOffer(float x, Text caption, int price, Callback pressed);
+    Button& addOffer(const OfferLayout& layout, Text caption, int price, Callback pressed);
     /// Until the free pack is due; 0 when it is.
     int secondsToWait() const;
     void showCountdown();
@@ -32,6 +33,8 @@ private:
     static const Offer kFreePack;
     static const Offer kOnePack;
     static const Offer kTenPacks;
+    static const OfferLayout kOneLayout;
+    static const OfferLayout kTenLayout;
 
     Button* buyOne_ = nullptr;
     Button* buyTen_ = nullptr;

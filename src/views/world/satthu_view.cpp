@@ -19,7 +19,7 @@ constexpr float kLeftEdge = 20;
 
 SatthuView::SatthuView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     setSidePanel();
-    addTitle(formatText("%s: %d", text(Text::Bounty), player().currentChar->bountyIndex + 1));
+    addTitle(formatText("%s: %d", text(Text::Bounty), player().currentChar->bountyIndex + 1), kLowTitleDrop);
     addCloseButton([this] { menuCloseCallback(); });
     addButton({.at = {73, 105}}, Text::Cancel, [this] { menuCancelCallback(); });
     addButton({.at = {193, 105}}, Text::Ok, [this] { menuCloseCallback(); });

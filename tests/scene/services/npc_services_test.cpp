@@ -230,8 +230,8 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
     };
     const Case cases[]{
         {"an attendance short", [](CharObject& c) { c.adsWatched = 49; }, kExchangeBook150,
-         "Exchange skill book 150 (Needs 50 attendances)", color::kRed},
-        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150, "Exchange skill book 150",
+         "Đổi sách Kỹ năng 150 (Cần 50 lần điểm danh)", color::kRed},
+        {"enough attendances", [](CharObject& c) { c.adsWatched = 50; }, kExchangeBook150, "Đổi sách Kỹ năng 150",
          color::kAmber},
         {"too low, and closed", [](CharObject& c) { c.hero.level = 49; }, kEnterArena, arena + " (Level 50)",
          color::kRed},
@@ -257,7 +257,8 @@ TEST_F(NpcServices, RowsTellHowTheServiceStandsForThisCharacter) {
         {"locked chest", [](CharObject&) {}, kExtraChest, "Extra chest(locked)", color::kRed},
         {"second locked chest", [](CharObject&) {}, kSecondExtraChest, "Extra chest 2(locked)", color::kRed},
         {"too low to train", [](CharObject& c) { c.hero.level = 49; }, kTraining, "Training(Level 50)", color::kRed},
-        {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Join a sect", color::kAmber},
+        {"no sect", [](CharObject& c) { c.hero.heroClass = HeroClass{41}; }, kQuestList, "Gia nhập môn phái",
+         color::kAmber},
         {"a sect", [](CharObject&) {}, kQuestList, "Challenge", color::kAmber},
         {"too low to punch wings", [](CharObject&) {}, kPunchWings, "Socket hole punch Wings 3(Level 300)",
          color::kRed},

@@ -100,10 +100,10 @@ TEST_F(Exchanges, OnlyAMatchingSetOfVolumesIsBound) {
     const Case cases[]{
         {Exchange::Book120, kAll, {0, 120, 0, 0, 0}, {}, "", 302},
         {Exchange::Book120, {1, 2, 3, 4, 4}, {}, {}, "text 215"},
-        {Exchange::Book120, {1, 1, 1, 1, 1}, {0, 0, 150, 0, 0}, {}, "is not of text 23 120"},
+        {Exchange::Book120, {1, 1, 1, 1, 1}, {0, 0, 150, 0, 0}, {}, "không đúng text 23 120"},
         {Exchange::Book150, kAll, kTop, {0, 337, 337, 337, 337}, "", 337},
-        {Exchange::Book150, kAll, kTop, {337, 337, 338, 337, 337}, "teach different skills"},
-        {Exchange::Book150, kAll, {150, 150, 150, 150, 0}, {337, 338}, "is not of text 23 150"},
+        {Exchange::Book150, kAll, kTop, {337, 337, 338, 337, 337}, "không cùng loại kỹ năng"},
+        {Exchange::Book150, kAll, {150, 150, 150, 150, 0}, {337, 338}, "không đúng text 23 150"},
         {Exchange::Book150, {1, 9, 3, 4, 4}, kTop, {}, "text 212"},
     };
     for (const Case& test : cases) {

@@ -75,7 +75,7 @@ void showTraining(ServiceRow& row, city& scene) {
 
 void showQuestList(ServiceRow& row, city& scene) {
     if (!hasJoinedSect(scene.player().hero().heroClass)) {
-        row.text = scene.player().inLanguage("Gia nhập môn phái", "Join a sect");
+        row.text = "Gia nhập môn phái";
     }
 }
 
@@ -124,8 +124,7 @@ void showBook150(ServiceRow& row, city& scene) {
     if (!learnsEarly(player.hero().heroClass)) return markGated(row, player, kLevelOfOtherClasses);
     if (player.hero().level < kBook150Level) return markGated(row, player, kBook150Level);
     if (scene.character().adsWatched >= kAttendancesNeeded) return;
-    row = {formatText("%s (%s)", row.text, player.inLanguage("Cần 50 lần điểm danh", "Needs 50 attendances")),
-           color::kRed};
+    row = {formatText("%s (%s)", row.text, "Cần 50 lần điểm danh"), color::kRed};
 }
 
 void showShare(ServiceRow& row, city& scene) {

@@ -127,7 +127,7 @@ std::vector<Service> makeServices() {
         {kChangeClass, {T::Activate, ItemName{item::kClassChange}}},
         {kTravelToMainTown, {T::Town}},
         {kTravelToLesserTown, {T::Close}},
-        {kTravelToClassHome, {Bilingual{"Đi đến môn phái", "Go to a class hall"}}},
+        {kTravelToClassHome, {"Đi đến môn phái"}},
 
         // Shops and chests
         shop(kWeaponShop, T::WeaponShop, ShopKind::Weapons),
@@ -240,10 +240,9 @@ std::vector<Service> makeServices() {
         event(kEventDraw, {T::Event}, Exchange::EventDraw),
         event(kExchangeTreasureMap, formatted("%s [%s]", T::Exchange, ItemName{item::kTreasureMap}),
               Exchange::TreasureMap, tight(50)),
-        event(kExchangeBook120, {Bilingual{"Đổi sách Kỹ năng 120", "Exchange skill book 120"}}, Exchange::Book120,
-              {120}),
-        event(kExchangeBook150, {Bilingual{"Đổi sách Kỹ năng 150", "Exchange skill book 150"}}, Exchange::Book150,
-              {.level = kBook150Level, .format = ""}, showBook150),
+        event(kExchangeBook120, {"Đổi sách Kỹ năng 120"}, Exchange::Book120, {120}),
+        event(kExchangeBook150, {"Đổi sách Kỹ năng 150"}, Exchange::Book150, {.level = kBook150Level, .format = ""},
+              showBook150),
         event(kMakeDecree, {T::Receive, ItemName{item::kDecree}}, Exchange::Decree, {70}),
         {kTreasureWheel, {T::TreasureWheel}, [](city& scene) { openBatbao(scene, WindowTag::TreasureWheel); }},
         {kBlessing, {T::Blessing, T::FiveElements}, [](city& scene) { openBatbao(scene, WindowTag::Blessing); }},

@@ -18,11 +18,9 @@ constexpr float kTextY = 12;
 constexpr float kStillRowPitch = 20.1f;
 constexpr float kStillTextY = 15;
 constexpr float kStillMargins = 10;
-constexpr float kTailGap = 6;
+constexpr float kTailGap = 10;
 constexpr float kCaptionDrop = 28;
 constexpr float kScrollBarInset = 4;
-/// Between the widest row and each side of the frame.
-constexpr float kPadding = 15;
 /// Between the frame and the edges of the screen.
 constexpr Vec2 kScreenMargin{10, 10};
 
@@ -30,12 +28,12 @@ float shownWidth(const Node& node) {
     return node.size().x * node.scale().x;
 }
 
-void drawText(Node& parent, const CardRow& row, float textY) {
+void drawText(Node& parent, const CardRow& row, float textY, float side) {
     Label& label = addLabel(parent, {.at = {0, textY}, .z = 5, .color = row.color}, row.text);
     Node* tail = nullptr;
     if (!row.tail.empty()) tail = &addLabel(parent, {.color = row.tailColor}, row.tail);
     if (!row.tailFrame.empty()) tail = &parent.add<Sprite>({.scale = 0.8f}, row.tailFrame);
-    if (!tail) return label.shrinkToWidth(kDesignSize.x - 2 * (kScreenMargin.x + kPadding));
+    if (!tail) return label.shrinkToWidth(kDesignSize.x - 2 * (kScreenMargin.x + side));
 
     label.setX(-(shownWidth(*tail) + kTailGap) / 2);
     tail->setPosition({(shownWidth(label) + kTailGap) / 2, textY});
@@ -49,16 +47,16 @@ void drawIcon(Node& parent, const CardIcon& icon) {
         .shrinkToWidth(kCaptionWidth);
 }
 
-/// Draws the row around x = 0, and gives the width that it takes when it is centred.
-float drawRow(Node& parent, const CardRow& row, float textY = kTextY) {
-    if (!row.text.empty()) drawText(parent, row, textY);
+/// Draws the row around x = 0, and gives the whole width that it takes when it is centred.
+float drawRow(Node& parent, const CardRow& row, float side, float textY = kTextY) {
+    if (!row.text.empty()) drawText(parent, row, textY, side);
     for (const CardIcon& icon : row.icons) drawIcon(parent, icon);
 
     float reach = 0;
     for (const auto& part : parent.children()) {
         reach = std::max(reach, std::abs(part->position().x) + shownWidth(*part) / 2);
     }
-    return 2 * reach;
+    return std::floor(2 * reach);
 }
 
 }  // namespace
@@ -66,12 +64,11 @@ float drawRow(Node& parent, const CardRow& row, float textY = kTextY) {
 void CardView::show(const Card& card, Vec2 point, const Margins& margins) {
     removeAllChildren();
     ListApp& list = add<ListApp>({.at = {0, margins.bottom}, .z = 10}, Vec2{}, Vec2{});
-    float widest = margins.leastWidth;
-    for (const CardRow& row : card.rows) widest = std::max(widest, drawRow(list.addRow(), row));
+    float widest = 0;
+    for (const CardRow& row : card.rows) widest = std::max(widest, drawRow(list.addRow(), row, margins.side));
 
     const float marginsHeight = margins.bottom + margins.top;
-    const Vec2 needed{std::ceil(widest) + 2 * kPadding,
-                      kRowHeight * static_cast<float>(card.rows.size()) + marginsHeight};
+    const Vec2 needed{widest + 2 * margins.side, kRowHeight * static_cast<float>(card.rows.size()) + marginsHeight};
     const Vec2 size = glm::min(needed, kDesignSize - 2.0f * kScreenMargin);
     const Vec2 inset = size / 2.0f + kScreenMargin;
     setWindow("formview3.png", size, glm::clamp(point, inset, kDesignSize - inset));
@@ -86,7 +83,7 @@ void CardView::show(const Card& card, Vec2 point, const Margins& margins) {
     list.setPro();
 }
 
-void CardView::showStill(const Card& card, Vec2 point) {
+void CardView::showStill(const Card& card, Vec2 point, float side) {
     removeAllChildren();
     scrolls_ = false;
     std::vector<Node*> rows;
@@ -94,11 +91,11 @@ void CardView::showStill(const Card& card, Vec2 point) {
     for (std::size_t index = 0; index < card.rows.size(); ++index) {
         const float y = kStillRowPitch * static_cast<float>(card.rows.size() - 1 - index);
         Node& row = add({.at = {0, y}, .z = 10});
-        widest = std::max(widest, std::floor(drawRow(row, card.rows[index], kStillTextY)));
+        widest = std::max(widest, drawRow(row, card.rows[index], side, kStillTextY));
         rows.push_back(&row);
     }
 
-    const Vec2 size{widest + 2 * kPadding, kRowHeight * static_cast<float>(card.rows.size()) + kStillMargins};
+    const Vec2 size{widest + 2 * side, kRowHeight * static_cast<float>(card.rows.size()) + kStillMargins};
     const Vec2 inset = size / 2.0f + kScreenMargin;
     const Vec2 far = kDesignSize - inset;
     const Vec2 at{point.x < inset.x ? inset.x : std::min(point.x, far.x),

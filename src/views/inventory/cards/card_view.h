@@ -17,18 +17,22 @@ public:
     TouchClaim claimTouch(const Touch& touch) override;
 
 protected:
+    /// Between the widest row and each side of the frame: an item's rows keep more room than a skill's.
+    static constexpr float kItemSide = 15;
+    static constexpr float kSkillSide = 5;
+
     /// The room that is left free of rows.
     struct Margins {
         float bottom = 10;
         float top = 10;
-        float leastWidth = 0;  ///< For what is put into the bottom margin.
+        float side = kItemSide;
     };
 
     /// Replaces all that the view shows.
     void show(const Card& card, Vec2 point, const Margins& margins);
     /// Replaces all that the view shows with the rows alone, in a frame just high enough for them: no list, no
-    /// margins and no limit of height. A frame that cannot fit on the screen keeps its bottom on it.
-    void showStill(const Card& card, Vec2 point);
+    /// margins above or below and no limit of height. A frame that cannot fit on the screen keeps its bottom on it.
+    void showStill(const Card& card, Vec2 point, float side);
 
 private:
     bool scrolls_ = false;

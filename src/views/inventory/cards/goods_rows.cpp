@@ -32,10 +32,11 @@ void openFittingSocket(CardWriter& card, const ItemObject& item) {
     card.openItemTip(color::kYellow, "%s %s %d", card.text(Text::Inlay), card.text(Text::Socket), item.lineValue(2));
 }
 
+/// Its line is shown even while its code is still 0.
 void openSocketStone(CardWriter& card, const ItemObject& stone, bool isJewel) {
     card.openLine();
     if (isJewel) openFittingSocket(card, stone);
-    card.openItemUpc(stone.line(1));
+    card.openItemUpc(stone.line(1), ink::kActive, checkUpcType(stone.lineCode(1)));
 }
 
 void openSoulGem(CardWriter& card, const ItemObjectOpen& gem) {
@@ -193,20 +194,16 @@ void openPropertyStone(CardWriter& card, const ItemObject& stone) {
     card.openItemUpc(stone.line(3));
 }
 
-/// It raises a golden ("hoàng kim") item to a heavenly ("thiên tứ") one, or such a one further.
+/// It raises a golden ("hoàng kim") item to a heavenly ("thiên tứ") one, or such a one further; in every language.
 void openSetStone(CardWriter& card, const ItemObject& stone) {
     const ItemObjectOpen* piece = card.player.itemOpens.findForeign(stone.lineValue(1));
     if (piece && stone.lineCode(1) >= 1) card.openItemTip(ink::kPale, piece->name);
     if (const auto [code, grade] = stone.line(2); code >= 1) {
-        card.openItemTip(
-            ink::kPale,
-            grade != 0
-                ? formatText(card.inLanguage("Dùng nâng cấp Thiên tứ +%d", "Raises a heavenly item to +%d"), grade)
-                : card.inLanguage("Dùng nâng cấp Hoàng kim thành Thiên tứ", "Raises a golden item to a heavenly one"));
+        card.openItemTip(ink::kPale, grade != 0 ? formatText("Dùng nâng cấp Thiên tứ +%d", grade)
+                                                : std::string("Dùng nâng cấp Hoàng kim thành Thiên tứ"));
     }
     card.openLine();
-    card.openItemTip(color::kWhite, card.inLanguage("(Có thể làm mới Thiên tinh thạch ở Thợ rèn thần bí)",
-                                                    "(The crystal can be renewed at the mystic smith)"));
+    card.openItemTip(color::kWhite, "(Có thể làm mới Thiên tinh thạch ở Thợ rèn thần bí)");
 }
 
 void openSkillVolume(CardWriter& card, const ItemObject& volume) {

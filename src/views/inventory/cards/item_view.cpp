@@ -20,7 +20,7 @@ bool ItemView::setItem(const ItemObject& item, bool own, Vec2 point, const ItemL
 }
 
 bool ItemOpenView::setItem(const ItemObjectOpen& definition, Vec2 point, PreviewMode mode) {
-    constexpr Margins kAbovePurchase{.bottom = 82, .leastWidth = 160};
+    constexpr Margins kAbovePurchase{.bottom = 82};
     if (!isSealed(definition)) return false;
     shown_.edit()->id = definition.id;
 

@@ -145,18 +145,19 @@ void openRelic(CardWriter& card, const ItemObject& relic) {
     openProgress(card, points % kPointsPerStar, kPointsPerStar);
 }
 
-/// A whole piece ("hoàn chỉnh"), a faction's fragment ("mảnh") of one, or a false ("giả") fragment.
+/// A whole piece ("hoàn chỉnh"), a faction's fragment ("mảnh") of one, or a false ("giả") fragment. The rows of
+/// fragments, seals and decrees read the same in every language.
 void openFragment(CardWriter& card, const ItemObject& item, std::string_view name) {
     if (item.lineCode(1) != prop::kFaction) {
         card.openLine();
-        card.openItemTip(ink::kLilac, card.inLanguage("%s hoàn chỉnh", "Whole %s"), name);
+        card.openItemTip(ink::kLilac, "%s hoàn chỉnh", name);
         card.openItemUpcs(item, 3, 4);
     } else if (const WorldObject* faction = card.player.worldObjects.findForeign(item.lineValue(1))) {
         card.openLine();
-        card.openItemTip(ink::kLilac, card.inLanguage("Mảnh %s [%s]", "Fragment of %s [%s]"), name, faction->name);
-        card.openItemTip(ink::kNote, card.inLanguage("(Dùng để chế tạo %s hoàn chỉnh)", "(Makes a whole %s)"), name);
+        card.openItemTip(ink::kLilac, "Mảnh %s [%s]", name, faction->name);
+        card.openItemTip(ink::kNote, "(Dùng để chế tạo %s hoàn chỉnh)", name);
     } else {
-        card.openItemTip(ink::kLilac, card.inLanguage("Mảnh %s giả", "False fragment of %s"), name);
+        card.openItemTip(ink::kLilac, "Mảnh %s giả", name);
     }
 }
 
@@ -170,9 +171,7 @@ void openVitalCharm(CardWriter& card, const ItemObject& charm) {
 /// A main seal has a skill and can be strengthened; any other is only material.
 void openSeal(CardWriter& card, const ItemObject& seal) {
     card.openItemTip(color::kGreen,
-                     seal.lineCode(5) >= 1
-                         ? card.inLanguage("Ấn vua chính có thể cường hóa", "Main seal: it can be strengthened")
-                         : card.inLanguage("Ấn vua phụ dùng làm phôi", "Lesser seal: material for a main one"));
+                     seal.lineCode(5) >= 1 ? "Ấn vua chính có thể cường hóa" : "Ấn vua phụ dùng làm phôi");
     card.openLine();
     card.openItemUpcs(seal, 1, 4);
     card.openLine();
@@ -182,25 +181,24 @@ void openSeal(CardWriter& card, const ItemObject& seal) {
 constexpr int kDecreeLands = 6;
 constexpr int kFirstRankMerit = 1000;
 
-/// The rank that so much merit gives in a land, from the first to the ninth, in the card's language.
-const char* rankName(const CardWriter& card, int merit) {
+/// The line of a land whose officer has so much merit, by rank from the first to the ninth.
+const char* rankFormat(int merit) {
     struct Rank {
         int least;
-        const char* vietnamese;
-        const char* english;
+        const char* format;
     };
-    constexpr Rank kRanks[]{{kFirstRankMerit, "Nhất", "first"},
-                            {770, "Nhị", "second"},
-                            {600, "Tam", "third"},
-                            {450, "Tứ", "fourth"},
-                            {320, "Ngũ", "fifth"},
-                            {210, "Lục", "sixth"},
-                            {120, "Thất", "seventh"},
-                            {50, "Bát", "eighth"}};
+    constexpr Rank kRanks[]{{kFirstRankMerit, "Bản đồ [%s] quan Nhất phẩm"},
+                            {770, "Bản đồ [%s] quan Nhị phẩm"},
+                            {600, "Bản đồ [%s] quan Tam phẩm"},
+                            {450, "Bản đồ [%s] quan Tứ phẩm"},
+                            {320, "Bản đồ [%s] quan Ngũ phẩm"},
+                            {210, "Bản đồ [%s] quan Lục phẩm"},
+                            {120, "Bản đồ [%s] quan Thất phẩm"},
+                            {50, "Bản đồ [%s] quan Bát phẩm"}};
     for (const Rank& rank : kRanks) {
-        if (merit >= rank.least) return card.inLanguage(rank.vietnamese, rank.english);
+        if (merit >= rank.least) return rank.format;
     }
-    return card.inLanguage("Cửu", "ninth");
+    return "Bản đồ [%s] quan Cửu phẩm";
 }
 
 Color colorOfStars(int stars) {
@@ -221,10 +219,8 @@ bool openDecreeLands(CardWriter& card, const ItemObject& decree, Color color) {
             return false;
         }
         if (!card.player.worldObjects.contains(map)) continue;
-        card.openItemTip(color, card.inLanguage("Bản đồ [%s] quan %s phẩm", "Map [%s]: officer of the %s rank"),
-                         card.mapName(map), rankName(card, merit));
-        if (merit < kFirstRankMerit)
-            card.openItemTip(color, card.inLanguage("Công danh: %d điểm", "Merit: %d points"), merit);
+        card.openItemTip(color, rankFormat(merit), card.mapName(map));
+        if (merit < kFirstRankMerit) card.openItemTip(color, "Công danh: %d điểm", merit);
     }
     return true;
 }
@@ -233,18 +229,16 @@ void openDecree(CardWriter& card, const ItemObject& decree) {
     constexpr int kTopBlessingLevel = 9;
 
     if (const OptionLine task = decree.line(7); task.code < 0) {
-        card.openItemTip(color::kYellow, card.inLanguage("Phụng thiên thừa vận hoàng đế chiếu viết",
-                                                         "By grace of heaven, the sovereign decrees"));
-        card.openItemTip(color::kYellow, card.inLanguage("Bạn cần hoàn thành %d %s", "You must complete %d %s"),
-                         task.value, card.text(task.code == prop::kBountiesLeft ? Text::Bounty : Text::HandInTask));
+        card.openItemTip(color::kYellow, "Phụng thiên thừa vận hoàng đế chiếu viết");
+        card.openItemTip(color::kYellow, "Bạn cần hoàn thành %d %s", task.value,
+                         card.text(task.code == prop::kBountiesLeft ? Text::Bounty : Text::HandInTask));
         return;
     }
     const Color color = colorOfStars(decree.upgradeLevel);
     const bool identified = openDecreeLands(card, decree, color);
     card.openLine();
-    card.openItemTip(color, card.inLanguage("Đúng bản đồ kích hoạt [%s]", "On its maps it wakes [%s]"),
-                     card.skillName(skill::kDecreeBlessing));
-    card.openItemTip(color, card.inLanguage("(Tùy phẩm hàm sẽ nhận cấp từ 1 đến 9)", "(Of level 1 to 9, by the rank)"));
+    card.openItemTip(color, "Đúng bản đồ kích hoạt [%s]", card.skillName(skill::kDecreeBlessing));
+    card.openItemTip(color, "(Tùy phẩm hàm sẽ nhận cấp từ 1 đến 9)");
     if (const SkillObjectOpen* blessing = card.player.skillOpens.find(skill::kDecreeBlessing)) {
         for (const SkillEffect& effect : blessing->effects) {
             card.openItemUpc(effectAt(effect, kTopBlessingLevel), color::kWhite);
@@ -252,8 +246,7 @@ void openDecree(CardWriter& card, const ItemObject& decree) {
     }
     if (identified && decree.lineValue(kDecreeLands) >= kFirstRankMerit) return;
     card.openLine();
-    card.openItemTip(color::kYellow, card.inLanguage("Có thể đến [...] giám định, nâng cấp",
-                                                     "It can be identified and raised further"));
+    card.openItemTip(color::kYellow, "Có thể đến [...] giám định, nâng cấp");
 }
 
 void openMentorToken(CardWriter& card, const ItemObject& token) {

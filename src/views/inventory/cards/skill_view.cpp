@@ -17,14 +17,14 @@ bool SkillView::setSkill(SkillPtr skill, bool own, Vec2 point) {
     definition_ = !skill_ ? nullptr : own ? table.find(skill_->skillId) : table.findForeign(skill_->skillId);
     point_ = point;
     if (!definition_ || !game().isCharacterSealed()) return false;
-    own ? showOwnSkill() : show(skillCard(player(), *skill_, *definition_), point, {});
+    own ? showOwnSkill() : show(skillCard(player(), *skill_, *definition_), point, {.side = kSkillSide});
     return true;
 }
 
 void SkillView::showOwnSkill() {
     const bool locked = skill_->level < 0;
     // The button takes the bottom of the card, 20 more than the margin of a card without one.
-    show(skillCard(player(), *skill_, *definition_), point_, {.bottom = 30, .leastWidth = 90});
+    show(skillCard(player(), *skill_, *definition_), point_, {.bottom = 30, .side = kSkillSide});
     addButton({.at = {size().x / 2, 16}, .scale = 0.8f}, locked ? Text::Learn : Text::Upgrade,
               [this] { menuTipCallback(); })
         .setCaptionScale(0.8f)
@@ -51,7 +51,7 @@ void SkillView::menuTipCallback() {
 }
 
 void SkillOpenView::setItem(const SkillObjectOpen& definition, Vec2 point) {
-    showStill(skillPreview(player(), definition), point);
+    showStill(skillPreview(player(), definition), point, kSkillSide);
 }
 
 }  // namespace velor

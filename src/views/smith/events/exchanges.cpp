@@ -107,9 +107,7 @@ public:
         for (const Volume& volume : set) {
             if (taught == 0) taught = volume.skill;
             if (volume.skill != taught)
-                return refuse(formatText(
-                    player_.inLanguage("Các sách [%s] không cùng loại kỹ năng", "The [%s] teach different skills"),
-                    volumeName()));
+                return refuse(formatText("Các sách [%s] không cùng loại kỹ năng", volumeName()));
         }
         if (const auto refusal = missingVolume(set)) return *refusal;
         return make(kSkillBook, {}, [taught](ItemObject& book) { book.lineValue(1) = taught; });
@@ -171,16 +169,15 @@ private:
     }
 
     ExchangeOutcome wrongGrade(int grade) const {
-        return refuse(formatText(player_.inLanguage("Có quyển [%s] không đúng %s %d", "A [%s] is not of %s %d"),
-                                 volumeName(), player_.getText(Text::Skill), grade));
+        return refuse(formatText("Có quyển [%s] không đúng %s %d", volumeName(), player_.getText(Text::Skill), grade));
     }
 
     /// The volumes are named after the five elements.
     std::optional<ExchangeOutcome> missingVolume(const std::vector<Volume>& set) const {
         for (int number = 1; number <= kVolumes; ++number) {
             if (std::ranges::find(set, number, &Volume::number) != set.end()) continue;
-            return refuse(formatText(player_.inLanguage("Thiếu [%s] %s", "Missing [%s] %s"), volumeName(),
-                                     player_.getText(Text::SocketFamily1 + (number - 1))));
+            return refuse(
+                formatText("Thiếu [%s] %s", volumeName(), player_.getText(Text::SocketFamily1 + (number - 1))));
         }
         return std::nullopt;
     }

@@ -284,6 +284,57 @@ TEST_F(CardRows, SomeNotesKeepTheirWordsAndLeaveOutALineInEnglish) {
     }
 }
 
+TEST_F(CardRows, SealsDecreesFragmentsAndStonesReadTheSameInEnglish) {
+    player().languageCode = PlayerClass::kEnglish;
+    const std::string arena = player().worldObjects.find(mapid::kArena)->name;
+    const std::string faction = player().worldObjects.find(mapid::kFirstFaction)->name;
+    const std::string fragment = player().itemOpens.find(item::kFactionFragment)->name;
+    struct Case {
+        const char* what;
+        int itemId;
+        std::vector<std::pair<int, OptionLine>> lines;
+        std::vector<std::string> shown;
+    };
+    const Case cases[]{
+        {"lesser seal", item::kSeal, {}, {"Ấn vua phụ dùng làm phôi"}},
+        {"main seal", item::kSeal, {{5, {prop::kDamage, 1}}}, {"Ấn vua chính có thể cường hóa"}},
+        {"decree with a task",
+         item::kDecree,
+         {{7, {prop::kBountiesLeft, 3}}},
+         {"Phụng thiên thừa vận hoàng đế chiếu viết",
+          "Bạn cần hoàn thành 3 " + std::string(player().getText(Text::Bounty))}},
+        {"decree of two lands",
+         item::kDecree,
+         {{1, {mapid::kArena, 800}}, {2, {mapid::kArena, 40}}, {3, {prop::kOpenLine, 0}}},
+         {"Bản đồ [" + arena + "] quan Nhị phẩm", "Công danh: 800 điểm", "Bản đồ [" + arena + "] quan Cửu phẩm",
+          "Công danh: 40 điểm", "(Tùy phẩm hàm sẽ nhận cấp từ 1 đến 9)", "Có thể đến [...] giám định, nâng cấp"}},
+        {"whole piece", item::kFactionFragment, {}, {fragment + " hoàn chỉnh"}},
+        {"fragment",
+         item::kFactionFragment,
+         {{1, {prop::kFaction, mapid::kFirstFaction}}},
+         {"Mảnh " + fragment + " [" + faction + "]", "(Dùng để chế tạo " + fragment + " hoàn chỉnh)"}},
+        {"set stone",
+         item::kSetStone,
+         {{2, {1, 3}}},
+         {"Dùng nâng cấp Thiên tứ +3", "(Có thể làm mới Thiên tinh thạch ở Thợ rèn thần bí)"}},
+        {"set stone for a golden item", item::kSetStone, {{2, {1, 0}}}, {"Dùng nâng cấp Hoàng kim thành Thiên tứ"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        item = {.itemLocation = Location::FirstChest};
+        for (const auto& [number, line] : c.lines) item.line(number) = line;
+        EXPECT_THAT(textsOf(cardOf(c.itemId)), IsSupersetOf(c.shown));
+    }
+}
+
+TEST_F(CardRows, ASocketStoneShowsItsLineEvenWithoutACode) {
+    for (const int stone : {item::kFirstRawSocketStone, item::kFirstSocketJewel}) {
+        SCOPED_TRACE(stone);
+        item.line(1) = {0, 4};
+        EXPECT_THAT(textsOf(cardOf(stone)), Contains(lineText(player(), {0, 4}, checkUpcType(0))));
+    }
+}
+
 TEST_F(CardRows, ARecipeCountsTheMaterialsInTheBag) {
     give(item::kRecipeMaterial2);
     give(item::kRecipeMaterial2);

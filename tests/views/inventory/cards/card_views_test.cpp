@@ -257,6 +257,35 @@ TEST_F(Cards, TheButtonOfAnOwnSkillTakesTwentyPointsBelowItsRows) {
     EXPECT_FLOAT_EQ(rows().position().y, 10);
 }
 
+TEST_F(Cards, AnItemKeepsFifteenPointsBesideItsWidestRowAndASkillFive) {
+    ASSERT_TRUE(start(HeroClass::Knight, 3));
+    const auto widestRow = [this] {
+        float widest = 0;
+        for (const Node* row : rowNodes()) {
+            float reach = 0;
+            for (const auto& part : row->children()) {
+                reach = std::max({reach, -part->boundingBox().left(), part->boundingBox().right()});
+            }
+            widest = std::max(widest, std::floor(2 * reach));
+        }
+        return widest;
+    };
+
+    scene().viewItem(give(item::kStarterSword), true, kMiddle, {});
+    EXPECT_FLOAT_EQ(card()->size().x, widestRow() + 30) << "item";
+    scene().viewItemOpen(*player().itemOpens.find(item::kStarterSword), kMiddle, PreviewMode::Ranges);
+    EXPECT_FLOAT_EQ(card()->size().x, widestRow() + 30) << "item preview";
+    showSkill(skill::kLunge, 0);
+    EXPECT_FLOAT_EQ(card()->size().x, widestRow() + 10) << "skill";
+    scene().viewSkillOpen(*player().skillOpens.find(skill::kLunge), kMiddle);
+    EXPECT_FLOAT_EQ(card()->size().x, widestRow() + 10) << "skill preview";
+
+    // The type and its name, ten points apart.
+    const auto& type = rowNodes()[1]->children();
+    ASSERT_EQ(type.size(), 2u);
+    EXPECT_NEAR(type[1]->boundingBox().left() - type[0]->boundingBox().right(), 10, 0.01f);
+}
+
 TEST_F(Cards, PointsGoIntoASkillUntilNoneIsLeftAndAreSaved) {
     ASSERT_TRUE(start(HeroClass::Knight, 3));
     showSkill(skill::kLunge, 0);
