@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kMiddle = 133;
 constexpr int kContentZ = 300;
-constexpr Vec2 kStatusRoom{230, 56};
+constexpr float kStatusWidth = 215;
+/// The delete caption is squeezed sideways only.
+constexpr float kDeleteCaptionScaleX = 0.47f;
 
 std::string textOf(const Watch<EditBox>& box) {
     return box ? box->text() : "";
@@ -25,9 +27,10 @@ OpenLogin::OpenLogin(GameplayDelegate& game, PlayerClass& player, NaptheDelegate
     popIn("formsarun2.png", {1, player.uiScale}).setSize({266, 480});
     addOrnaments();
     addTitle(Text::Account);
-    icon_ = &addSprite({.at = {kMiddle, 410}, .z = kContentZ}, "mviconlogin_dis.png");
-    status_ = &addLabel({.at = {kMiddle, 347}, .z = kContentZ}, "");
+    icon_ = &addSprite({.at = {kMiddle, 400}, .z = kContentZ}, "mviconlogin_dis.png");
+    status_ = &addLabel({.at = {kMiddle, 345}, .z = kContentZ}, "");
     status_->setAlign(TextAlign::Centre);
+    status_->setWrapWidth(kStatusWidth / font::kScale);
 
     createCheckbox_ = &addCheckBox({.at = {35, 175}}, false, [this](bool creates) { menuIsCreateCallback(creates); });
     Label& caption =
@@ -38,6 +41,8 @@ OpenLogin::OpenLogin(GameplayDelegate& game, PlayerClass& player, NaptheDelegate
     deleteButton_ = &addButton({.at = {kMiddle, 270}}, player.inLanguage("Xóa tài khoản", "Delete account"),
                                [this] { report(account_report::kDelete, account_report::kAskToDelete); });
     deleteButton_->setCaptionColor(color::kRed);
+    deleteButton_->caption().setScale(font::kScale);
+    deleteButton_->caption().setScaleX(kDeleteCaptionScaleX);
     saveButton_ = &addButton({.at = {kMiddle, 50}}, Text::Save, [this] { report(account_report::kUpload, 0); });
     addCloseButton([this] { popOut([this] { owner_.CancelNap(); }); });
 
@@ -66,8 +71,6 @@ void OpenLogin::showState(bool signedIn) {
     icon_->setFrame(signedIn ? "mviconlogin.png" : "mviconlogin_dis.png");
     status_->setText(signedIn ? player().userName : text(Text::SignedOut));
     status_->setColor(signedIn ? color::kGreen : color::kWhite);
-    status_->setScale(font::kScale);
-    fitParagraph(*status_, kStatusRoom.x, kStatusRoom.y);
 }
 
 void OpenLogin::updateLogin() {

@@ -103,9 +103,11 @@ TEST_P(Gallery, Windows) {
     for (const auto& [name, mapId] :
          {std::pair("battle_table", 40), std::pair("clan_war_table", 42), std::pair("arena_table", 30)}) {
         scene().world().goTo(mapId);
-        menuTkRankCallback(scene(), false);
-        shoot(formatText("windows/%s", name));
-        closeWindows();
+        for (const bool ended : {false, true}) {
+            menuTkRankCallback(scene(), ended);
+            shoot(formatText(ended ? "windows/%s_ended" : "windows/%s", name));
+            closeWindows();
+        }
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(Slots, EachClassStartsWithItsOwnWeaponTownAndLockedSkills) {
     using enum HeroClass;
     for (const Start& start : {Start{Mage, 111, 186, 1}, Start{Knight, 118, 147, 1}, Start{Archer, 125, 147, 2},
                                Start{Spellblade, 118, 147, 1}, Start{Lord, 111, 147, 3}, Start{Summoner, 111, 186, 1},
-                               Start{Brawler, 468, 147, 1}}) {
+                               Start{Brawler, 118, 147, 1}}) {
         SCOPED_TRACE(static_cast<int>(start.heroClass));
         ASSERT_TRUE(create(2, start.heroClass));
         const CharObject& made = player.characters[1];

@@ -127,7 +127,6 @@ constexpr int kRewardBow = 129;
 constexpr int kRewardSceptre = 136;
 constexpr int kRewardWand = 139;
 constexpr int kRewardClaws = 142;
-constexpr int kStarterClaws = 468;
 constexpr int kPlainShield = 151;
 constexpr int kCraftedShield = 153;
 constexpr int kCraftedPhysicalShield = 154;

@@ -36,8 +36,8 @@ struct ClassStart {
 ClassStart startOf(HeroClass heroClass) {
     switch (heroClass) {
         case HeroClass::Knight:
-        case HeroClass::Spellblade: return {item::kStarterSword, prop::kPhysicalDamage};
-        case HeroClass::Brawler: return {item::kStarterClaws, prop::kPhysicalDamage};
+        case HeroClass::Spellblade:
+        case HeroClass::Brawler: return {item::kStarterSword, prop::kPhysicalDamage};
         case HeroClass::Archer: return {item::kStarterBow, prop::kPhysicalDamage, mapid::kForestTown};
         case HeroClass::Lord: return {item::kStarterStaff, prop::kPhysicalDamage, mapid::kSoulTown};
         default: return {};

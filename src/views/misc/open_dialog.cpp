@@ -11,7 +11,7 @@ namespace velor {
 namespace {
 
 constexpr float kMargin = 11;
-constexpr float kLineWidth = 244;
+constexpr float kLineWidth = 250;
 constexpr float kTopOfButtons = 50;
 
 }  // namespace
@@ -60,8 +60,8 @@ void OpenDialog::addItemLine(int itemId) {
 
     Sprite& icon = addSprite({.at = {35, 80}}, formatText("itemicon%d.png", definition->icon));
     if (icon.size().y > kIconRoom) icon.setScale(kIconRoom / icon.size().y);
-    addParagraph({.at = {157, 80}, .anchor = anchor::kCentre},
-                 formatText("%s: %d %s", text(Text::Requires), 1, definition->name), 190);
+    addParagraph({.at = {150, 80}, .anchor = anchor::kCentre},
+                 formatText("%s: %d %s", text(Text::Requires), 1, definition->name), 200);
 }
 
 void OpenDialog::addButtons(DialogDelegate& owner, const DialogRequest& request) {

@@ -14,8 +14,9 @@ namespace {
 constexpr Vec2 kRowSize{246, 30};
 constexpr Vec2 kListCorner{10, 90};
 constexpr float kHeaderY = 430;
-constexpr float kLevelX = 137;
-constexpr float kFeeX = 172;
+/// Left edges of the columns in a row; the header's titles stand over them.
+constexpr float kLevelX = 117;
+constexpr float kFeeX = 167;
 constexpr Color kHereColor{21, 160, 211};
 
 bool isListed(const WorldObject& node, TeleportMode mode) {
@@ -25,9 +26,8 @@ bool isListed(const WorldObject& node, TeleportMode mode) {
 }
 
 /// An entry of the fare table, in letters narrow enough for three columns.
-Label& addEntry(Node& parent, Vec2 at, std::string_view text, Color color, float width) {
+Label& addEntry(Node& parent, Vec2 at, std::string_view text, Color color) {
     Label& label = addLabel(parent, {.at = at, .z = 100, .scale = 0.5f, .anchor = anchor::kLeft, .color = color}, text);
-    label.shrinkToWidth(width);
     label.setScaleY(font::kScale);
     return label;
 }
@@ -53,9 +53,9 @@ PortView::PortView(ActionDelegate& owner, TeleportMode mode, int currentMapId) :
 
 void PortView::addHeader() {
     addSprite({.at = {133, kHeaderY}}, "barherostat.png");
-    addEntry(*this, {15, kHeaderY}, text(Text::Map), color::kGold, 110);
-    addEntry(*this, {kListCorner.x + kLevelX, kHeaderY}, text(Text::Level), color::kGold, kFeeX - kLevelX - 4);
-    const Label& fee = addEntry(*this, {kListCorner.x + kFeeX, kHeaderY}, text(Text::Price), color::kGold, 45);
+    addEntry(*this, {15, kHeaderY}, text(Text::Map), color::kGold);
+    addEntry(*this, {kListCorner.x + kLevelX, kHeaderY}, text(Text::Level), color::kGold);
+    const Label& fee = addEntry(*this, {kListCorner.x + kFeeX, kHeaderY}, text(Text::Price), color::kGold);
     addSprite({.at = {fee.position().x + fee.size().x * fee.scale().x + 17, kHeaderY}, .scale = 0.6f}, "mvgold.png");
 }
 
@@ -74,9 +74,9 @@ void PortView::addRow(ListApp& list, const WorldObject& node, TeleportMode mode,
     const int fee = travelFee(node.requiredLevel);
     const bool hasLevel = player().hero().level >= node.requiredLevel;
     const bool hasGold = player().currentChar->gold >= fee;
-    addEntry(row, {0, 15}, node.name, colorOf(true), kLevelX - 5);
-    addEntry(row, {kLevelX, 15}, std::to_string(node.requiredLevel), colorOf(hasLevel), 30);
-    addEntry(row, {kFeeX, 15}, std::to_string(fee), colorOf(hasGold), 45);
+    addEntry(row, {0, 15}, node.name, colorOf(true));
+    addEntry(row, {kLevelX, 15}, std::to_string(node.requiredLevel), colorOf(hasLevel));
+    addEntry(row, {kFeeX, 15}, std::to_string(fee), colorOf(hasGold));
     travel.setEnabled(!isHere && hasLevel && hasGold);
 }
 

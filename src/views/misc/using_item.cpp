@@ -31,7 +31,10 @@ void UsingItem::addItemButton(Vec2 at, int itemId) {
     button.setSize({40, 40});
     button.setIcon(formatText("itemicon%d.png", itemId));
     button.setEnabled(count > 0);
-    addNumber({.at = at - Vec2{0, 28}, .z = 100, .color = color::ofRequirement(count > 0)}, std::to_string(count));
+    // Under the middle of the button, in the button.
+    const Vec2 countAt = button.size() * 0.5f - Vec2{0, 30};
+    velor::addLabel(button, {.at = countAt, .z = 20, .color = color::ofRequirement(count > 0)}, std::to_string(count),
+                    font::kNumber);
 }
 
 void UsingItem::use(int itemId) {

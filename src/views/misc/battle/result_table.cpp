@@ -9,9 +9,17 @@
 
 namespace velor {
 
-ResultTable::ResultTable(ActionDelegate& owner) : WorldPopup(owner, kTag) {
+namespace {
+
+/// The caption sits a point lower than on other buttons.
+constexpr ButtonLook kTableButton{
+    look::kButton.frame, look::kButton.disabledFrame, {60, 27}, look::kButton.captionWidth};
+
+}  // namespace
+
+ResultTable::ResultTable(ActionDelegate& owner, int rulesZ) : WorldPopup(owner, kTag) {
     coverScreen(*this);
-    rules_ = &add<Canvas>({});
+    rules_ = &add<Canvas>({.z = rulesZ});
     rules_->setOpacity(155);
 }
 
@@ -21,15 +29,17 @@ void ResultTable::rule(std::initializer_list<Vec2> points) {
 
 void ResultTable::addMenuEnd(int mapId, std::optional<bool> won) {
     constexpr Placement kButton{.at = {400, 30}};
-    addCloseButton({770, 440}, [this] { close(); });
+    const auto leave = [this] { close(); };
+    addCloseButton({770, 440}, leave);
     const std::optional<Reward> reward = won ? rewardOf(mapId, *won) : std::nullopt;
     if (!reward) {
-        addButton(kButton, Text::Close, [this] { close(); });
+        addButton(kButton, Text::Close, leave, kTableButton);
         return;
     }
-    addSprite({.at = {400, 447}, .z = 50, .scale = 0.8f},
+    addSprite({.at = {400, 440}, .z = 50},
               formatText(*won ? "gochienthang%d.png" : "gothatbai%d.png", player().languageCode));
-    addButton(kButton, Text::GetReward, [this, reward] { report(*reward); });
+    const auto claim = [this, reward] { report(*reward); };
+    addButton(kButton, Text::GetReward, claim, kTableButton);
 }
 
 }  // namespace velor

@@ -15,7 +15,8 @@ public:
     static constexpr WindowTag kTag = WindowTag::BattleTable;
 
 protected:
-    explicit ResultTable(ActionDelegate& owner);
+    /// The rules lie at `rulesZ` among the table's own children.
+    explicit ResultTable(ActionDelegate& owner, int rulesZ = 0);
 
     /// A line through the points.
     void rule(std::initializer_list<Vec2> points);

@@ -27,6 +27,7 @@ constexpr Column kKills{Text::Kills, 500};
 constexpr Column kDeaths{Text::Deaths, 640};
 
 constexpr Color kHeadingColor{255, 153, 0};
+constexpr int kRulesZ = 50;
 constexpr int kTicksPerSecond = 2;
 
 void write(Node& parent, Vec2 left, std::string_view text, Color color = color::kWhite) {
@@ -35,7 +36,8 @@ void write(Node& parent, Vec2 left, std::string_view text, Color color = color::
 
 }  // namespace
 
-TkRankView::TkRankView(ActionDelegate& owner, const MapClass& map, int ticksLeft, bool ended) : ResultTable(owner) {
+TkRankView::TkRankView(ActionDelegate& owner, const MapClass& map, int ticksLeft, bool ended)
+    : ResultTable(owner, kRulesZ) {
     const Standings standings = standingsOf(map);
     if (!ended) addLabel({.at = {400, 440}}, formatText("%s %s", text(Text::Ranking), map.world->name));
     addSides(standings, map.id());

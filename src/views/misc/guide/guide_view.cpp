@@ -65,9 +65,12 @@ void showToken(RewardCell& cell, const PlayerClass& player, Token token) {
 
 GuideView::GuideView(ActionDelegate& owner) : WorldPopup(owner, kTag) {
     coverScreen(*this);
-    addTab(tabs_, {.at = {60, 460}}, Text::Activities, [this] { openHoatdong(); });
-    addTab(tabs_, {.at = {160, 460}}, Text::Npc, [this] { openNPC(); });
-    addTab(tabs_, {.at = {260, 460}}, player().inLanguage("Hướng dẫn", "Guide"), [this] { openHelp(); });
+    const auto addPageTab = [this](float x, Wording caption, Callback pressed) {
+        addTab(tabs_, {.at = {x, 460}}, caption, std::move(pressed)).setCaptionScale(font::kScale);
+    };
+    addPageTab(60, Text::Activities, [this] { openHoatdong(); });
+    addPageTab(160, Text::Npc, [this] { openNPC(); });
+    addPageTab(260, player().inLanguage("Hướng dẫn", "Guide"), [this] { openHelp(); });
     addCloseButton({775, 440}, [this] { close(); });
     list_ = &add<ListApp>({.at = {30, 50}, .z = 10}, kListSize, Vec2{kListSize.x, kLineHeight});
     tabs_.choose(0);

@@ -28,6 +28,7 @@ constexpr float kNameX = 85;
 constexpr float kClassX = 230;
 constexpr float kResetsX = 475;
 constexpr float kLevelX = 575;
+constexpr Vec2 kTabCaptionAt{50, 15};
 constexpr float kColumnGap = 8;
 
 constexpr int kHeroViewZ = 1000;
@@ -64,7 +65,8 @@ void RankView::addTabs() {
     int type = 0;
     for (const std::string& caption : captions) {
         const float x = 50 + 83 * static_cast<float>(type);
-        addTab(tabs_, {.at = {x, 430}, .scale = 0.8f}, caption, [this, type] { beginLoad({type, 1}); });
+        Button& tab = addTab(tabs_, {.at = {x, 430}, .scale = 0.8f}, caption, [this, type] { beginLoad({type, 1}); });
+        tab.setCaptionScale(font::kScale).caption().setPosition(kTabCaptionAt);
         ++type;
     }
 }
