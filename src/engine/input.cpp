@@ -48,11 +48,25 @@ void Input::begin(FingerId id, Vec2 location) {
     Finger finger{id, {.index = lowestFreeIndex(), .serial = ++lastSerial_}, {}};
     moveTo(finger.touch, location);
     findListeners(&Layer::touchEnabled);
+    Node* const modal = topmostModal();
     topmostFirst(
-        scene_, [&](const Node& node) { return node.visible() && node.admitsTouchAt(location); },
+        modal ? *modal : scene_, [&](const Node& node) { return node.visible() && node.admitsTouchAt(location); },
         [&](Node& node) { return offer(node, finger); });
+    // Neither the controls beside a modal nor the listening layers hear of a touch that it holds.
+    if (modal) finger.swallowed = true;
     fingers_.push_back(finger);
     if (!finger.swallowed) tellListeners(TouchPhase::Began, finger.touch);
+}
+
+Node* Input::topmostModal() const {
+    Node* modal = nullptr;
+    topmostFirst(
+        scene_, [](const Node& node) { return node.visible(); },
+        [&](Node& node) {
+            if (node.isModal()) modal = &node;
+            return modal != nullptr;
+        });
+    return modal;
 }
 
 /// True when the search for controls ends at this node.

@@ -45,6 +45,7 @@ private:
     void moveTo(Touch& touch, Vec2 location) const;
     int lowestFreeIndex() const;
     Finger* findFinger(FingerId id);
+    Node* topmostModal() const;
     bool offer(Node& node, Finger& finger);
     void findListeners(bool (Layer::*listens)() const);
     void tellListeners(TouchPhase phase, const Touch& touch);

@@ -99,8 +99,10 @@ TEST_F(WindowCover, ADialogTakesEveryTouchUntilItIsAnswered) {
     scene().viewDialog({.text = "Learn it?", .confirm = true});
     driver.wait(0.5f);
     for (const Vec2 behind : {cell, Vec2{700, 150}}) driver.tap(behind);
+    ASSERT_TRUE(play("tap @btoption2.png"));  // The bag's button, on the HUD drawn over the mask.
     EXPECT_FALSE(scene().windows().find<SkillView>());
     EXPECT_FALSE(hero.moving);
+    EXPECT_FALSE(isOpen(WindowTag::Bag));
 
     ASSERT_TRUE(driver.tap(game().getText(Text::Close)));
     driver.wait(1);

@@ -66,8 +66,6 @@ bool Popup::hides(Vec2 inWindow) const {
 }
 
 TouchClaim Popup::claimTouch(const Touch& touch) {
-    // Over its mask a dialog takes every touch until it is answered: its own buttons have been asked already.
-    if (masked_) return TouchClaim::Swallow;
     return frameCovers(touch.location) ? TouchClaim::Cover : TouchClaim::None;
 }
 

@@ -38,8 +38,10 @@ public:
     virtual void setEnable(bool enabled);
     /// Whether its frame, or that of a popup inside it, lies over that point of the window.
     bool hides(Vec2 inWindow) const;
-    /// No button or list takes a touch through a frame, nor anything below a dialog's mask.
+    /// No button or list takes a touch through a frame.
     TouchClaim claimTouch(const Touch& touch) override;
+    /// Over its mask a dialog takes every touch until it is answered, the HUD's too.
+    bool isModal() const override { return masked_; }
 
 protected:
     enum class Side { Left, Right };

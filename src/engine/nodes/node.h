@@ -164,6 +164,8 @@ public:
     virtual void followTouch(TouchPhase, const Touch&) {}
     /// False hides a point of the window from this node and all below it.
     virtual bool admitsTouchAt(Vec2) const { return true; }
+    /// While the topmost shown node that says so is there, touches go to it and what it holds, and to nothing else.
+    virtual bool isModal() const { return false; }
 
 protected:
     /// Runs when the node enters the running scene, after its children have.
