@@ -1,6 +1,5 @@
 // What an attacker's load does to the others: the server on its own, and through the front end that a public one
 // stands behind. Every load goes to loopback, and other loopback addresses stand for other players.
-#include <fstream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +15,7 @@
 #include "server/http_request.h"
 #include "support/front_end.h"
 #include "support/local_server.h"
+#include "support/process_memory.h"
 #include "support/sample_requests.h"
 #include "support/server_crowd.h"
 
@@ -32,14 +32,6 @@ constexpr int kLargestOwnPages = 1 << 20;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
 }
 
 std::string rawRequest(const SampleRequest& request) {
@@ -76,9 +68,10 @@ void UntakenLargeAnswers(benchmark::State& state) {
     mallopt(M_MMAP_THRESHOLD, kLargestOwnPages);
     for (auto _ : state) {
         LocalServer base;
-        server::GameService talkative(
-            {.database = *base.database, .clock = base.clock, .shareText = std::string(12'600'000, 'x')});
+        const std::string large(12'600'000, 'x');
+        server::GameService talkative({.database = *base.database, .clock = base.clock, .shareText = large});
         const double before = residentMegabytes();
+        forgetPeak();
         const server::Listener listener(talkative, {});
         const std::string message = rawRequest(SampleRequest(&CaseProcess::checkFbOk, 1));
         std::vector<int> readers;
@@ -89,10 +82,8 @@ void UntakenLargeAnswers(benchmark::State& state) {
             send(socket, message.data(), message.size(), MSG_NOSIGNAL);
             readers.push_back(socket);
         }
-        double most = 0;
-        for (const auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
-            most = std::max(most, residentMegabytes());
-        }
+        std::this_thread::sleep_for(5s);
+        const double most = peakMegabytes();
         const double after = residentMegabytes();
         int taken = 0;
         for (const int socket : readers) {

@@ -19,6 +19,7 @@
 #include "engine/stage.h"
 #include "engine/system/frame_pacer.h"
 #include "scene/city.h"
+#include "support/process_memory.h"
 #include "tools/allocations.h"
 #include "tools/bare_loop.h"
 #include "tools/programs.h"
@@ -74,21 +75,6 @@ BENCHMARK(BattleStep)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
 /// Names, in the process that runs one benchmark alone, the file where it leaves its peak memory.
 constexpr const char* kAloneVariable = "VELOR_BENCH_ALONE";
-
-/// A figure of this process's own memory, such as "VmRSS:".
-double megabytesOf(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
-    }
-    return 0;
-}
-
-/// The high-water mark of this process's own memory. Not getrusage's, which a new program inherits from the process
-/// that started it.
-double peakMegabytes() {
-    return megabytesOf("VmHWM:");
-}
 
 /// The peak memory of the benchmark in a process of its own, or nothing when that cannot be run. In that process,
 /// it leaves its own peak for the one that started it.

@@ -28,13 +28,15 @@ public:
     }
 
     /// The JSON reply to a form that came from the address `from`, empty when that is not known. Nothing for a request
-    /// that the game does not have.
-    std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {});
+    /// that the game does not have. The reply is written only once `room` has taken its size, and `NoRoom` is thrown
+    /// when it has not.
+    std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {},
+                                      const Room& room = {});
     /// Quick enough for any thread, as it reads no more of the body than the sign-in.
     Work workOf(std::string_view request, std::string_view body);
 
 private:
-    std::string answerRanking(Form& form);
+    std::string answerRanking(Form& form, const Room& room);
 
     Context context_;
     SignIns signIns_;

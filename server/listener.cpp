@@ -425,7 +425,7 @@ private:
     }
 
     /// Queues the answer to the request that the visit's unread bytes begin with, and lets go of that request.
-    void finish(Visit& visit, const WholeRequest& request, int status, std::string_view json) {
+    void finish(Visit& visit, const WholeRequest& request, int status, std::string json) {
         const bool closes = visit.closesAfter || !request.keepsAlive || ++visit.served >= kRequestsPerConnection;
         visit.consumed += request.length;
         // Moving what is left to the front once it is no more than what was answered keeps the copying in step with
@@ -437,7 +437,7 @@ private:
                 visit.received.shrink_to_fit();
             }
         }
-        queueAnswer(visit, httpAnswer(status, json, closes), closes);
+        queueAnswer(visit, httpAnswer(status, std::move(json), closes), closes);
     }
 
     /// On a thread of a lane.
@@ -453,23 +453,23 @@ private:
         } else if (request.isPost && !request.request.empty() && !request.isForm) {
             status = kBadRequest;
         } else if (request.isPost && !request.request.empty()) {
+            // A large answer is counted before it is made, so that no more are made at once than the budget holds.
+            // What the game asked only to read, such as its copy, can be asked again once the budget has room.
+            const Room room = [this, &visit](std::size_t size) { return takesAnswer(*visit, size); };
             try {
                 if (std::optional<std::string> reply =
-                        service_.answer(request.request, request.body, playerOf(*visit, request))) {
+                        service_.answer(request.request, request.body, playerOf(*visit, request), room)) {
                     status = 200;
                     json = std::move(*reply);
                 }
+            } catch (const NoRoom&) {
+                status = kUnavailable;
             } catch (const std::bad_alloc&) {
                 status = kUnavailable;
                 json.clear();
             }
-            // What the game asked only to read, such as its copy, can be asked again once the budget has room.
-            if (!takesAnswer(*visit, json.size())) {
-                status = kUnavailable;
-                json = std::string();
-            }
         }
-        finish(*visit, request, status, json);
+        finish(*visit, request, status, std::move(json));
         {
             const std::lock_guard lock(answeredMutex_);
             answered_.push_back(std::move(visit));
