@@ -88,7 +88,9 @@ std::string toJson(ReplyType type, const Reply& reply, bool inVietnamese, const 
 }
 
 std::string copyAnswer(std::string_view json, const Room& room) {
-    return roomFor(json.size(), room).append(json);
+    std::string copy = roomFor(json.size(), room);
+    copy.append(json);
+    return copy;
 }
 
 }  // namespace velor::server
