@@ -12,6 +12,7 @@
 #include "engine/http.h"
 #include "engine/mailbox.h"
 #include "engine/strings.h"
+#include "server/cloud_copies.h"
 #include "server/http_request.h"
 #include "support/front_end.h"
 #include "support/local_server.h"
@@ -27,8 +28,6 @@ using namespace std::chrono_literals;
 
 constexpr double kMilliseconds = 1000;
 constexpr int kPatience = 15'000;
-/// As the server's main sets it.
-constexpr int kLargestOwnPages = 1 << 20;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -63,17 +62,49 @@ void allowDescriptors(rlim_t wanted) {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-/// 100 connections ask for an answer of 12.6 MB, as large as a sign-in with the largest copy, and never read it.
-void UntakenLargeAnswers(benchmark::State& state) {
-    mallopt(M_MMAP_THRESHOLD, kLargestOwnPages);
+enum class LargeAnswer { Share, SignIn };
+
+constexpr const char* kLargeUser = "hoarder1";
+constexpr const char* kLargePassword = "hunter22";
+/// Of the largest copy that the server takes, in files of the largest size that it takes.
+constexpr int kLargeFiles = 6;
+
+/// Stores for `kLargeUser` the largest copy, of bytes that its answer writes in six characters each, so that signing
+/// in is answered with 12.6 MB.
+bool storeLargestCopy(server::GameService& service) {
+    const SampleRequest enrol(&CaseProcess::createAccount, 1, kLargeUser, kLargePassword, kLargePassword);
+    service.answer(enrol.name, enrol.body);
+    CloudSave save;
+    save.user = kLargeUser;
+    save.password = kLargePassword;
+    save.charactersFile = "characters";
+    const std::string file((server::kLargestCopy - save.charactersFile.size()) / kLargeFiles, '\x01');
+    for (CloudSlot& slot : save.slots) {
+        slot.name = "Hoarder";
+        slot.heroClass = 2;
+        slot.createTime = 1'700'000'000;
+        slot.bagFile = slot.firstChestFile = file;
+    }
+    const SampleRequest upload(&CaseProcess::saveDataOnline, save, "263");
+    return service.answer(upload.name, upload.body).value_or("").find("\"e\":0") != std::string::npos;
+}
+
+/// 100 connections ask for an answer of 12.6 MB and never read it: a sign-in with the largest copy, or a share text as
+/// large.
+void UntakenLargeAnswers(benchmark::State& state, LargeAnswer kind) {
+    mallopt(M_MMAP_THRESHOLD, server::kLargestOwnPages);
     for (auto _ : state) {
         LocalServer base;
         const std::string large(12'600'000, 'x');
         server::GameService talkative({.database = *base.database, .clock = base.clock, .shareText = large});
+        const SampleRequest asked = kind == LargeAnswer::Share
+                                        ? SampleRequest(&CaseProcess::checkFbOk, 1)
+                                        : SampleRequest(&CaseProcess::createAccount, 0, kLargeUser, kLargePassword, "");
+        if (kind == LargeAnswer::SignIn && !storeLargestCopy(talkative)) return state.SkipWithError("no copy stored");
         const double before = residentMegabytes();
         forgetPeak();
         const server::Listener listener(talkative, {});
-        const std::string message = rawRequest(SampleRequest(&CaseProcess::checkFbOk, 1));
+        const std::string message = rawRequest(asked);
         std::vector<int> readers;
         for (int i = 0; i < state.range(); ++i) {
             const int socket = connectFrom("127.0.0.2", portOf(listener.url()), kPatience);
@@ -98,7 +129,16 @@ void UntakenLargeAnswers(benchmark::State& state) {
         state.counters["answers_held"] = taken;
     }
 }
-BENCHMARK(UntakenLargeAnswers)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(UntakenLargeAnswers, share, LargeAnswer::Share)
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(UntakenLargeAnswers, sign_in, LargeAnswer::SignIn)
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 /// 66 connections send all but the end of a 4 MiB body, and never end it; then another client asks.
 void OthersBesideUnfinishedBodies(benchmark::State& state) {

@@ -13,6 +13,11 @@
 
 namespace velor::server {
 
+/// From this size on, an allocation has pages of its own, which go back to the system as soon as it is freed: the
+/// server's main sets it, as answers of megabytes and the files of a copy, which they are made of, come and go on
+/// every thread.
+constexpr int kLargestOwnPages = 64 << 10;
+
 /// What a request asks of the thread that answers it.
 enum class Work {
     Quick,
