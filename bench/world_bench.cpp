@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -14,7 +14,6 @@
 #include "app/game_control.h"
 #include "core/ids/maps.h"
 #include "drive/driver.h"
-#include "drive/temporary_folder.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
 #include "engine/system/frame_pacer.h"
@@ -83,13 +82,9 @@ std::optional<double> peakMegabytesAlone(const std::string& benchmark) {
         std::ofstream(report) << peakMegabytes();
         return std::nullopt;
     }
-    const TemporaryFolder folder;
-    const std::string report = folder.path() + "/peak";
-    const std::string command = std::string(kAloneVariable) + "=" + quoted(report) + " " +
-                                quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
-                                quoted("--benchmark_filter=^" + benchmark + "(/|$)") + " >/dev/null 2>&1";
     double peak = 0;
-    if (!outputOf(command) || !(std::ifstream(report) >> peak)) return std::nullopt;
+    const std::optional<std::string> figures = figuresAlone(benchmark, kAloneVariable);
+    if (!figures || !(std::istringstream(*figures) >> peak)) return std::nullopt;
     return peak;
 }
 
@@ -177,15 +172,12 @@ constexpr const char* kOneRasterizerThread = "LP_NUM_THREADS=0 ";
 /// Runs the benchmark again in a process of its own, under a display server of its own, with `settings` for the
 /// environment.
 std::optional<WindowFigures> battleInAWindowUnderXvfb(const std::string& settings = "") {
-    const TemporaryFolder folder;
-    const std::string report = folder.path() + "/figures";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " + settings +
-                                std::string(kWindowVariable) + "=" + quoted(report) + " " +
-                                quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
-                                quoted("--benchmark_filter=^BattleInAWindow(/|$)") + " >/dev/null 2>&1";
+    const std::optional<std::string> report =
+        figuresAlone("BattleInAWindow", kWindowVariable,
+                     "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " + settings);
     WindowFigures figures;
-    if (!outputOf(command) ||
-        !(std::ifstream(report) >> figures.cpuPercent >> figures.residentMb >> figures.framesPerSecond)) {
+    if (!report ||
+        !(std::istringstream(*report) >> figures.cpuPercent >> figures.residentMb >> figures.framesPerSecond)) {
         return std::nullopt;
     }
     return figures;
