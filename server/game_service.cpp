@@ -48,6 +48,7 @@ std::optional<std::string> GameService::answer(std::string_view request, std::st
 
     Context context = context_;
     context.from = from;
+    context.room = room ? &room : nullptr;
     const Reply reply = route->handle(context, form);
     if (route->changesRankings && !reply.isRefusal) {
         const std::lock_guard lock(pagesMutex_);

@@ -77,8 +77,9 @@ struct Visit {
     Connection link;
     std::string address;  ///< The peer's, without its port.
     std::string received;
-    std::size_t consumed = 0;  ///< Of `received`, the requests that have been answered.
-    std::size_t counted = 0;   ///< What the budget counts of this connection's bytes.
+    std::size_t consumed = 0;       ///< Of `received`, the requests that have been answered.
+    std::size_t counted = 0;        ///< What the budget counts of this connection's bytes.
+    std::size_t answerCounted = 0;  ///< Of those, the answer under way's, while it is made.
     std::string outgoing;
     std::size_t sent = 0;
     Clock::time_point deadline;
@@ -306,15 +307,18 @@ private:
         visit.counted = holding;
     }
 
-    /// Counts an answer of that size to the visit, unless it is large and the budget has no room for it.
+    /// Counts to the visit an answer that will hold that many bytes at least, unless it is large and the budget has no
+    /// room for what it was not counted for yet.
     bool takesAnswer(Visit& visit, std::size_t size) {
-        if (size < kSmallHolding) return true;
+        if (size < kSmallHolding || size <= visit.answerCounted) return true;
+        const std::size_t more = size - visit.answerCounted;
         const std::size_t ceiling = sharedPart();
         std::size_t now = buffered_.load();
         do {
-            if (now + size > ceiling) return false;
-        } while (!buffered_.compare_exchange_weak(now, now + size));
-        visit.counted += size;
+            if (now + more > ceiling) return false;
+        } while (!buffered_.compare_exchange_weak(now, now + more));
+        visit.counted += more;
+        visit.answerCounted = size;
         return true;
     }
 
@@ -437,6 +441,7 @@ private:
                 visit.received.shrink_to_fit();
             }
         }
+        visit.answerCounted = 0;
         queueAnswer(visit, httpAnswer(status, std::move(json), closes), closes);
     }
 

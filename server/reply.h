@@ -41,8 +41,8 @@ inline Reply refuse(Message why) {
     return {.message = why, .isRefusal = true};
 }
 
-/// Asked for the bytes of an answer before the answer is written; false when there is no room for them, and then the
-/// answer is not written.
+/// Asked for the bytes that an answer will hold, at least, before the answer is made and again before it is written;
+/// false when there is no room for them, and then the answer is not made.
 using Room = std::function<bool(std::size_t)>;
 
 /// Thrown when the `Room` had no room for an answer.

@@ -136,7 +136,7 @@ TEST_F(Server, TakesACopyOfSeveralTimesTheSizeOfAFullAccount) {
     EXPECT_EQ(logIn("player1").payload().text("itemin3_2").size(), 300'000U);
 }
 
-TEST_F(Server, CountsASignInWithALargeCopyBeforeItIsWritten) {
+TEST_F(Server, CountsASignInWithALargeCopyBeforeItIsReadAndBeforeItIsWritten) {
     enrol("player1");
     CloudSave save = saveOf("player1");
     // Each line end is written as two characters, so the answer is larger than the copy.
@@ -153,7 +153,8 @@ TEST_F(Server, CountsASignInWithALargeCopyBeforeItIsWritten) {
                                            })
                                    .value_or("");
     EXPECT_GT(answer.size(), 3 * 600'000U);
-    EXPECT_THAT(asked, ElementsAre(answer.size() + server::kRoomForHead));
+    // The copy before it is read, and the answer before it is written.
+    EXPECT_THAT(asked, ElementsAre(testing::Ge(6 * 300'000U), answer.size() + server::kRoomForHead));
     EXPECT_GE(answer.capacity(), asked.front()) << "its head would need a copy";
     EXPECT_EQ(parseReply(answer).payload().text("itemin3_2").size(), 300'000U);
 
