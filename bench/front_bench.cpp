@@ -1,6 +1,8 @@
 // What an attacker's load does to the others: the server on its own, and through the front end that a public one
 // stands behind. Every load goes to loopback, and other loopback addresses stand for other players.
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -13,11 +15,14 @@
 #include "engine/http.h"
 #include "engine/mailbox.h"
 #include "engine/strings.h"
+#include "server/cloud_copies.h"
 #include "server/http_request.h"
 #include "support/front_end.h"
 #include "support/local_server.h"
+#include "support/process_memory.h"
 #include "support/sample_requests.h"
 #include "support/server_crowd.h"
+#include "tools/programs.h"
 
 namespace velor {
 namespace {
@@ -27,19 +32,9 @@ using namespace std::chrono_literals;
 
 constexpr double kMilliseconds = 1000;
 constexpr int kPatience = 15'000;
-/// As the server's main sets it.
-constexpr int kLargestOwnPages = 1 << 20;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
 }
 
 std::string rawRequest(const SampleRequest& request) {
@@ -71,43 +66,115 @@ void allowDescriptors(rlim_t wanted) {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-/// 100 connections ask for an answer of 12.6 MB, as large as a sign-in with the largest copy, and never read it.
-void UntakenLargeAnswers(benchmark::State& state) {
-    mallopt(M_MMAP_THRESHOLD, kLargestOwnPages);
-    for (auto _ : state) {
-        LocalServer base;
-        server::GameService talkative(
-            {.database = *base.database, .clock = base.clock, .shareText = std::string(12'600'000, 'x')});
-        const double before = residentMegabytes();
-        const server::Listener listener(talkative, {});
-        const std::string message = rawRequest(SampleRequest(&CaseProcess::checkFbOk, 1));
-        std::vector<int> readers;
-        for (int i = 0; i < state.range(); ++i) {
-            const int socket = connectFrom("127.0.0.2", portOf(listener.url()), kPatience);
-            constexpr int kWindow = 4096;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kWindow, sizeof kWindow);
-            send(socket, message.data(), message.size(), MSG_NOSIGNAL);
-            readers.push_back(socket);
-        }
-        double most = 0;
-        for (const auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
-            most = std::max(most, residentMegabytes());
-        }
-        const double after = residentMegabytes();
-        int taken = 0;
-        for (const int socket : readers) {
-            char status[12];
-            taken += recv(socket, status, sizeof status, MSG_WAITALL) == sizeof status &&
-                     std::string_view(status, sizeof status) == "HTTP/1.1 200";
-            ::close(socket);
-        }
-        state.counters["resident_before_mb"] = before;
-        state.counters["resident_most_mb"] = most;
-        state.counters["resident_after_mb"] = after;
-        state.counters["answers_held"] = taken;
+enum class LargeAnswer { Share, SignIn };
+
+constexpr const char* kLargeUser = "hoarder1";
+constexpr const char* kLargePassword = "hunter22";
+/// Of the largest copy that the server takes, in files of the largest size that it takes.
+constexpr int kLargeFiles = 6;
+
+/// Stores for `kLargeUser` the largest copy, of bytes that its answer writes in six characters each, so that signing
+/// in is answered with 12.6 MB.
+bool storeLargestCopy(server::GameService& service) {
+    const SampleRequest enrol(&CaseProcess::createAccount, 1, kLargeUser, kLargePassword, kLargePassword);
+    service.answer(enrol.name, enrol.body);
+    CloudSave save;
+    save.user = kLargeUser;
+    save.password = kLargePassword;
+    save.charactersFile = "characters";
+    const std::string file((server::kLargestCopy - save.charactersFile.size()) / kLargeFiles, '\x01');
+    for (CloudSlot& slot : save.slots) {
+        slot.name = "Hoarder";
+        slot.heroClass = 2;
+        slot.createTime = 1'700'000'000;
+        slot.bagFile = slot.firstChestFile = file;
     }
+    const SampleRequest upload(&CaseProcess::saveDataOnline, save, "263");
+    return service.answer(upload.name, upload.body).value_or("").find("\"e\":0") != std::string::npos;
 }
-BENCHMARK(UntakenLargeAnswers)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+struct UntakenFigures {
+    double residentBefore = 0;
+    double residentMost = 0;
+    double residentAfter = 0;
+    int answersHeld = 0;
+};
+
+/// Names, in the process that holds untaken answers alone, the file where it leaves its figures.
+constexpr const char* kUntakenVariable = "VELOR_BENCH_UNTAKEN";
+
+/// The server and its connections, in this process, from the start.
+UntakenFigures holdUntakenAnswers(LargeAnswer kind, int connections) {
+    mallopt(M_MMAP_THRESHOLD, server::kLargestOwnPages);
+    LocalServer base;
+    const std::string large(12'600'000, 'x');
+    server::GameService talkative({.database = *base.database, .clock = base.clock, .shareText = large});
+    const SampleRequest asked = kind == LargeAnswer::Share
+                                    ? SampleRequest(&CaseProcess::checkFbOk, 1)
+                                    : SampleRequest(&CaseProcess::createAccount, 0, kLargeUser, kLargePassword, "");
+    if (kind == LargeAnswer::SignIn && !storeLargestCopy(talkative)) return {};
+    UntakenFigures figures{.residentBefore = residentMegabytes()};
+    forgetPeak();
+    const server::Listener listener(talkative, {});
+    const std::string message = rawRequest(asked);
+    std::vector<int> readers;
+    for (int i = 0; i < connections; ++i) {
+        const int socket = connectFrom("127.0.0.2", portOf(listener.url()), kPatience);
+        constexpr int kWindow = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kWindow, sizeof kWindow);
+        send(socket, message.data(), message.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+    }
+    std::this_thread::sleep_for(5s);
+    figures.residentMost = peakMegabytes();
+    figures.residentAfter = residentMegabytes();
+    for (const int socket : readers) {
+        char status[12];
+        figures.answersHeld += recv(socket, status, sizeof status, MSG_WAITALL) == sizeof status &&
+                               std::string_view(status, sizeof status) == "HTTP/1.1 200";
+        ::close(socket);
+    }
+    return figures;
+}
+
+/// 100 connections ask for an answer of 12.6 MB and never read it: a sign-in with the largest copy, or a share text as
+/// large. In a process of its own, as a server has, which holds nothing of the benchmarks before it.
+void UntakenLargeAnswers(benchmark::State& state, LargeAnswer kind) {
+    const char* report = std::getenv(kUntakenVariable);
+    std::optional<UntakenFigures> figures;
+    for (auto _ : state) {
+        if (report) {
+            figures = holdUntakenAnswers(kind, static_cast<int>(state.range()));
+        } else if (const std::optional<std::string> left = figuresAlone(
+                       kind == LargeAnswer::Share ? "UntakenLargeAnswers/share" : "UntakenLargeAnswers/sign_in",
+                       kUntakenVariable)) {
+            UntakenFigures read;
+            std::istringstream words(*left);
+            if (words >> read.residentBefore >> read.residentMost >> read.residentAfter >> read.answersHeld) {
+                figures = read;
+            }
+        }
+    }
+    if (!figures || figures->residentBefore == 0) return state.SkipWithError("the answers were not held");
+    if (report) {
+        std::ofstream(report) << figures->residentBefore << ' ' << figures->residentMost << ' '
+                              << figures->residentAfter << ' ' << figures->answersHeld;
+    }
+    state.counters["resident_before_mb"] = figures->residentBefore;
+    state.counters["resident_most_mb"] = figures->residentMost;
+    state.counters["resident_after_mb"] = figures->residentAfter;
+    state.counters["answers_held"] = figures->answersHeld;
+}
+BENCHMARK_CAPTURE(UntakenLargeAnswers, share, LargeAnswer::Share)
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(UntakenLargeAnswers, sign_in, LargeAnswer::SignIn)
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 /// 66 connections send all but the end of a 4 MiB body, and never end it; then another client asks.
 void OthersBesideUnfinishedBodies(benchmark::State& state) {

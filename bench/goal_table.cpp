@@ -74,6 +74,7 @@ constexpr Goal kGoals[]{
     {"Beside 60 slow clients, slowest request", "OrdinaryRequestsBesideSlowClients", Counter, 2000, "ms", "slowest_ms"},
     {"Beside 60 slow clients, unanswered", "OrdinaryRequestsBesideSlowClients", Counter, 0, "", "unanswered"},
     {"100 untaken 12.6 MB answers, resident once made", "UntakenLargeAnswers", Counter, 300, "MB", "resident_after_mb"},
+    {"100 untaken 12.6 MB answers, resident at most", "UntakenLargeAnswers", Counter, 300, "MB", "resident_most_mb"},
     {"Beside 66 unfinished 4 MiB bodies, another request", "OthersBesideUnfinishedBodies", Counter, 1000, "ms",
      "other_ms"},
     {"Beside 2,000 idle connections, another address", "OthersBesideIdleConnections", Counter, 1000, "ms", "other_ms"},

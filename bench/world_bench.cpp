@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -14,11 +14,11 @@
 #include "app/game_control.h"
 #include "core/ids/maps.h"
 #include "drive/driver.h"
-#include "drive/temporary_folder.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
 #include "engine/system/frame_pacer.h"
 #include "scene/city.h"
+#include "support/process_memory.h"
 #include "tools/allocations.h"
 #include "tools/bare_loop.h"
 #include "tools/programs.h"
@@ -75,21 +75,6 @@ BENCHMARK(BattleStep)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 /// Names, in the process that runs one benchmark alone, the file where it leaves its peak memory.
 constexpr const char* kAloneVariable = "VELOR_BENCH_ALONE";
 
-/// A figure of this process's own memory, such as "VmRSS:".
-double megabytesOf(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
-    }
-    return 0;
-}
-
-/// The high-water mark of this process's own memory. Not getrusage's, which a new program inherits from the process
-/// that started it.
-double peakMegabytes() {
-    return megabytesOf("VmHWM:");
-}
-
 /// The peak memory of the benchmark in a process of its own, or nothing when that cannot be run. In that process,
 /// it leaves its own peak for the one that started it.
 std::optional<double> peakMegabytesAlone(const std::string& benchmark) {
@@ -97,13 +82,9 @@ std::optional<double> peakMegabytesAlone(const std::string& benchmark) {
         std::ofstream(report) << peakMegabytes();
         return std::nullopt;
     }
-    const TemporaryFolder folder;
-    const std::string report = folder.path() + "/peak";
-    const std::string command = std::string(kAloneVariable) + "=" + quoted(report) + " " +
-                                quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
-                                quoted("--benchmark_filter=^" + benchmark + "(/|$)") + " >/dev/null 2>&1";
     double peak = 0;
-    if (!outputOf(command) || !(std::ifstream(report) >> peak)) return std::nullopt;
+    const std::optional<std::string> figures = figuresAlone(benchmark, kAloneVariable);
+    if (!figures || !(std::istringstream(*figures) >> peak)) return std::nullopt;
     return peak;
 }
 
@@ -191,15 +172,12 @@ constexpr const char* kOneRasterizerThread = "LP_NUM_THREADS=0 ";
 /// Runs the benchmark again in a process of its own, under a display server of its own, with `settings` for the
 /// environment.
 std::optional<WindowFigures> battleInAWindowUnderXvfb(const std::string& settings = "") {
-    const TemporaryFolder folder;
-    const std::string report = folder.path() + "/figures";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " + settings +
-                                std::string(kWindowVariable) + "=" + quoted(report) + " " +
-                                quoted(std::filesystem::read_symlink("/proc/self/exe")) + " " +
-                                quoted("--benchmark_filter=^BattleInAWindow(/|$)") + " >/dev/null 2>&1";
+    const std::optional<std::string> report =
+        figuresAlone("BattleInAWindow", kWindowVariable,
+                     "xvfb-run -a -s '-screen 0 1280x800x24' env SDL_VIDEODRIVER=x11 " + settings);
     WindowFigures figures;
-    if (!outputOf(command) ||
-        !(std::ifstream(report) >> figures.cpuPercent >> figures.residentMb >> figures.framesPerSecond)) {
+    if (!report ||
+        !(std::istringstream(*report) >> figures.cpuPercent >> figures.residentMb >> figures.framesPerSecond)) {
         return std::nullopt;
     }
     return figures;

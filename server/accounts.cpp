@@ -126,13 +126,20 @@ Reply registerAccount(const Context& context, const Login& login) {
     return {{login.confirm(account, 0)}, kRegistered};
 }
 
+/// Throws `NoRoom` when the answer's room has none for the account's copy.
 Reply logIn(const Context& context, const Login& login) {
-    return asOwner(context, login, false, [&](Database::Transaction& store, std::int64_t account) {
+    bool hasRoom = true;
+    Reply reply = asOwner(context, login, false, [&](Database::Transaction& store, std::int64_t account) {
+        // The copy is counted before it is read: its answer is at least as long.
+        hasRoom = !context.room || (*context.room)(copySize(store, account));
+        if (!hasRoom) return Reply{};
         const Record files = loadCopy(store, account);
         Record record = login.confirm(account, files.empty() ? 0 : 1);
         record.insert(record.end(), files.begin(), files.end());
         return Reply{{std::move(record)}, kSignedIn};
     });
+    if (!hasRoom) throw NoRoom{};
+    return reply;
 }
 
 }  // namespace

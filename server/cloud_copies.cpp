@@ -81,6 +81,11 @@ void storeUpload(Database::Transaction& store, std::int64_t account, const Uploa
     }
 }
 
+std::size_t copySize(Database::Transaction& store, std::int64_t account) {
+    return static_cast<std::size_t>(
+        store.number("SELECT coalesce(sum(length(content)), 0) FROM files WHERE account = ? AND age = 0", {account}));
+}
+
 Record loadCopy(Database::Transaction& store, std::int64_t account) {
     Record files;
     store.run("SELECT member, content FROM files WHERE account = ? AND age = 0", {account},

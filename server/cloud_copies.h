@@ -46,5 +46,7 @@ Upload readUpload(Form& form);
 void storeUpload(Database::Transaction& store, std::int64_t account, const Upload& upload);
 /// The files by their members' names; empty when the account has no copy.
 Record loadCopy(Database::Transaction& store, std::int64_t account);
+/// Of the files that `loadCopy` reads, in characters.
+std::size_t copySize(Database::Transaction& store, std::int64_t account);
 
 }  // namespace velor::server

@@ -39,21 +39,23 @@ constexpr std::array kRoutes{
 
 }  // namespace
 
-std::optional<std::string> GameService::answer(std::string_view request, std::string_view body, std::string_view from) {
+std::optional<std::string> GameService::answer(std::string_view request, std::string_view body, std::string_view from,
+                                               const Room& room) {
     Form form(body);
-    if (request == "GetRankByType") return answerRanking(form);
+    if (request == "GetRankByType") return answerRanking(form, room);
     const auto route = std::ranges::find(kRoutes, request, &Route::request);
     if (route == kRoutes.end()) return std::nullopt;
 
     Context context = context_;
     context.from = from;
+    context.room = room ? &room : nullptr;
     const Reply reply = route->handle(context, form);
     if (route->changesRankings && !reply.isRefusal) {
         const std::lock_guard lock(pagesMutex_);
         pages_.clear();
         ++pagesAge_;
     }
-    return toJson(route->type, reply, form.isVietnamese());
+    return toJson(route->type, reply, form.isVietnamese(), room);
 }
 
 Work GameService::workOf(std::string_view request, std::string_view body) {
@@ -63,14 +65,14 @@ Work GameService::workOf(std::string_view request, std::string_view body) {
     return signIns_.isRemembered(Form::peek(body, "user"), Form::peek(body, "pass")) ? Work::SignedIn : Work::Hashing;
 }
 
-std::string GameService::answerRanking(Form& form) {
-    const auto json = [&form](const Reply& reply) { return toJson(ReplyType::Ranking, reply, form.isVietnamese()); };
+std::string GameService::answerRanking(Form& form, const Room& room) {
+    const auto json = [&](const Reply& reply) { return toJson(ReplyType::Ranking, reply, form.isVietnamese(), room); };
     const std::optional<RankPage> page = readRankRequest(form);
     if (!page) return json(refuse(message::kBadRequest));
 
     const std::pair key{page->type, page->page};
     std::unique_lock lock(pagesMutex_);
-    if (const auto kept = pages_.find(key); kept != pages_.end()) return kept->second;
+    if (const auto kept = pages_.find(key); kept != pages_.end()) return copyAnswer(kept->second, room);
     const std::uint64_t age = pagesAge_;
     lock.unlock();
 

@@ -13,6 +13,11 @@
 
 namespace velor::server {
 
+/// From this size on, an allocation has pages of its own, which go back to the system as soon as it is freed: the
+/// server's main sets it, as answers of megabytes and the files of a copy, which they are made of, come and go on
+/// every thread.
+constexpr int kLargestOwnPages = 64 << 10;
+
 /// What a request asks of the thread that answers it.
 enum class Work {
     Quick,
@@ -28,13 +33,15 @@ public:
     }
 
     /// The JSON reply to a form that came from the address `from`, empty when that is not known. Nothing for a request
-    /// that the game does not have.
-    std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {});
+    /// that the game does not have. The reply is written only once `room` has taken its size, and `NoRoom` is thrown
+    /// when it has not.
+    std::optional<std::string> answer(std::string_view request, std::string_view body, std::string_view from = {},
+                                      const Room& room = {});
     /// Quick enough for any thread, as it reads no more of the body than the sign-in.
     Work workOf(std::string_view request, std::string_view body);
 
 private:
-    std::string answerRanking(Form& form);
+    std::string answerRanking(Form& form, const Room& room);
 
     Context context_;
     SignIns signIns_;

@@ -21,11 +21,14 @@ class SignIns;
 struct Context {
     Database& database;
     const Clock& clock;
-    std::string giftTable{};  ///< The path of the table of gift codes.
-    std::string shareText{};
-    bool cheapHashes = false;    ///< For tests: the least work that Argon2 allows.
-    SignIns* signIns = nullptr;  ///< The service's own; it fills this in.
-    std::string_view from{};     ///< The address of the request under way, or empty when it is not known.
+    std::string giftTable{};       ///< The path of the table of gift codes.
+    std::string_view shareText{};  ///< Outlives the service.
+    bool cheapHashes = false;      ///< For tests: the least work that Argon2 allows.
+    SignIns* signIns = nullptr;    ///< The service's own; it fills this in.
+    std::string_view from{};       ///< The address of the request under way, or empty when it is not known.
+    /// Where the answer to the request under way is held, if it is counted: a handler that can tell beforehand how
+    /// large its answer is at least asks it before reading what goes in it.
+    const Room* room = nullptr;
 };
 
 constexpr int kCharacterSlots = 3;

@@ -156,13 +156,14 @@ RequestState readRequest(std::string_view bytes) {
     return request;
 }
 
-std::string httpAnswer(int status, std::string_view json, bool closes) {
+std::string httpAnswer(int status, std::string json, bool closes) {
     const auto reason = std::ranges::find(kReasons, status, &Reason::status);
-    std::string answer = formatText("HTTP/1.1 %d %s\r\nContent-Length: %d\r\n", status,
-                                    reason == kReasons.end() ? "Error" : reason->text, json.size());
-    if (!json.empty()) answer += "Content-Type: application/json\r\n";
-    if (closes) answer += "Connection: close\r\n";
-    return answer.append(kLineEnd).append(json);
+    std::string head = formatText("HTTP/1.1 %d %s\r\nContent-Length: %d\r\n", status,
+                                  reason == kReasons.end() ? "Error" : reason->text, json.size());
+    if (!json.empty()) head += "Content-Type: application/json\r\n";
+    if (closes) head += "Connection: close\r\n";
+    head.append(kLineEnd);
+    return std::move(json.insert(0, head));
 }
 
 }  // namespace velor::server

@@ -43,7 +43,8 @@ using RequestState = std::variant<Incomplete, WholeRequest, FaultyRequest>;
 /// Reads the request that `bytes` begin with.
 RequestState readRequest(std::string_view bytes);
 
-/// The whole answer, head and body. `closes` says that the connection ends after it.
-std::string httpAnswer(int status, std::string_view json, bool closes);
+/// The whole answer, head and body. `closes` says that the connection ends after it. The head is put before the body
+/// in place when the body's string has room for it.
+std::string httpAnswer(int status, std::string json, bool closes);
 
 }  // namespace velor::server

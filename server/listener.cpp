@@ -77,8 +77,9 @@ struct Visit {
     Connection link;
     std::string address;  ///< The peer's, without its port.
     std::string received;
-    std::size_t consumed = 0;  ///< Of `received`, the requests that have been answered.
-    std::size_t counted = 0;   ///< What the budget counts of this connection's bytes.
+    std::size_t consumed = 0;       ///< Of `received`, the requests that have been answered.
+    std::size_t counted = 0;        ///< What the budget counts of this connection's bytes.
+    std::size_t answerCounted = 0;  ///< Of those, the answer under way's, while it is made.
     std::string outgoing;
     std::size_t sent = 0;
     Clock::time_point deadline;
@@ -306,15 +307,18 @@ private:
         visit.counted = holding;
     }
 
-    /// Counts an answer of that size to the visit, unless it is large and the budget has no room for it.
+    /// Counts to the visit an answer that will hold that many bytes at least, unless it is large and the budget has no
+    /// room for what it was not counted for yet.
     bool takesAnswer(Visit& visit, std::size_t size) {
-        if (size < kSmallHolding) return true;
+        if (size < kSmallHolding || size <= visit.answerCounted) return true;
+        const std::size_t more = size - visit.answerCounted;
         const std::size_t ceiling = sharedPart();
         std::size_t now = buffered_.load();
         do {
-            if (now + size > ceiling) return false;
-        } while (!buffered_.compare_exchange_weak(now, now + size));
-        visit.counted += size;
+            if (now + more > ceiling) return false;
+        } while (!buffered_.compare_exchange_weak(now, now + more));
+        visit.counted += more;
+        visit.answerCounted = size;
         return true;
     }
 
@@ -425,7 +429,7 @@ private:
     }
 
     /// Queues the answer to the request that the visit's unread bytes begin with, and lets go of that request.
-    void finish(Visit& visit, const WholeRequest& request, int status, std::string_view json) {
+    void finish(Visit& visit, const WholeRequest& request, int status, std::string json) {
         const bool closes = visit.closesAfter || !request.keepsAlive || ++visit.served >= kRequestsPerConnection;
         visit.consumed += request.length;
         // Moving what is left to the front once it is no more than what was answered keeps the copying in step with
@@ -437,7 +441,8 @@ private:
                 visit.received.shrink_to_fit();
             }
         }
-        queueAnswer(visit, httpAnswer(status, json, closes), closes);
+        visit.answerCounted = 0;
+        queueAnswer(visit, httpAnswer(status, std::move(json), closes), closes);
     }
 
     /// On a thread of a lane.
@@ -453,23 +458,23 @@ private:
         } else if (request.isPost && !request.request.empty() && !request.isForm) {
             status = kBadRequest;
         } else if (request.isPost && !request.request.empty()) {
+            // A large answer is counted before it is made, so that no more are made at once than the budget holds.
+            // What the game asked only to read, such as its copy, can be asked again once the budget has room.
+            const Room room = [this, &visit](std::size_t size) { return takesAnswer(*visit, size); };
             try {
                 if (std::optional<std::string> reply =
-                        service_.answer(request.request, request.body, playerOf(*visit, request))) {
+                        service_.answer(request.request, request.body, playerOf(*visit, request), room)) {
                     status = 200;
                     json = std::move(*reply);
                 }
+            } catch (const NoRoom&) {
+                status = kUnavailable;
             } catch (const std::bad_alloc&) {
                 status = kUnavailable;
                 json.clear();
             }
-            // What the game asked only to read, such as its copy, can be asked again once the budget has room.
-            if (!takesAnswer(*visit, json.size())) {
-                status = kUnavailable;
-                json = std::string();
-            }
         }
-        finish(*visit, request, status, json);
+        finish(*visit, request, status, std::move(json));
         {
             const std::lock_guard lock(answeredMutex_);
             answered_.push_back(std::move(visit));

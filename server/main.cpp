@@ -30,7 +30,6 @@ game demands of any other machine. It prints its address, for the game's VELOR_S
 
 constexpr int kLastPort = 65535;
 constexpr std::chrono::milliseconds kParentCheckInterval{200};
-constexpr int kLargestOwnPages = 1 << 20;
 
 struct Options {
     std::string data;

@@ -1,6 +1,5 @@
 #include "server/reply.h"
 
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "engine/numbers.h"
@@ -8,16 +7,33 @@
 namespace velor::server {
 namespace {
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+/// Counts what is written.
+struct Measure {
+    using Ch = char;
+    void Put(char) { ++size; }
+    void Flush() {}
+    std::size_t size = 0;
+};
 
+/// Appends to a string that already has room for it.
+struct Append {
+    using Ch = char;
+    void Put(char c) { text.push_back(c); }
+    void Flush() {}
+    std::string& text;
+};
+
+template <class Writer>
 void write(Writer& json, std::int64_t number) {
     json.Int64(number);
 }
 
-void write(Writer& json, const std::string& text) {
+template <class Writer>
+void write(Writer& json, std::string_view text) {
     json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
+template <class Writer>
 void write(Writer& json, const Record& record) {
     json.StartObject();
     for (const auto& member : record) {
@@ -27,11 +43,9 @@ void write(Writer& json, const Record& record) {
     json.EndObject();
 }
 
-}  // namespace
-
-std::string toJson(ReplyType type, const Reply& reply, bool inVietnamese) {
-    rapidjson::StringBuffer buffer;
-    Writer json(buffer);
+template <class Stream>
+void writeReply(Stream& stream, ReplyType type, const Reply& reply, bool inVietnamese) {
+    rapidjson::Writer<Stream> json(stream);
     json.StartObject();
     json.Key("t");
     json.Int(raw(type));
@@ -51,7 +65,32 @@ std::string toJson(ReplyType type, const Reply& reply, bool inVietnamese) {
         json.EndObject();
     }
     json.EndObject();
-    return {buffer.GetString(), buffer.GetSize()};
+}
+
+/// An empty string with room for an answer of that size, once `room` has taken it.
+std::string roomFor(std::size_t size, const Room& room) {
+    if (room && !room(size + kRoomForHead)) throw NoRoom{};
+    std::string text;
+    text.reserve(size + kRoomForHead);
+    return text;
+}
+
+}  // namespace
+
+std::string toJson(ReplyType type, const Reply& reply, bool inVietnamese, const Room& room) {
+    // Measured first, so that a large answer is counted before it is made, and made with no copy on the way.
+    Measure measure;
+    writeReply(measure, type, reply, inVietnamese);
+    std::string text = roomFor(measure.size, room);
+    Append append{text};
+    writeReply(append, type, reply, inVietnamese);
+    return text;
+}
+
+std::string copyAnswer(std::string_view json, const Room& room) {
+    std::string copy = roomFor(json.size(), room);
+    copy.append(json);
+    return copy;
 }
 
 }  // namespace velor::server

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,8 +27,8 @@ constexpr Message kManyRegistrations{"Too many accounts are being made from your
                                      "Có quá nhiều tài khoản đang được tạo từ mạng của bạn, hãy thử lại sau giây lát"};
 }  // namespace message
 
-/// One object of a reply's list.
-using Record = std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>>;
+/// One object of a reply's list. A view is of a text that outlives the reply, such as a setting of the service.
+using Record = std::vector<std::pair<std::string, std::variant<std::int64_t, std::string, std::string_view>>>;
 
 /// A handler's answer: records for the game, or a refusal. Either may carry a message.
 struct Reply {
@@ -38,6 +41,19 @@ inline Reply refuse(Message why) {
     return {.message = why, .isRefusal = true};
 }
 
-std::string toJson(ReplyType type, const Reply& reply, bool inVietnamese);
+/// Asked for the bytes that an answer will hold, at least, before the answer is made and again before it is written;
+/// false when there is no room for them, and then the answer is not made.
+using Room = std::function<bool(std::size_t)>;
+
+/// Thrown when the `Room` had no room for an answer.
+struct NoRoom {};
+
+/// Left free after an answer, so that the head of its HTTP message can be put before it in place.
+constexpr std::size_t kRoomForHead = 256;
+
+/// Written once, into a string of the size that it needs and `kRoomForHead`, which `room` is asked for first.
+std::string toJson(ReplyType type, const Reply& reply, bool inVietnamese, const Room& room = {});
+/// A copy of an answer made before, in the same way.
+std::string copyAnswer(std::string_view json, const Room& room = {});
 
 }  // namespace velor::server

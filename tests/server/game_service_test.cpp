@@ -136,6 +136,31 @@ TEST_F(Server, TakesACopyOfSeveralTimesTheSizeOfAFullAccount) {
     EXPECT_EQ(logIn("player1").payload().text("itemin3_2").size(), 300'000U);
 }
 
+TEST_F(Server, CountsASignInWithALargeCopyBeforeItIsReadAndBeforeItIsWritten) {
+    enrol("player1");
+    CloudSave save = saveOf("player1");
+    // Each line end is written as two characters, so the answer is larger than the copy.
+    for (CloudSlot& slot : save.slots) slot.bagFile = slot.firstChestFile = std::string(300'000, '\n');
+    ASSERT_EQ(upload(save).errorCode, 0);
+    const SampleRequest signIn(&CaseProcess::createAccount, 0, "player1", kPassword, "");
+
+    std::vector<std::size_t> asked;
+    const std::string answer = service
+                                   .answer(signIn.name, signIn.body, {},
+                                           [&asked](std::size_t size) {
+                                               asked.push_back(size);
+                                               return true;
+                                           })
+                                   .value_or("");
+    EXPECT_GT(answer.size(), 3 * 600'000U);
+    // The copy before it is read, and the answer before it is written.
+    EXPECT_THAT(asked, ElementsAre(testing::Ge(6 * 300'000U), answer.size() + server::kRoomForHead));
+    EXPECT_GE(answer.capacity(), asked.front()) << "its head would need a copy";
+    EXPECT_EQ(parseReply(answer).payload().text("itemin3_2").size(), 300'000U);
+
+    EXPECT_THROW(service.answer(signIn.name, signIn.body, {}, [](std::size_t) { return false; }), server::NoRoom);
+}
+
 TEST_F(Server, AnUploadThatFailsHalfwayChangesNothing) {
     enrol("player1");
     upload(saveOf("player1"));

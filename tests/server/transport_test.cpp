@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #include "server/http_request.h"
 #include "support/game_post.h"
 #include "support/local_server.h"
+#include "support/process_memory.h"
 #include "support/sample_requests.h"
 #include "support/server_crowd.h"
 
@@ -48,7 +50,8 @@ TEST_F(Transport, SendsInTheClearOnlyToLoopback) {
 }
 
 TEST_F(Transport, GivesUpOnAHugeAnswer) {
-    server::GameService talkative({.database = *database, .clock = clock, .shareText = std::string(33 << 20, 'x')});
+    const std::string huge(33 << 20, 'x');
+    server::GameService talkative({.database = *database, .clock = clock, .shareText = huge});
     const server::Listener loud(talkative, {});
     EXPECT_EQ(post(loud.url(), SampleRequest(&CaseProcess::checkFbOk, 1)).status, 0);
     EXPECT_THAT(post(url(), SampleRequest(&CaseProcess::checkFbOk, 1)).body, HasSubstr("shared"));
@@ -276,8 +279,13 @@ TEST_F(Transport, ReadsOthersWhileLargeBodiesHoldMostOfTheBudget) {
 TEST_F(Transport, CountsAnswersThatAreNotTakenInTheBudget) {
     constexpr std::size_t kAnswer = 2 << 20;
     constexpr std::size_t kBudget = 16 << 20;
-    server::GameService talkative({.database = *database, .clock = clock, .shareText = std::string(kAnswer, 'x')});
+    const std::string large(kAnswer, 'x');
+    server::GameService talkative({.database = *database, .clock = clock, .shareText = large});
     const server::Listener tight(talkative, {}, {.bufferedBytes = kBudget});
+    // As the server's own main has it, so that what is let go of goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, kAnswer / 2);
+    const double before = residentMegabytes();
+    forgetPeak();
     const SampleRequest share(&CaseProcess::checkFbOk, 1);
     constexpr int kReaders = 20;
     std::vector<std::unique_ptr<RawClient>> readers;
@@ -286,6 +294,8 @@ TEST_F(Transport, CountsAnswersThatAreNotTakenInTheBudget) {
         readers.back()->push(rawRequest(share.name, share.body));
     }
     std::this_thread::sleep_for(500ms);  // for every answer to have been made
+    // Also while they are made: a large answer is counted before it is, and is made with no copy on the way.
+    EXPECT_LT(peakMegabytes() - before, static_cast<double>(kBudget + kAnswer) / (1 << 20));
 
     int whole = 0;
     int refused = 0;
