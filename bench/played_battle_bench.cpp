@@ -183,21 +183,31 @@ private:
             driver.tap(*point + offset);
             return true;
         };
+        // Each tap, and what must follow it.
+        const auto tapUntil = [&](std::string_view target, Vec2 offset, auto done, std::string_view what) {
+            return tap(target, offset) &&
+                   (waitUntil(done) || fail(fmt::format("{} did not follow a tap on \"{}\"", what, target)));
+        };
         GameControl& game = driver.control();
         const auto shows = [&game](ScreenType screen) {
             return [&game, screen] { return game.modelType() == screen; };
         };
+        const auto inTheBattle = [&game] {
+            const city* scene = game.screen<city>();
+            return scene && scene->world().map.id() == mapid::kBattlefield;
+        };
         // The herald's name stands above her head, and the tap goes to her.
         constexpr Vec2 kBelowTheName{0, -40};
         if (!waitUntil(shows(ScreenType::Title))) return (void)fail("the title did not show");
-        if (!tap("@btplaygo.png") || !waitUntil(shows(ScreenType::CharacterList))) return;
-        if (!tap("Play") || !waitUntil(shows(ScreenType::World))) return;
-        if (!tap("@btautoquick_dis.png") || !game.player().autoPlay) return (void)fail("auto-play did not start");
-        if (!tap("Herald Brisa", kBelowTheName) || !waitUntil([&] { return driver.sees("Banner Field"); })) return;
-        if (!tap("Banner Field")) return;
-        World& world = game.screen<city>()->world();
-        if (!waitUntil([&] { return game.modelType() == ScreenType::World && world.map.id() == mapid::kBattlefield; }))
-            fail("Banner Field was not entered");
+        if (!tapUntil("@btplaygo.png", {}, shows(ScreenType::CharacterList), "the character list") ||
+            !tapUntil("Play", {}, shows(ScreenType::World), "the world") ||
+            !tapUntil(
+                "@btautoquick_dis.png", {}, [&game] { return game.player().autoPlay; }, "auto-play") ||
+            !tapUntil(
+                "Herald Brisa", kBelowTheName, [&] { return driver.sees("Banner Field"); }, "her services") ||
+            !tapUntil("Banner Field", {}, inTheBattle, "the battle")) {
+            return;
+        }
         // Quitting would save the hero in the battle, which the game would not resume.
         driver.kill();
     }
@@ -210,8 +220,8 @@ private:
 };
 
 /// Plays the battle in `program`, a build of the game, from its launch, and measures it once the clans have met.
-std::optional<Figures> playTheGame(const std::string& program, const PreparedGame& prepared,
-                                   const VirtualDisplay& display, const std::string& shot) {
+std::optional<Figures> playTheGameOnce(const std::string& program, const PreparedGame& prepared,
+                                       const VirtualDisplay& display, const std::string& shot) {
     const TemporaryFolder home;
     const std::string saves = home.path() + "/saves";
     copyFolder(prepared.saves(), saves);
@@ -234,6 +244,16 @@ std::optional<Figures> playTheGame(const std::string& program, const PreparedGam
     const std::optional<Figures> figures = measure(game, frames, kMeasuredSeconds);
     display.shot(shot);
     if (!game.end() || !prepared.leftFromTheBattle(saves)) return std::nullopt;
+    return figures;
+}
+
+/// A loaded machine may keep the game from a screen for longer than the pause before a tap: then it plays again.
+std::optional<Figures> playTheGame(const std::string& program, const PreparedGame& prepared,
+                                   const VirtualDisplay& display, const std::string& shot) {
+    constexpr int kTries = 2;
+    std::optional<Figures> figures;
+    for (int tried = 0; tried < kTries && !figures; ++tried)
+        figures = playTheGameOnce(program, prepared, display, shot);
     return figures;
 }
 
@@ -369,7 +389,8 @@ void BattleAsPlayed(benchmark::State& state) {
     const VirtualDisplay display(kWidth, kHeight);
     if (!display.isUp()) return state.SkipWithError("no display server (Xvfb) could be started");
     Peer peer(display);
-    if (!peer.prepare()) return state.SkipWithError("the peer (Debian's flare-game) is not installed");
+    if (!peer.prepare())
+        return state.SkipWithError("the peer (Debian's flare-game) is not installed, or its hero was not made");
     const PreparedGame prepared;
     if (!prepared.problem().empty()) return state.SkipWithError(prepared.problem().c_str());
     const std::string game = programFolder() + "velor";
