@@ -60,6 +60,8 @@ constexpr Goal kGoals[]{
     {"Battle in a window at 60 fps, resident memory", "BattleInAWindow", Counter, 155, "MB", "resident_mb"},
     {"Battle in a window, frames a second", "BattleInAWindow", Counter, 59, "", "frames_per_second", Bound::AtLeast},
     {"Battle in a window, CPU a frame on one thread", "BattleInAWindow", Counter, 16, "ms", "frame_cpu_ms_one_thread"},
+    {"Battle as played at 60 fps, CPU vs the peer", "BattleAsPlayed", Counter, 0.6, "x", "cpu_vs_peer"},
+    {"Battle as played, frames a second", "BattleAsPlayed", Counter, 59, "", "frames_per_second", Bound::AtLeast},
     {"Slowest window opening", "OpenWindow", RealTime, 16, "ms"},
     {"List scrolling, a frame", "ScrollList", RealTime, 16, "ms"},
     {"Drag move, allocations", "DragAnItem", Counter, 0, "", "allocations"},

@@ -18,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kBlue = 0xff0000ff;
@@ -117,18 +118,52 @@ TEST(Sheet, TrimsInPointsFromTheLowerLeftAndSharesEqualPictures) {
     EXPECT_FALSE(packSheet({{{"wide", Picture(2047, 1), {1, 1}, {.left = 1}}}}));
 }
 
-// A ring leaves out its middle and its corners; a solid square, a small ring and one with borders are drawn whole.
-TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
-    const auto ringOf = [](int side) {
-        Picture ring(side, side);
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                const float apart = std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f);
-                if (std::abs(apart - side * 0.4f) < 2) ring.at(x, y) = kRed;
+Picture ringOf(int side) {
+    Picture ring(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float apart = std::hypot(x + 0.5f - side / 2.0f, y + 0.5f - side / 2.0f);
+            if (std::abs(apart - side * 0.4f) < 2) ring.at(x, y) = kRed;
+        }
+    }
+    return ring;
+}
+
+/// Its pieces draw no pixel twice and leave out none that shows or filters into one that does, and they cover less
+/// than `largestShare` of it.
+void expectPiecesHoldAllThatShows(const PackedSheet& sheet, const FrameData& frame, float largestShare) {
+    const auto piecesHolding = [&](int x, int y) {
+        return std::ranges::count_if(frame.pieces, [&](const Rect& piece) {
+            return piece.contains({x + 0.5f, y + 0.5f});
+        });
+    };
+    const auto showsNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nearX = x + dx, nearY = y + dy;
+                if (nearX < 0 || nearY < 0 || nearX >= frame.pixels.size.x || nearY >= frame.pixels.size.y) continue;
+                const int imageX = static_cast<int>(frame.pixels.origin.x) + nearX;
+                if (sheet.images.front().at(imageX, static_cast<int>(frame.pixels.origin.y) + nearY) >> 24 != 0)
+                    return true;
             }
         }
-        return ring;
+        return false;
     };
+    float area = 0;
+    for (const Rect& piece : frame.pieces) area += piece.size.x * piece.size.y;
+    EXPECT_LT(area, largestShare * frame.pixels.size.x * frame.pixels.size.y);
+    for (int y = 0; y < frame.pixels.size.y; ++y) {
+        for (int x = 0; x < frame.pixels.size.x; ++x) {
+            EXPECT_LE(piecesHolding(x, y), 1) << "drawn twice at " << x << "," << y;
+            if (showsNear(x, y)) {
+                EXPECT_EQ(piecesHolding(x, y), 1) << "left out at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// A ring leaves out its middle and its corners; a solid square, a small ring and one with borders are drawn whole.
+TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
     Picture solid(100, 100);
     std::ranges::fill(solid.pixels, kBlue);
     const std::vector<SheetFrame> frames{{"ring", ringOf(150), {75, 75}},
@@ -139,36 +174,20 @@ TEST(Sheet, CutsALargeRingIntoPiecesThatHoldAllThatFiltersIntoIt) {
     ASSERT_TRUE(sheet);
     const FrameData& ring = sheet->data.frames[0];
     for (const FrameData& whole : std::span(sheet->data.frames).subspan(1)) EXPECT_THAT(whole.pieces, IsEmpty());
-
-    const auto piecesHolding = [&](int x, int y) {
-        return std::ranges::count_if(ring.pieces, [&](const Rect& piece) {
-            return piece.contains({x + 0.5f, y + 0.5f});
-        });
-    };
-    const auto showsNear = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nearX = x + dx, nearY = y + dy;
-                if (nearX < 0 || nearY < 0 || nearX >= ring.pixels.size.x || nearY >= ring.pixels.size.y) continue;
-                const int imageX = static_cast<int>(ring.pixels.origin.x) + nearX;
-                if (sheet->images.front().at(imageX, static_cast<int>(ring.pixels.origin.y) + nearY) >> 24 != 0)
-                    return true;
-            }
-        }
-        return false;
-    };
-    float area = 0;
-    for (const Rect& piece : ring.pieces) area += piece.size.x * piece.size.y;
-    EXPECT_LT(area, 0.6f * ring.pixels.size.x * ring.pixels.size.y);
-    for (int y = 0; y < ring.pixels.size.y; ++y) {
-        for (int x = 0; x < ring.pixels.size.x; ++x) {
-            EXPECT_LE(piecesHolding(x, y), 1) << "drawn twice at " << x << "," << y;
-            if (showsNear(x, y)) {
-                EXPECT_EQ(piecesHolding(x, y), 1) << "left out at " << x << "," << y;
-            }
-        }
-    }
+    expectPiecesHoldAllThatShows(*sheet, ring, 0.6f);
     EXPECT_EQ(decodeSheet(encodeSheet(sheet->data))->frames[0].pieces, ring.pieces);
+}
+
+// An effect is baked at a low density and drawn several times larger than its pixels: what it covers where it is drawn
+// decides whether it is cut.
+TEST(Sheet, CutsASmallRingThatIsDrawnLarge) {
+    const std::vector<SheetFrame> frames{{"magnified", ringOf(48), {144, 144}}, {"small", ringOf(48), {24, 24}}};
+    const auto sheet = packSheet(frames);
+    ASSERT_TRUE(sheet);
+    EXPECT_THAT(sheet->data.frames[1].pieces, IsEmpty());
+    const FrameData& magnified = sheet->data.frames[0];
+    ASSERT_THAT(magnified.pieces, Not(IsEmpty()));
+    expectPiecesHoldAllThatShows(*sheet, magnified, 0.6f);
 }
 
 TEST(Sheet, AFamilyIsTheFramesThatDifferInTheirLastNumberAlone) {

@@ -20,12 +20,15 @@ constexpr int kPageWidthStep = 4;
 constexpr int kBleed = 1;
 
 /// A large picture is cut into bands of rows this high, and each band into the runs of its columns that show, so that
-/// the empty space about and inside a thin or round shape is not drawn.
-constexpr int kBandRows = 16;
-/// A run goes on over clear columns that are fewer than this.
-constexpr int kShortestGap = 16;
-/// Pictures smaller than this many pixels are drawn whole.
-constexpr int kLeastCutArea = 64 * 64;
+/// the empty space about and inside a thin or round shape is not drawn. Both are in its pixels, or in the points where
+/// it is drawn larger than its pixels, as an effect baked at a low density is.
+constexpr float kBandHeight = 8;
+/// A run goes on over clear columns that are narrower than this.
+constexpr float kShortestGap = 8;
+/// Of a picture drawn larger than its pixels, bands and gaps are never cut finer than this many pixels.
+constexpr int kFinestCut = 4;
+/// Pictures that have fewer pixels than this, and cover fewer points at their size, are drawn whole.
+constexpr float kLeastCutArea = 64 * 64;
 /// The pieces are kept only when they leave out at least this share of the picture.
 constexpr float kLeastSaving = 0.2f;
 
@@ -147,14 +150,14 @@ bool shows(const Picture& picture, int column, int top, int bottom) {
 
 /// The runs of columns of a band that show, from `first` to before `last`. A pixel is filtered into its neighbours, so
 /// each run takes in one more column on either side, and looks at one more row above and below.
-std::vector<std::pair<int, int>> runsOf(const Picture& picture, int top, int bottom) {
+std::vector<std::pair<int, int>> runsOf(const Picture& picture, int top, int bottom, int shortestGap) {
     std::vector<std::pair<int, int>> runs;
     const int above = std::max(top - 1, 0);
     const int below = std::min(bottom + 1, picture.height);
     for (int column = 0; column < picture.width; ++column) {
         if (!shows(picture, column, above, below)) continue;
         const int first = std::max(column - 1, 0);
-        if (!runs.empty() && first - runs.back().second < kShortestGap) {
+        if (!runs.empty() && first - runs.back().second < shortestGap) {
             runs.back().second = std::min(column + 2, picture.width);
         } else {
             runs.emplace_back(first, std::min(column + 2, picture.width));
@@ -163,15 +166,22 @@ std::vector<std::pair<int, int>> runsOf(const Picture& picture, int top, int bot
     return runs;
 }
 
-/// Boxes of the picture outside which nothing shows; none where drawing it whole costs little more.
-std::vector<Rect> piecesOf(const Picture& picture) {
+/// Boxes of the picture outside which nothing shows; none where drawing it whole costs little more. `drawnArea` is what
+/// it covers, in points, at its size.
+std::vector<Rect> piecesOf(const Picture& picture, float drawnArea) {
     const int area = picture.width * picture.height;
-    if (area < kLeastCutArea) return {};
+    if (std::max(static_cast<float>(area), drawnArea) < kLeastCutArea) return {};
+    const float pixelsDrawnAPixel = std::max(1.0f, std::sqrt(drawnArea / static_cast<float>(area)));
+    const auto inPixels = [&](float drawn) {
+        return std::max(kFinestCut, static_cast<int>(std::lround(drawn / pixelsDrawnAPixel)));
+    };
+    const int bandRows = inPixels(kBandHeight);
+    const int shortestGap = inPixels(kShortestGap);
     std::vector<Rect> pieces;
     float kept = 0;
-    for (int top = 0; top < picture.height; top += kBandRows) {
-        const int bottom = std::min(top + kBandRows, picture.height);
-        for (const auto& [first, last] : runsOf(picture, top, bottom)) {
+    for (int top = 0; top < picture.height; top += bandRows) {
+        const int bottom = std::min(top + bandRows, picture.height);
+        for (const auto& [first, last] : runsOf(picture, top, bottom, shortestGap)) {
             kept += static_cast<float>((last - first) * (bottom - top));
             // A run that the band above has too grows that band's piece downward; rows count from the top.
             const auto above = std::ranges::find_if(pieces, [&](const Rect& piece) {
@@ -197,7 +207,7 @@ FrameData describe(const SheetFrame& frame, PixelBox box, const Picture& kept) {
                       Vec2(box.width, box.height) * frame.size / whole};
     }
     data.opaque = std::ranges::none_of(kept.pixels, isClear);
-    if (!frame.borders.any()) data.pieces = piecesOf(kept);
+    if (!frame.borders.any()) data.pieces = piecesOf(kept, data.drawn.size.x * data.drawn.size.y);
     return data;
 }
 
