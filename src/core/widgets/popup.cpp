@@ -121,7 +121,6 @@ void Popup::popIn(float restScale) {
 
 Sprite& Popup::popIn(std::string_view frameName, Vec2 restScale) {
     setWindow("bgmask.png", kDesignSize, kDesignCentre);
-    masked_ = true;
     setOpacity(0);
     run(act::fadeTo(kMaskSeconds, 255));
 

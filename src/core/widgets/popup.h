@@ -41,7 +41,7 @@ public:
     /// No button or list takes a touch through a frame.
     TouchClaim claimTouch(const Touch& touch) override;
     /// Over its mask a dialog takes every touch until it is answered, the HUD's too.
-    bool isModal() const override { return masked_; }
+    bool isModal() const override { return body_ != this; }
 
 protected:
     enum class Side { Left, Right };
@@ -123,8 +123,7 @@ private:
 
     GameplayDelegate& game_;
     PlayerClass& player_;
-    Node* body_ = this;
-    bool masked_ = false;  ///< It dims the screen behind a dialog.
+    Node* body_ = this;  ///< Only a dialog over its mask has a frame of its own.
     Watch<Menu> menu_;
 };
 
