@@ -1,3 +1,4 @@
+#include <latch>
 #include <thread>
 
 #include <fcntl.h>
@@ -368,7 +369,8 @@ TEST_F(Transport, RefusesWithA503WhatCannotBeAnsweredInTime) {
 
 TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
-    const server::Listener listener(slow, {});
+    // Behind a front end, so that each newcomer comes from an address of its own and hashes its password.
+    const server::Listener listener(slow, {.frontEnd = "127.0.0.1"});
     const int port = portOf(listener.url());
     const SampleRequest signIn(&CaseProcess::createAccount, 0, "player0", "secret1", "");
     KeptConnection player(port);
@@ -376,22 +378,32 @@ TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     ASSERT_TRUE(player.post(enrol.name, enrol.body));
     ASSERT_TRUE(player.post(signIn.name, signIn.body));
 
+    // Hashing them all takes far longer than a busy machine keeps a thread from running: a sign-in that waited behind
+    // them would see nearly all of them through, one that waits for none only those of its own moment.
     constexpr int kNewcomers = 60;
+    std::latch ready(kNewcomers + 1);
+    std::atomic<int> sent = 0;
     std::atomic<int> enrolled = 0;
     std::vector<std::thread> newcomers;
     for (int i = 1; i <= kNewcomers; ++i) {
         newcomers.emplace_back([&, i] {
-            const std::string user = formatText("player%d", i);
-            const SampleRequest request(&CaseProcess::createAccount, 1, user, "secret1", "secret1");
-            KeptConnection(port).post(request.name, request.body);
-            ++enrolled;
+            const SampleRequest request(&CaseProcess::createAccount, 1, formatText("player%d", i), "secret1",
+                                        "secret1");
+            RawClient client(listener.url());
+            ready.arrive_and_wait();  // all at once, and none while the others are still being started
+            client.push(rawRequest(request.name, request.body, formatText("X-Real-IP: 198.51.100.%d\r\n", i)));
+            ++sent;
+            enrolled += client.send("").find("accid") != std::string::npos;
         });
     }
+    ready.arrive_and_wait();
+    while (sent < kNewcomers) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(20ms);  // for them to wait in line
     const int before = enrolled;
     EXPECT_THAT(player.post(signIn.name, signIn.body).value_or(""), HasSubstr("accid"));
-    EXPECT_LT(enrolled - before, kNewcomers / 4) << "the sign-in waited behind the hashes of new accounts";
+    EXPECT_LT(enrolled - before, kNewcomers / 2) << "the sign-in waited behind the hashes of new accounts";
     for (std::thread& newcomer : newcomers) newcomer.join();
+    EXPECT_EQ(enrolled, kNewcomers) << "each had an address of its own";
 }
 
 TEST_F(Transport, AFloodOfRegistrationsFromOneAddressHoldsUpNoSignIn) {
