@@ -133,8 +133,20 @@ bool DiskFileSystem::remove(const std::string& path) {
 
 bool DiskFileSystem::makeFolder(const std::string& folder) {
     std::error_code error;
+    // A new folder's name is on the disk once the folder above it has been synced, as a new file's is.
+    std::vector<fs::path> missing;
+    fs::path path = fs::path(folder).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    for (; !path.empty() && !fs::exists(path, error); path = path.parent_path()) {
+        missing.push_back(path);
+        if (path == path.parent_path()) break;
+    }
     fs::create_directories(folder, error);
-    return fs::is_directory(folder, error);
+    if (!fs::is_directory(folder, error)) return false;
+    return std::ranges::all_of(missing, [&](const fs::path& made) {
+        const fs::path above = made.parent_path();
+        return syncFolder(above.empty() ? "." : above.string());
+    });
 }
 
 bool DiskFileSystem::removeFolder(const std::string& folder) {

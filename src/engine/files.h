@@ -58,7 +58,7 @@ public:
     /// Whatever has the name: a file, a link (not what it leads to), or a folder with all that it holds. True also when
     /// there was no such name.
     virtual bool remove(const std::string& path) = 0;
-    /// Makes the folder and those above it.
+    /// Makes the folder and those above it, and returns once their names are on the disk.
     virtual bool makeFolder(const std::string& folder) = 0;
     /// Removes the folder with all that it holds.
     virtual bool removeFolder(const std::string& folder) = 0;

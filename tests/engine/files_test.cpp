@@ -101,6 +101,31 @@ TEST_F(RealDisk, AFileIsReplacedWhateverStandsInTheWayOfItsDraft) {
     EXPECT_THAT(files.list(), testing::ElementsAre("values.xml"));
 }
 
+/// Tells which folders it has waited for.
+struct WatchedDisk final : DiskFileSystem {
+    std::vector<std::string> synced;
+    bool syncFolder(const std::string& folder) override {
+        synced.push_back(folder);
+        return DiskFileSystem::syncFolder(folder);
+    }
+};
+
+TEST(RealDiskFolders, AFolderThatItMakesOutlastsALossOfPower) {
+    const std::filesystem::path top =
+        std::filesystem::path(testing::TempDir()) / ("velor-folders-" + std::to_string(::getpid()));
+    WatchedDisk disk;
+    ASSERT_TRUE(disk.makeFolder((top / "saves" / "hero").string() + "/"));
+    // Each new name waits for the folder that holds it, from the outermost; a folder that was there is left alone.
+    EXPECT_THAT(disk.synced, testing::ElementsAre((top / "saves").string(), top.string(), top.parent_path().string()));
+    disk.synced.clear();
+    ASSERT_TRUE(disk.makeFolder((top / "saves" / "other").string()));
+    EXPECT_THAT(disk.synced, testing::ElementsAre((top / "saves").string()));
+    disk.synced.clear();
+    EXPECT_TRUE(disk.makeFolder(top.string()));
+    EXPECT_THAT(disk.synced, testing::IsEmpty());
+    disk.removeFolder(top.string());
+}
+
 TEST(Files, AReplacedFileOutlastsALossOfPower) {
     MemoryFileSystem disk;
     Files files(disk, "assets", "saves");
