@@ -137,10 +137,7 @@ bool DiskFileSystem::makeFolder(const std::string& folder) {
     std::vector<fs::path> missing;
     fs::path path = fs::path(folder).lexically_normal();
     if (!path.has_filename()) path = path.parent_path();
-    for (; !path.empty() && !fs::exists(path, error); path = path.parent_path()) {
-        missing.push_back(path);
-        if (path == path.parent_path()) break;
-    }
+    for (; path.has_relative_path() && !fs::exists(path, error); path = path.parent_path()) missing.push_back(path);
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) return false;
     return std::ranges::all_of(missing, [&](const fs::path& made) {
