@@ -152,6 +152,18 @@ std::string rawRequest(std::string_view name, std::string_view body, std::string
 
 const SampleRequest kDate(&CaseProcess::checkDate, 0);
 
+constexpr const char* kPassword = "secret1";
+
+/// The game's request that makes the account.
+SampleRequest enrolment(const std::string& user) {
+    return SampleRequest(&CaseProcess::createAccount, 1, user, kPassword, kPassword);
+}
+
+/// The game's request that signs in to it.
+SampleRequest signInAs(const std::string& user) {
+    return SampleRequest(&CaseProcess::createAccount, 0, user, kPassword, "");
+}
+
 TEST_F(Transport, AnswersRequestsThatComeTogetherInTheirOrderOnOneConnection) {
     RawClient client(listener.url());
     const SampleRequest share(&CaseProcess::checkFbOk, 1);
@@ -313,7 +325,7 @@ TEST_F(Transport, CountsAnswersThatAreNotTakenInTheBudget) {
 
 TEST_F(Transport, BelievesTheAddressThatAFrontEndNamesOnlyFromThatFrontEnd) {
     const auto signInFrom = [](RawClient& client, std::string_view address, int attempt) {
-        const SampleRequest wrong(&CaseProcess::createAccount, 0, formatText("nobody%d", attempt), "secret1", "");
+        const SampleRequest wrong = signInAs(formatText("nobody%d", attempt));
         return client.send(rawRequest(wrong.name, wrong.body, formatText("X-Real-IP: %s\r\n", address)));
     };
     const std::pair<std::string, bool> fronts[] = {{"127.0.0.1", true}, {"192.0.2.1", false}, {"", false}};
@@ -342,7 +354,7 @@ TEST_F(Transport, RefusesWithA503WhatCannotBeAnsweredInTime) {
             clients.emplace_back([&, i] {
                 KeptConnection connection(portOf(listener.url()));
                 const std::string user = formatText("player%d", i);
-                const SampleRequest request(&CaseProcess::createAccount, 1, user, "secret1", "secret1");
+                const SampleRequest request = enrolment(user);
                 if (const auto reply = connection.post(request.name, request.body))
                     answered += reply->find("accid") != std::string::npos;
             });
@@ -372,9 +384,9 @@ TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     // Behind a front end, so that each newcomer comes from an address of its own and hashes its password.
     const server::Listener listener(slow, {.frontEnd = "127.0.0.1"});
     const int port = portOf(listener.url());
-    const SampleRequest signIn(&CaseProcess::createAccount, 0, "player0", "secret1", "");
+    const SampleRequest signIn = signInAs("player0");
     KeptConnection player(port);
-    const SampleRequest enrol(&CaseProcess::createAccount, 1, "player0", "secret1", "secret1");
+    const SampleRequest enrol = enrolment("player0");
     ASSERT_TRUE(player.post(enrol.name, enrol.body));
     ASSERT_TRUE(player.post(signIn.name, signIn.body));
 
@@ -387,8 +399,7 @@ TEST_F(Transport, ASignInThatMatchedLatelyWaitsForNoHash) {
     std::vector<std::thread> newcomers;
     for (int i = 1; i <= kNewcomers; ++i) {
         newcomers.emplace_back([&, i] {
-            const SampleRequest request(&CaseProcess::createAccount, 1, formatText("player%d", i), "secret1",
-                                        "secret1");
+            const SampleRequest request = enrolment(formatText("player%d", i));
             RawClient client(listener.url());
             ready.arrive_and_wait();  // all at once, and none while the others are still being started
             client.push(rawRequest(request.name, request.body, formatText("X-Real-IP: 198.51.100.%d\r\n", i)));
@@ -410,12 +421,12 @@ TEST_F(Transport, AFloodOfRegistrationsFromOneAddressHoldsUpNoSignIn) {
     server::GameService slow({.database = *database, .clock = clock, .cheapHashes = false});
     const server::Listener listener(slow, {});
     const int port = portOf(listener.url());
-    const SampleRequest enrol(&CaseProcess::createAccount, 1, "player0", "secret1", "secret1");
+    const SampleRequest enrol = enrolment("player0");
     ASSERT_TRUE(KeptConnection(port).post(enrol.name, enrol.body));
     // So that each sign-in hashes the password again.
     const auto signIn = [&] {
         clock.advance(server::kRememberedSeconds);
-        const SampleRequest request(&CaseProcess::createAccount, 0, "player0", "secret1", "");
+        const SampleRequest request = signInAs("player0");
         const auto start = std::chrono::steady_clock::now();
         const std::string reply = KeptConnection(port).post(request.name, request.body).value_or("");
         EXPECT_THAT(reply, HasSubstr("accid"));
@@ -428,8 +439,7 @@ TEST_F(Transport, AFloodOfRegistrationsFromOneAddressHoldsUpNoSignIn) {
     std::vector<std::thread> newcomers;
     for (int i = 1; i <= kNewcomers; ++i) {
         newcomers.emplace_back([&, i] {
-            const SampleRequest request(&CaseProcess::createAccount, 1, formatText("player%d", i), "secret1",
-                                        "secret1");
+            const SampleRequest request = enrolment(formatText("player%d", i));
             const std::string reply = KeptConnection(port).post(request.name, request.body).value_or("");
             refused += reply.find(server::message::kManyRegistrations.english) != std::string::npos;
         });
